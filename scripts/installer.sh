@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the window and the tests need, when missing.
+set -euo pipefail
+
+paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
+         qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-comic-neue)
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" || manquants+=("$paquet")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"

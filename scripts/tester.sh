@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+"$racine/scripts/installer.sh"
+"$racine/scripts/construire.sh" -DPIONVERT_WERROR=ON
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$racine/build" --output-on-failure -j2

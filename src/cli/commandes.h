@@ -1,0 +1,19 @@
+#pragma once
+// The commands of pionvert-cli. Each takes the words after its name, prints its result on
+// standard output, its refusals in French on standard error, and returns the exit status.
+
+#include <string>
+#include <vector>
+
+namespace pionvert::cli {
+
+using Mots = std::vector<std::string>;
+
+int commande_afficher(const Mots& mots);
+int commande_fen(const Mots& mots);
+int commande_coups(const Mots& mots);
+int commande_jouer(const Mots& mots);
+int commande_nouvelle(const Mots& mots);
+int commande_perft(const Mots& mots);
+
+}  // namespace pionvert::cli

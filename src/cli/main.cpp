@@ -1,0 +1,55 @@
+// pionvert-cli: look at and play correspondence game files from a terminal.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+
+namespace {
+
+using namespace pionvert::cli;
+
+struct Commande {
+  const char* nom;
+  const char* resume;
+  int (*executer)(const Mots&);
+};
+
+constexpr Commande commandes[] = {
+    {"afficher", "FICHIER               l'échiquier vu par le camp au trait", commande_afficher},
+    {"fen", "FICHIER                    la position en notation FEN", commande_fen},
+    {"coups", "FICHIER [--uci]          les coups légaux du camp au trait", commande_coups},
+    {"jouer", "FICHIER COUP [--dossier DIR]  joue COUP et écrit le fichier suivant", commande_jouer},
+    {"nouvelle", "MODELE --blancs NOM --noirs NOM [--dossier DIR]  le fichier d'une nouvelle partie",
+     commande_nouvelle},
+    {"perft", "FICHIER N                  le nombre de positions à la profondeur N", commande_perft},
+};
+
+void usage(std::ostream& sortie) {
+  sortie << "Usage : pionvert-cli COMMANDE [ARGUMENTS]\n\nCommandes :\n";
+  for (const Commande& commande : commandes) sortie << "  " << commande.nom << ' ' << commande.resume << '\n';
+  sortie << "\n« pionvert-cli COMMANDE --help » décrit une commande.\n"
+            "Statut de sortie : 0 fait, 1 entrée refusée, 2 usage incorrect.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> mots(argv + 1, argv + argc);
+  if (mots.empty()) {
+    usage(std::cerr);
+    return SORTIE_USAGE;
+  }
+  if (mots[0] == "--help" || mots[0] == "-h" || mots[0] == "aide") {
+    usage(std::cout);
+    return SORTIE_OK;
+  }
+  for (const Commande& commande : commandes) {
+    if (mots[0] == commande.nom) return commande.executer(Mots(mots.begin() + 1, mots.end()));
+  }
+  std::cerr << "pionvert-cli : commande inconnue « " << mots[0] << " »\n\n";
+  usage(std::cerr);
+  return SORTIE_USAGE;
+}

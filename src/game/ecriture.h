@@ -1,0 +1,33 @@
+#pragma once
+// Writing the next game file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/partie.h"
+
+namespace pionvert {
+
+// Lines 1..14 + nbcoups (index 0 unused) built from the record as it stands, the board written
+// in the view of trait. The caller passes the turn first when one is to pass.
+std::vector<std::string> lignes_fichier(const Partie& partie);
+
+// The file's bytes: every line ended by CR LF, in Windows-1252 when every character fits,
+// otherwise in UTF-8.
+std::string octets_fichier(const std::vector<std::string>& lignes);
+
+struct ResultatEnvoi {
+  bool ok = false;
+  std::filesystem::path chemin;  // the file written, or the one that could not be
+  std::string message;           // French, empty on success
+};
+
+// The save of a turn: unless envoi_immediat (a new game taken with black, sent as loaded), the
+// turn passes (count + 1, side negated, board turned for the file only); the file
+// "<white>-<black>_<count>.sch" is written atomically into dossier, created when missing. On
+// success nbcoups, trait, lignes and nomfic take the written values (plateau stays in memory as
+// the player left it). On failure partie and every file are unchanged.
+ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem::path& dossier);
+
+}  // namespace pionvert

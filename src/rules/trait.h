@@ -1,0 +1,12 @@
+#pragma once
+// Handing the turn to the other side.
+
+#include "game/partie.h"
+
+namespace pionvert {
+
+// The committed half-move becomes recorded (nbcoups + 1), the other side is to move and the
+// board is turned 180 degrees into its view. En passant squares are already in that view.
+void passer_trait(Partie& partie);
+
+}  // namespace pionvert
