@@ -1,0 +1,25 @@
+#pragma once
+// The fixed-width number fields of the game file.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pionvert {
+
+// The two-character form: the last two characters of "00" followed by the decimal text, so -1
+// gives "-1", 3 gives "03" and -12 gives "12" (no field holds a value below -9).
+std::string champ2(int valeur);
+// The same in three characters after "000", for the half-move count: 12 gives "012".
+std::string champ3(int valeur);
+
+// The number a field's text reads as: blanks are ignored, an optional minus sign and the digits
+// after it are taken, the first other character ends it; no digits reads 0. Values far beyond
+// any field (more than six digits) are held at +-1000000.
+int lire_nombre(std::string_view texte);
+
+// The field of largeur characters starting at position debut (0-based) of ligne; a line that
+// ends early gives fewer characters, or none.
+int lire_champ(std::string_view ligne, std::size_t debut, std::size_t largeur);
+
+}  // namespace pionvert

@@ -1,0 +1,220 @@
+#include "game/lecture.h"
+
+#include <fstream>
+#include <tuple>
+#include <vector>
+
+#include "game/champs.h"
+#include "game/encodage.h"
+#include "rules/geometrie.h"
+#include "rules/verification.h"
+
+namespace pionvert {
+
+namespace {
+
+// No game file comes near this: 14 header lines and 999 half-moves of a few characters.
+constexpr std::size_t TAILLE_MAX = 1024 * 1024;
+constexpr int LIGNES_ENTETE = 14;
+constexpr int LIGNE_STATUT = 3;
+constexpr int LIGNE_COMPTE = 4;
+constexpr int PREMIERE_LIGNE_PLATEAU = 7;
+
+using Lignes = std::vector<std::string_view>;
+
+ErreurLecture erreur(int ligne, const std::string& faute) {
+  return {ligne, "Ligne " + std::to_string(ligne) + " : " + faute};
+}
+
+std::string nom_cote(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
+
+// Lines end in LF or CR LF; the last one may lack its end.
+Lignes decouper_lignes(std::string_view octets) {
+  Lignes lignes;
+  while (!octets.empty()) {
+    const std::size_t fin = octets.find('\n');
+    std::string_view ligne = octets.substr(0, fin);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    lignes.push_back(ligne);
+    if (fin == std::string_view::npos) break;
+    octets.remove_prefix(fin + 1);
+  }
+  return lignes;
+}
+
+// Line numero (1-based) of the file.
+std::string_view ligne(const Lignes& lignes, int numero) { return lignes[static_cast<std::size_t>(numero - 1)]; }
+
+std::optional<ErreurLecture> lire_drapeau_roque(std::string_view statut, std::size_t debut, const std::string& roque,
+                                                Entier& drapeau) {
+  const int valeur = lire_champ(statut, debut, 2);
+  if (valeur != 0 && valeur != AUCUNE)
+    return erreur(LIGNE_STATUT, "le droit de " + roque + " vaut " + champ2(valeur) + " ; il doit valoir 00 ou 99.");
+  drapeau = static_cast<Entier>(valeur);
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie) {
+  const int trait = lire_champ(statut, 0, 2);
+  if (trait != BLANC && trait != NOIR)
+    return erreur(LIGNE_STATUT, "le trait vaut " + champ2(trait) + " ; il doit valoir -1 (Blancs) ou 01 (Noirs).");
+  partie.trait = static_cast<Entier>(trait);
+  const int etat = lire_champ(statut, 2, 2);
+  if (etat < ETAT_NORMAL || etat > ETAT_PAT)
+    return erreur(LIGNE_STATUT, "l'état d'échec vaut " + champ2(etat) + " ; il doit être entre 00 et 03.");
+  partie.etat = static_cast<Entier>(etat);
+  for (auto [debut, drapeau, roque] : {std::tuple{4u, &partie.petit_roque_perdu[BLANC], "petit roque des Blancs"},
+                                       {6u, &partie.petit_roque_perdu[NOIR], "petit roque des Noirs"},
+                                       {8u, &partie.grand_roque_perdu[BLANC], "grand roque des Blancs"},
+                                       {10u, &partie.grand_roque_perdu[NOIR], "grand roque des Noirs"}}) {
+    if (auto faute = lire_drapeau_roque(statut, debut, roque, *drapeau)) return faute;
+  }
+  for (std::size_t k = 1; k <= 2; ++k) {
+    const int valeur = lire_champ(statut, 10 + 2 * k, 2);
+    if (valeur != AUCUNE && (valeur < 0 || valeur > 63))
+      return erreur(LIGNE_STATUT, "la case de prise en passant n° " + std::to_string(k) + " vaut " + champ2(valeur) +
+                                      " ; elle doit être entre 00 et 63, ou 99.");
+    partie.en_passant[k] = static_cast<Entier>(valeur);
+  }
+  return std::nullopt;
+}
+
+// Line 5 (white's captures, black pieces) or 6 (black's captures, white pieces).
+std::optional<ErreurLecture> lire_prises(std::string_view texte, int numero, Entier cote, Partie& partie) {
+  const int nombre = lire_champ(texte, 0, 2);
+  if (nombre < 0 || nombre > MAX_PRISES)
+    return erreur(numero, "le nombre de pièces prises vaut " + champ2(nombre) + " ; il doit être entre 00 et 20.");
+  partie.nbprises[cote] = static_cast<Entier>(nombre);
+  partie.prises[cote].fill(0);
+  for (int n = 1; n <= nombre; ++n) {
+    const int code = lire_champ(texte, static_cast<std::size_t>(2 * n), 2);
+    if (code == 0 || code < -PION || code > PION || signe(static_cast<Entier>(code)) == cote)
+      return erreur(numero, "la pièce prise n° " + std::to_string(n) + " vaut " + champ2(code) + " ; les " +
+                                nom_cote(cote) + " ne prennent que des pièces " +
+                                (cote == BLANC ? "noires (01 à 06)." : "blanches (-1 à -6)."));
+    partie.prises[cote][static_cast<std::size_t>(n)] = static_cast<Entier>(code);
+  }
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> lire_plateau(const Lignes& lignes, Partie& partie) {
+  for (int r = 0; r < 8; ++r) {
+    const int numero = PREMIERE_LIGNE_PLATEAU + r;
+    for (int c = 0; c < 8; ++c) {
+      const int code = lire_champ(ligne(lignes, numero), static_cast<std::size_t>(2 * c), 2);
+      if (code < -PION || code > PION)
+        return erreur(numero, "la case " + std::to_string(c + 1) + " porte le code " + champ2(code) +
+                                  ", qui n'est pas une pièce (de -6 à 06).");
+      partie.plateau[static_cast<std::size_t>(position(static_cast<Entier>(c), static_cast<Entier>(r)))] =
+          static_cast<Entier>(code);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> verifier_rois(const Partie& partie) {
+  for (Entier cote : {BLANC, NOIR}) {
+    int rois = 0;
+    for (Entier i = 0; i < 64; ++i) {
+      if (partie.plateau[static_cast<std::size_t>(i)] != ROI * cote) continue;
+      if (++rois == 2)
+        return erreur(PREMIERE_LIGNE_PLATEAU + zj(i), "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") +
+                                                          " ; chaque camp a un roi et un seul.");
+    }
+    if (rois == 0)
+      return ErreurLecture{0, "Lignes 7 à 14 : il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") +
+                                  " sur l'échiquier."};
+  }
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> verifier_pions(const Partie& partie) {
+  for (Entier i = 0; i < 64; ++i) {
+    const Entier rang = zj(i);
+    if ((rang == 0 || rang == 7) && valeur_absolue(partie.plateau[static_cast<std::size_t>(i)]) == PION)
+      return erreur(PREMIERE_LIGNE_PLATEAU + rang,
+                    "un pion sur la case " + std::to_string(zi(i) + 1) + " de la première ou de la dernière rangée.");
+  }
+  return std::nullopt;
+}
+
+// Names and move texts: UTF-8 when every line read is valid UTF-8, otherwise Windows-1252.
+void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
+  bool utf8 = true;
+  for (int numero = 1; numero <= nombre && utf8; ++numero) utf8 = utf8_valide(ligne(lignes, numero));
+  partie.lignes.assign(static_cast<std::size_t>(nombre + 1), std::string());
+  for (int numero = 1; numero <= nombre; ++numero) {
+    const std::string_view texte = ligne(lignes, numero);
+    partie.lignes[static_cast<std::size_t>(numero)] = utf8 ? std::string(texte) : windows1252_vers_utf8(texte);
+  }
+  partie.noms[BLANC] = partie.lignes[1];
+  partie.noms[NOIR] = partie.lignes[2];
+  partie.coups.assign(static_cast<std::size_t>(nombre - LIGNES_ENTETE + 1), std::string());
+  for (int k = 1; k <= nombre - LIGNES_ENTETE; ++k)
+    partie.coups[static_cast<std::size_t>(k)] = partie.lignes[static_cast<std::size_t>(LIGNES_ENTETE + k)];
+}
+
+}  // namespace
+
+std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
+  if (octets.size() > TAILLE_MAX)
+    return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie."};
+  const Lignes lignes = decouper_lignes(octets);
+  const auto presentes = static_cast<int>(lignes.size());
+  if (presentes < LIGNES_ENTETE) return erreur(presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");
+
+  Partie lue = partie;
+  if (auto faute = lire_statut(ligne(lignes, LIGNE_STATUT), lue)) return faute;
+  const int nbcoups = lire_nombre(ligne(lignes, LIGNE_COMPTE));
+  if (nbcoups < 0 || nbcoups > MAX_COUPS)
+    return erreur(LIGNE_COMPTE,
+                  "le nombre de demi-coups vaut " + std::to_string(nbcoups) + " ; il doit être entre 000 et 999.");
+  if (presentes < LIGNES_ENTETE + nbcoups)
+    return erreur(presentes + 1, "manquante ; la ligne 4 annonce " + std::to_string(nbcoups) +
+                                     " demi-coups, le fichier s'arrête à la ligne " + std::to_string(presentes) + ".");
+  lue.nbcoups = static_cast<Entier>(nbcoups);
+  if (auto faute = lire_prises(ligne(lignes, 5), 5, BLANC, lue)) return faute;
+  if (auto faute = lire_prises(ligne(lignes, 6), 6, NOIR, lue)) return faute;
+  if (auto faute = lire_plateau(lignes, lue)) return faute;
+  if (auto faute = verifier_rois(lue)) return faute;
+  if (auto faute = verifier_pions(lue)) return faute;
+  copie_plateau(lue);
+  lire_textes(lignes, LIGNES_ENTETE + nbcoups, lue);
+
+  // What a load clears: the pending half-move's flags and the target marks.
+  lue.prise_faite = FAUX;
+  lue.coup_petit_roque = FAUX;
+  lue.coup_grand_roque = FAUX;
+  lue.cible_possible.fill(0);
+
+  // The rules engine may search the position; only its verdict is kept.
+  Partie essai = lue;
+  if (auto faute = accorder_etat(essai)) return ErreurLecture{LIGNE_STATUT, *faute};
+  lue.etat = essai.etat;
+
+  partie = std::move(lue);
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
+  const std::string nom = "« " + chemin.string() + " »";
+  std::error_code code;
+  if (std::filesystem::is_directory(chemin, code))
+    return ErreurLecture{0, "Le chemin " + nom + " est un dossier, pas un fichier de partie."};
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return ErreurLecture{0, "Impossible d'ouvrir le fichier " + nom + "."};
+  std::string octets(TAILLE_MAX + 1, '\0');
+  fichier.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+  if (fichier.bad()) return ErreurLecture{0, "Impossible de lire le fichier " + nom + "."};
+  octets.resize(static_cast<std::size_t>(fichier.gcount()));
+  if (octets.size() > TAILLE_MAX)
+    return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie."};
+
+  Partie lue = partie;
+  if (auto faute = lire_partie(octets, lue)) return faute;
+  lue.nomfic = chemin.string();
+  partie = std::move(lue);
+  return std::nullopt;
+}
+
+}  // namespace pionvert

@@ -1,0 +1,223 @@
+#include "game/lecture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "exemples.h"
+
+namespace pionvert {
+namespace {
+
+using namespace exemples;
+
+const std::vector<std::string> LIGNES_E4 = {"Alice",
+                                            "Bruno",
+                                            "0100000000002628",
+                                            "001",
+                                            "00",
+                                            "00",
+                                            "-3-5-4-1-2-4-5-3",
+                                            "-6-6-600-6-6-6-6",
+                                            "0000000000000000",
+                                            "000000-600000000",
+                                            "0000000000000000",
+                                            "0000000000000000",
+                                            "0606060606060606",
+                                            "0305040102040503",
+                                            " e2-e4 "};
+
+std::string joindre(const std::vector<std::string>& lignes, const std::string& fin = "\r\n") {
+  std::string texte;
+  for (const std::string& ligne : lignes) texte += ligne + fin;
+  return texte;
+}
+
+// The worked example with line numero (1-based) replaced.
+std::string e4_avec(int numero, const std::string& texte) {
+  std::vector<std::string> lignes = LIGNES_E4;
+  lignes[static_cast<std::size_t>(numero - 1)] = texte;
+  return joindre(lignes);
+}
+
+std::vector<std::string> lignes_lues(const std::vector<std::string>& fichier) {
+  std::vector<std::string> lignes{""};
+  lignes.insert(lignes.end(), fichier.begin(), fichier.end());
+  return lignes;
+}
+
+TEST(Lecture, ExempleApresE4) {
+  Partie partie;
+  const auto chemin = donnees("exemple_e4.sch");
+  ASSERT_EQ(lecture_fic_entree(chemin, partie), std::nullopt);
+
+  Partie attendue = apres_e2_e4_chargee();
+  attendue.lignes = lignes_lues(LIGNES_E4);
+  attendue.nomfic = chemin.string();
+  EXPECT_EQ(partie, attendue);
+  EXPECT_EQ(partie.plateau[27], -PION);  // the white pawn on e4 in black's view
+  EXPECT_EQ(partie.plateau[59], ROI);
+}
+
+TEST(Lecture, ModeleDonneLaPositionInitiale) {
+  Partie partie;
+  ASSERT_EQ(lecture_fic_entree(modele(), partie), std::nullopt);
+  Partie attendue = position_initiale();
+  attendue.lignes = lignes_lues({"Blancs", "Noirs", "-100000000009999", "000", "00", "00", "0305040201040503",
+                                 "0606060606060606", "0000000000000000", "0000000000000000", "0000000000000000",
+                                 "0000000000000000", "-6-6-6-6-6-6-6-6", "-3-5-4-2-1-4-5-3"});
+  attendue.nomfic = modele().string();
+  EXPECT_EQ(partie, attendue);
+}
+
+// Black to move and in check from the pawn white has just pushed to e4 (black king on f5),
+// white's kingside right lost.
+TEST(Lecture, StatutEnEchecAvecPriseEnPassant) {
+  const std::vector<std::string> lignes = {"Alice",
+                                           "Bruno",
+                                           "0101990000002628",
+                                           "001",
+                                           "00",
+                                           "00",
+                                           "000000-1000000-3",
+                                           "0000000000000000",
+                                           "0000000000000000",
+                                           "000000-600000000",
+                                           "0000010000000000",
+                                           "0000000000000000",
+                                           "0600000000000000",
+                                           "0000000000000000",
+                                           " e2-e4+"};
+  Partie partie;
+  ASSERT_EQ(lire_partie(joindre(lignes), partie), std::nullopt);
+  EXPECT_EQ(partie.trait, NOIR);
+  EXPECT_EQ(partie.etat, ETAT_ECHEC);
+  EXPECT_EQ(partie.petit_roque_perdu[BLANC], AUCUNE);
+  EXPECT_EQ(partie.petit_roque_perdu[NOIR], 0);
+  EXPECT_EQ(partie.grand_roque_perdu[BLANC], 0);
+  EXPECT_EQ(partie.grand_roque_perdu[NOIR], 0);
+  EXPECT_EQ(partie.en_passant[1], 26);
+  EXPECT_EQ(partie.en_passant[2], 28);
+  EXPECT_EQ(partie.coups.back(), " e2-e4+");
+}
+
+TEST(Lecture, PrisesDesDeuxCamps) {
+  Partie partie;
+  ASSERT_EQ(lire_partie(e4_avec(5, "020504"), partie), std::nullopt);
+  EXPECT_EQ(partie.nbprises[BLANC], 2);
+  EXPECT_EQ(partie.prises[BLANC][1], CAVALIER);
+  EXPECT_EQ(partie.prises[BLANC][2], FOU);
+  ASSERT_EQ(lire_partie(e4_avec(6, "01-2"), partie), std::nullopt);
+  EXPECT_EQ(partie.nbprises[NOIR], 1);
+  EXPECT_EQ(partie.prises[NOIR][1], -DAME);
+}
+
+// Forms the opponent's files may hold that read as the worked example itself.
+struct CasTolere {
+  const char* nom;
+  std::string octets;
+};
+
+class Tolerance : public testing::TestWithParam<CasTolere> {};
+
+TEST_P(Tolerance, LitLaMemePosition) {
+  Partie attendue;
+  ASSERT_EQ(lire_partie(joindre(LIGNES_E4), attendue), std::nullopt);
+  Partie partie;
+  ASSERT_EQ(lire_partie(GetParam().octets, partie), std::nullopt);
+  partie.lignes = attendue.lignes;
+  EXPECT_EQ(partie, attendue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lecture, Tolerance,
+    testing::Values(CasTolere{"FinsDeLigneLF", joindre(LIGNES_E4, "\n")},
+                    CasTolere{"DerniereLigneSansFin", joindre(LIGNES_E4).substr(0, joindre(LIGNES_E4).size() - 2)},
+                    CasTolere{"LignesEnTrop", joindre(LIGNES_E4) + "Cg8-f6 \r\nn'importe quoi\r\n"},
+                    CasTolere{"Ligne5Vide", e4_avec(5, "")}, CasTolere{"Ligne6Vide", e4_avec(6, "")},
+                    CasTolere{"CasesManquantes", e4_avec(9, "")}, CasTolere{"RangeeCourte", e4_avec(10, "000000-6")},
+                    CasTolere{"StatutProlonge", e4_avec(3, "0100000000002628 et la suite")},
+                    CasTolere{"RangeeProlongee", e4_avec(13, "0606060606060606999")},
+                    CasTolere{"CompteSansZeros", e4_avec(4, "1")},
+                    CasTolere{"ChampsAvecBlancs", e4_avec(3, " 1 0 0 0 0 02628")}),
+    [](const testing::TestParamInfo<CasTolere>& info) { return std::string(info.param.nom); });
+
+struct CasAbime {
+  const char* nom;
+  std::string octets;
+  int ligne;
+};
+
+class FichierAbime : public testing::TestWithParam<CasAbime> {};
+
+TEST_P(FichierAbime, EstRefuseSansToucherLaPartie) {
+  Partie partie;
+  ASSERT_EQ(lecture_fic_entree(modele(), partie), std::nullopt);
+  const Partie avant = partie;
+
+  const auto erreur = lire_partie(GetParam().octets, partie);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_EQ(erreur->ligne, GetParam().ligne);
+  if (erreur->ligne > 0) {
+    EXPECT_EQ(erreur->message.rfind("Ligne " + std::to_string(erreur->ligne) + " : ", 0), 0u) << erreur->message;
+  }
+  EXPECT_EQ(partie, avant) << erreur->message;
+}
+
+std::string trop_de_prises() {
+  std::string ligne = "21";
+  for (int i = 0; i < 21; ++i) ligne += "06";
+  return ligne;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lecture, FichierAbime,
+                         testing::Values(CasAbime{"PlusDeUnMio", joindre(LIGNES_E4) + std::string(1024 * 1024, 'x'), 0},
+                                         CasAbime{"Vide", "", 1},
+                                         CasAbime{"EnteteIncomplete",
+                                                  joindre({LIGNES_E4.begin(), LIGNES_E4.begin() + 10}), 11},
+                                         CasAbime{"DemiCoupsManquants", e4_avec(4, "003"), 16},
+                                         CasAbime{"PlusDe999DemiCoups", e4_avec(4, "1000"), 4},
+                                         CasAbime{"CompteNegatif", e4_avec(4, "-01"), 4},
+                                         CasAbime{"TraitNul", e4_avec(3, "0000000000002628"), 3},
+                                         CasAbime{"TraitDeux", e4_avec(3, "0200000000002628"), 3},
+                                         CasAbime{"EtatQuatre", e4_avec(3, "0104000000002628"), 3},
+                                         CasAbime{"EtatNegatif", e4_avec(3, "01-1000000002628"), 3},
+                                         CasAbime{"PetitRoqueBlancCinq", e4_avec(3, "0100050000002628"), 3},
+                                         CasAbime{"GrandRoqueNoirUn", e4_avec(3, "0100000000012628"), 3},
+                                         CasAbime{"EnPassant64", e4_avec(3, "0100000000006428"), 3},
+                                         CasAbime{"EnPassantNegatif", e4_avec(3, "010000000000-128"), 3},
+                                         CasAbime{"EnPassantDeuxHorsPlateau", e4_avec(3, "0100000000002698"), 3},
+                                         CasAbime{"VingtEtUnePrises", e4_avec(5, trop_de_prises()), 5},
+                                         CasAbime{"NombreDePrisesNegatif", e4_avec(6, "-1"), 6},
+                                         CasAbime{"BlancsPrennentUnePieceBlanche", e4_avec(5, "01-5"), 5},
+                                         CasAbime{"NoirsPrennentUnePieceNoire", e4_avec(6, "0203-2"), 6},
+                                         CasAbime{"PriseAnnonceeAbsente", e4_avec(5, "0205"), 5},
+                                         CasAbime{"CodeSept", e4_avec(9, "0000000700000000"), 9},
+                                         CasAbime{"CodeMoinsSept", e4_avec(12, "00000000000000-7"), 12},
+                                         CasAbime{"DeuxRoisBlancs", e4_avec(11, "0000-10000000000"), 11},
+                                         CasAbime{"DeuxRoisNoirs", e4_avec(9, "0000000000000001"), 14},
+                                         CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 0},
+                                         CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 0},
+                                         CasAbime{"PionSurLaRangeeDuHaut", e4_avec(7, "-3-5-4-1-2-4-5-6"), 7},
+                                         CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14}),
+                         [](const testing::TestParamInfo<CasAbime>& info) { return std::string(info.param.nom); });
+
+TEST(Lecture, FichierIntrouvable) {
+  Partie partie;
+  const auto erreur = lecture_fic_entree(donnees("absent.sch"), partie);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_NE(erreur->message.find("absent.sch"), std::string::npos);
+  EXPECT_EQ(partie, Partie{});
+}
+
+TEST(Lecture, DossierAuLieuDUnFichier) {
+  Partie partie;
+  const auto erreur = lecture_fic_entree(donnees(""), partie);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_EQ(partie, Partie{});
+}
+
+}  // namespace
+}  // namespace pionvert
