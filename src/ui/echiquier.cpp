@@ -1,0 +1,239 @@
+#include "ui/echiquier.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "game/dossier.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+#include "game/vue.h"
+#include "notation/liste_coups.h"
+#include "rules/commit.h"
+#include "rules/etoile.h"
+#include "ui/avertir.h"
+#include "ui/choisir_fichier.h"
+#include "ui/choix_promotion.h"
+#include "ui/depart.h"
+#include "ui/ligne_de_commande.h"
+#include "ui/pieces.h"
+#include "ui/scene_plateau.h"
+#include "ui/vue_plateau.h"
+
+namespace pionvert {
+
+namespace {
+
+const QSize TAILLE_OUVERTURE{680, 520};  // frame, caption and menu bar included
+
+std::filesystem::path chemin_de(const QString& texte) { return std::filesystem::path(texte.toStdU16String()); }
+
+QString texte_de(const std::filesystem::path& chemin) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(chemin.u16string()));
+}
+
+QPushButton* bouton(VuePlateau& vue, const QString& nom, const QString& texte, const QRectF& place) {
+  auto* b = new QPushButton(texte, &vue);
+  b->setObjectName(nom);
+  b->setFont(QFont(QStringLiteral("Comic Sans MS")));
+  vue.placer(*b, place, 9.75);
+  return b;
+}
+
+}  // namespace
+
+Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
+    : QMainWindow(parent), demarrage_(std::move(demarrage)), pieces_(std::make_unique<Pieces>()) {
+  setObjectName(QStringLiteral("Echiquier"));
+  setWindowTitle(QStringLiteral("Pionvert3"));
+  setWindowIcon(Pieces::icone());
+  menuBar()->addAction(QStringLiteral("Fichier"), this, &Echiquier::Fichier_Click);
+
+  scene_ = new ScenePlateau(*pieces_, this);
+  vue_ = new VuePlateau(*scene_, this);
+  setCentralWidget(vue_);
+  connect(vue_, &VuePlateau::case_cliquee, this, &Echiquier::echiq_Click);
+
+  liste_coups_ = new QListWidget(vue_);
+  liste_coups_->setObjectName(QStringLiteral("ListeCoups"));
+  QFont fixe;
+  fixe.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("monospace")});
+  fixe.setStyleHint(QFont::TypeWriter);
+  fixe.setFixedPitch(true);
+  liste_coups_->setFont(fixe);
+  liste_coups_->setFocusPolicy(Qt::NoFocus);
+  vue_->placer(*liste_coups_, {11.75, 3, 5, 5.5}, 9);
+
+  annuler_ = bouton(*vue_, QStringLiteral("Annuler"), QStringLiteral("Quitter"), {12.5, 9, 3, 0.75});
+  valider_ = bouton(*vue_, QStringLiteral("Valider"), QStringLiteral("Valider"), {12.5, 10, 3, 0.75});
+  reprendre_ = bouton(*vue_, QStringLiteral("Reprendre"), QStringLiteral("Reprendre"), {12.5, 11, 3, 0.75});
+  envoyer_ = bouton(*vue_, QStringLiteral("Envoyer"), QStringLiteral("Envoyer"), {4.5, 12.15, 3, 0.75});
+  valider_->hide();
+  reprendre_->hide();
+  envoyer_->hide();
+  connect(annuler_, &QPushButton::clicked, this, &Echiquier::Annuler_Click);
+  connect(valider_, &QPushButton::clicked, this, &Echiquier::Valider_Click);
+  connect(reprendre_, &QPushButton::clicked, this, &Echiquier::Reprendre_Click);
+  connect(envoyer_, &QPushButton::clicked, this, &Echiquier::Envoyer_Click);
+
+  depart_ = new Depart(this);
+  choisir_fichier_ = new ChoisirFichier(*depart_, this);
+  choix_promotion_ = new ChoixPromotion(*pieces_, this);
+
+  resize(TAILLE_OUVERTURE);
+  Form_Load();
+}
+
+Echiquier::~Echiquier() = default;
+
+void Echiquier::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (taille_initiale_faite_) return;
+  taille_initiale_faite_ = true;
+  // Once the window manager has framed the window, the frame counts in the opening size.
+  QTimer::singleShot(0, this, [this] {
+    const QSize cadre = frameGeometry().size() - size();
+    resize(TAILLE_OUVERTURE - cadre);
+    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
+  });
+}
+
+void Echiquier::Form_Load() {
+  for (;;) {
+    QString chemin;
+    QString debut;
+    QString nbdeb;
+    QString nndeb;
+    if (enter_ == QStringLiteral("True") && !demarrage_.ligne_de_commande.isEmpty()) {
+      chemin = chemin_ligne_de_commande(demarrage_.ligne_de_commande);
+      enter_ = QStringLiteral("False");  // whatever comes of it, later loads use the chooser
+    } else {
+      const int choix = choisir_fichier_->exec();
+      if (choix == ChoisirFichier::Quitter) return Annuler_Click();
+      // Closed through its frame: the game on screen stays; with none, the program ends.
+      if (choix != QDialog::Accepted) {
+        if (!partie_chargee()) demarrage_.fin();
+        return;
+      }
+      label_fic_ = choisir_fichier_->label_fic();
+      chemin = label_fic_;
+      if (choisir_fichier_->modele()) {
+        debut = depart_->debut();
+        nbdeb = depart_->nbdeb();
+        nndeb = depart_->nndeb();
+      }
+    }
+
+    Partie lue;
+    if (const auto erreur = lecture_fic_entree(chemin_de(chemin), lue)) {
+      avertir(this, QString::fromStdString(erreur->message));
+      if (partie_chargee()) return;  // the game on screen stays as it was
+      continue;                      // at the first start, the chooser comes back
+    }
+
+    enter_ = QStringLiteral("False");
+    debut_ = debut;
+    nbdeb_ = nbdeb;
+    nndeb_ = nndeb;
+    if (!debut_.isEmpty()) {
+      lue.noms[BLANC] = nbdeb_.toStdString();
+      lue.noms[NOIR] = nndeb_.toStdString();
+    }
+    partie_ = lue;
+    partie_chargee_ = partie_;
+    tour_ = debut_ == QStringLiteral("1") ? Tour::a_envoyer : Tour::a_jouer;
+    afficher_partie_chargee();
+    return;
+  }
+}
+
+void Echiquier::afficher_partie_chargee() {
+  poser_pieces();
+  scene_->cibles(-1);
+  scene_->placer_textes(vue_partie(partie_));
+  majtotcoups(0);
+  valider_->hide();
+  reprendre_->hide();
+  envoyer_->setVisible(tour_ == Tour::a_envoyer);
+  if (tour_ == Tour::a_envoyer) scene_->ecrire_echec(QStringLiteral("Cliquer sur Envoyer"));
+}
+
+void Echiquier::poser_pieces() {
+  effacer_cibles_possible(partie_);
+  scene_->poser_pieces(partie_);
+}
+
+void Echiquier::majtotcoups(Entier mj) {
+  liste_coups_->clear();
+  for (const std::string& ligne : pionvert::majtotcoups(partie_, mj))
+    liste_coups_->addItem(QString::fromStdString(ligne));
+}
+
+void Echiquier::Fichier_Click() { Form_Load(); }
+
+void Echiquier::Annuler_Click() { demarrage_.fin(); }
+
+void Echiquier::echiq_Click(Entier index) {
+  if (!plateau_libre()) return;
+  valider_->hide();
+  scene_->cibles(-1);
+  const Entier piece = partie_.plateau[static_cast<std::size_t>(index)];
+  if (piece != 0 && signe(piece) == partie_.trait) {
+    partie_.case_depart = index;
+    etoile(partie_, piece, index);
+    scene_->montrer_cibles(partie_.cible_possible);
+  } else if (piece != 0 && signe(piece) == -partie_.trait &&
+             partie_.cible_possible[static_cast<std::size_t>(index)] == FAUX) {
+    avertir(this, QStringLiteral("Jouer avec vos pièces!"));
+  }
+  if (partie_.cible_possible[static_cast<std::size_t>(index)] == VRAI) {
+    scene_->cibles(index);
+    partie_.case_arrivee = index;
+    valider_->show();
+  }
+}
+
+void Echiquier::Valider_Click() {
+  Entier piece_promue = 0;
+  if (est_promotion(partie_)) {
+    const QString choix = choix_promotion_->demander(partie_.trait);
+    if (choix.isEmpty()) return;  // closed through its frame: nothing is played, the selection stays
+    chpromo_ = choix;
+    piece_promue = static_cast<Entier>(chpromo_.toInt());
+  }
+  const auto verdict = valider_coup(partie_, piece_promue);
+  if (!verdict) return;  // not a legal move: the board stays as it is
+  valider_->hide();
+  scene_->ecrire_echec(QString::fromStdString(texte_verdict(*verdict)));
+  poser_pieces();
+  majtotcoups(1);
+  tour_ = Tour::joue;
+  envoyer_->show();
+  reprendre_->show();
+}
+
+void Echiquier::Reprendre_Click() {
+  partie_ = partie_chargee_;
+  tour_ = Tour::a_jouer;
+  afficher_partie_chargee();
+}
+
+void Echiquier::Envoyer_Click() {
+  const ResultatEnvoi envoi = envoyer(partie_, debut_ == QStringLiteral("1"), dossier_par_defaut());
+  if (!envoi.ok) {
+    // The committed move stays and so does "Envoyer": the player can try again.
+    avertir(this, QString::fromStdString(envoi.message));
+    return;
+  }
+  tour_ = Tour::envoye;
+  envoyer_->hide();
+  reprendre_->hide();
+  avertir(this,
+          QStringLiteral("La partie est enregistrée dans le fichier\n%1\n\nEnvoyez ce fichier à votre adversaire.")
+              .arg(texte_de(envoi.chemin)));
+}
+
+}  // namespace pionvert

@@ -1,0 +1,97 @@
+#pragma once
+// "Pionvert3": the main window. It owns the one game, shows it from the side to move, lets the
+// player pick one half-move with the mouse, commits it and writes the next game file. Every rule
+// is asked of the core; the window only draws what the core answers.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "game/partie.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace pionvert {
+
+class ChoisirFichier;
+class ChoixPromotion;
+class Depart;
+class Pieces;
+class ScenePlateau;
+class VuePlateau;
+
+class Echiquier : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  struct Demarrage {
+    QString ligne_de_commande;  // the program's whole argument text, used for the first load only
+    std::function<void()> fin;  // ends the program at once (the three "Quitter" buttons)
+  };
+
+  // Loads the first game before returning (command line, else the file chooser and, for a
+  // template, the new-game dialog). When the player leaves instead, fin has been called and no
+  // game is loaded.
+  explicit Echiquier(Demarrage demarrage, QWidget* parent = nullptr);
+  ~Echiquier() override;
+
+  bool partie_chargee() const { return tour_ != Tour::aucune_partie; }
+  // A move can be chosen on the board: a game is loaded and no move is committed or sent yet.
+  bool plateau_libre() const { return tour_ == Tour::a_jouer; }
+
+  // What the window shows, for the tests.
+  const Partie& partie() const { return partie_; }
+  const ScenePlateau& scene() const { return *scene_; }
+  VuePlateau& vue() const { return *vue_; }
+  ChoisirFichier& choisir_fichier() const { return *choisir_fichier_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum class Tour { aucune_partie, a_jouer, joue, a_envoyer, envoye };
+
+  void Form_Load();
+  void Fichier_Click();
+  void Annuler_Click();
+  void Valider_Click();
+  void Envoyer_Click();
+  void Reprendre_Click();
+  void echiq_Click(Entier index);
+
+  // Shows the game just loaded (or restored) with nothing selected or committed.
+  void afficher_partie_chargee();
+  // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
+  void poser_pieces();
+  void majtotcoups(Entier mj);
+
+  Demarrage demarrage_;
+  Partie partie_;
+  Partie partie_chargee_;  // the game as loaded, for "Reprendre"
+  Tour tour_ = Tour::aucune_partie;
+
+  // Values the dialogs hand to the window.
+  QString enter_ = QStringLiteral("True");
+  QString label_fic_ = QStringLiteral("labelfic");
+  QString debut_;
+  QString nbdeb_;
+  QString nndeb_;
+  QString chpromo_ = QStringLiteral("Promo");
+
+  std::unique_ptr<Pieces> pieces_;
+  ScenePlateau* scene_;
+  VuePlateau* vue_;
+  QListWidget* liste_coups_;
+  QPushButton* annuler_;
+  QPushButton* valider_;
+  QPushButton* envoyer_;
+  QPushButton* reprendre_;
+  Depart* depart_;
+  ChoisirFichier* choisir_fichier_;
+  ChoixPromotion* choix_promotion_;
+  bool taille_initiale_faite_ = false;
+};
+
+}  // namespace pionvert

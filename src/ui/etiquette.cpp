@@ -1,0 +1,46 @@
+#include "ui/etiquette.h"
+
+#include <QPainter>
+
+#include "ui/unites_fenetre.h"
+
+namespace pionvert {
+
+Etiquette::Etiquette(const QRectF& place, Style style) : place_(place), style_(std::move(style)) {}
+
+void Etiquette::placer(const QRectF& place) {
+  if (place == place_) return;
+  prepareGeometryChange();
+  place_ = place;
+}
+
+void Etiquette::ecrire(const QString& texte) {
+  if (texte == texte_) return;
+  texte_ = texte;
+  update();
+}
+
+QRectF Etiquette::boundingRect() const { return place_; }
+
+void Etiquette::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  // Text is laid out in screen pixels at the font's scaled size, so it is hinted like any
+  // other text of the window.
+  const QRectF ecran = painter->combinedTransform().mapRect(place_);
+  const qreal pixels_par_unite = ecran.width() / place_.width();
+  painter->save();
+  painter->resetTransform();
+  if (style_.fond.isValid()) painter->fillRect(ecran, style_.fond);
+  if (style_.bordure) {
+    painter->setPen(QPen(style_.couleur, 1));
+    painter->drawRect(ecran.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+  QFont police = style_.police;
+  police.setPixelSize(taille_police(style_.police.pointSizeF(), pixels_par_unite));
+  painter->setFont(police);
+  painter->setPen(style_.couleur);
+  const qreal marge = style_.bordure ? 2 + pixels_par_unite / 20 : 0;
+  painter->drawText(ecran.adjusted(marge, 0, -marge, 0), static_cast<int>(style_.alignement), texte_);
+  painter->restore();
+}
+
+}  // namespace pionvert

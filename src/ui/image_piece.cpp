@@ -1,0 +1,33 @@
+#include "ui/image_piece.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "ui/pieces.h"
+
+namespace pionvert {
+
+ImagePiece::ImagePiece(const Pieces& pieces, qreal cote) : pieces_(pieces), cote_(cote) {}
+
+void ImagePiece::poser(Entier code) {
+  if (code == code_) return;
+  code_ = code;
+  update();
+}
+
+QRectF ImagePiece::boundingRect() const { return {0, 0, cote_, cote_}; }
+
+void ImagePiece::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (code_ == 0) return;
+  // Drawn in screen pixels from a picture rendered at exactly that size: no scaling blur.
+  const QRectF ecran = painter->combinedTransform().mapRect(boundingRect());
+  const int cote = qRound(ecran.width());
+  if (cote <= 0) return;
+  const QPixmap image = pieces_.image(code_, cote, painter->device()->devicePixelRatioF());
+  painter->save();
+  painter->resetTransform();
+  painter->drawPixmap(QPoint(qRound(ecran.left()), qRound(ecran.top())), image);
+  painter->restore();
+}
+
+}  // namespace pionvert

@@ -1,0 +1,17 @@
+// pionvert: the board window. The optional argument is the game file to open.
+
+#include <QApplication>
+#include <QStringList>
+#include <cstdlib>
+
+#include "ui/echiquier.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  // The three "Quitter" buttons end the program at once, even from inside a dialog.
+  pionvert::Echiquier echiquier({arguments.join(u' '), [] { std::exit(EXIT_SUCCESS); }});
+  echiquier.show();
+  return application.exec();
+}

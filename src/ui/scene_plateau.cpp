@@ -1,0 +1,157 @@
+#include "ui/scene_plateau.h"
+
+#include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
+#include <QPalette>
+#include <QPen>
+
+#include "rules/geometrie.h"
+#include "ui/etiquette.h"
+#include "ui/image_piece.h"
+#include "ui/unites_fenetre.h"
+
+namespace pionvert {
+
+namespace {
+
+const QColor BLANC_CASE{255, 255, 255};  // cc
+const QColor VERT{0, 128, 0};            // cf, also the window's background
+const QColor BLEU_FOND{0, 0, 128};
+const QColor ROUGE{255, 0, 0};
+const QColor VERT_CHOIX{0, 255, 0};
+const QColor CYAN_CLAIR{192, 255, 255};
+
+// Bottom to top.
+enum Couche : int { FOND, FOND1, BANDES, CARRES, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
+
+QFont comic(qreal points, bool italique = false) {
+  QFont police(QStringLiteral("Comic Sans MS"));
+  police.setPointSizeF(points);
+  police.setItalic(italique);
+  return police;
+}
+
+QGraphicsRectItem* rectangle(QGraphicsScene& scene, const QRectF& place, const QPen& bord, const QColor& fond,
+                             Couche couche) {
+  auto* item = scene.addRect(place, bord, fond);
+  item->setZValue(couche);
+  return item;
+}
+
+QRectF case_en_unites(int i) { return {zi(static_cast<Entier>(i)) + 2.0, zj(static_cast<Entier>(i)) + 2.0, 1, 1}; }
+
+}  // namespace
+
+ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsScene(ZONE_UNITES, parent) {
+  setBackgroundBrush(VERT);
+  const QColor couleur_fenetre = QApplication::palette().color(QPalette::Window);
+  rectangle(*this, {0.5, 0.5, 11, 11.5}, QPen(Qt::white, epaisseur(5)), BLEU_FOND, FOND);
+  rectangle(*this, {2, 2, 8, 8}, Qt::NoPen, VERT, FOND1);
+  rectangle(*this, {5, 0.8, 5, 1}, Qt::NoPen, couleur_fenetre, BANDES);   // fdht
+  rectangle(*this, {2, 10.7, 5, 1}, Qt::NoPen, couleur_fenetre, BANDES);  // fdbs
+
+  for (int i = 0; i < 64; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const QRectF place = case_en_unites(i);
+    const bool claire = (zi(static_cast<Entier>(i)) + zj(static_cast<Entier>(i))) % 2 == 0;
+    // The pen lies inside the square so squares do not overlap.
+    const qreal bord = epaisseur(1);
+    carre_[k] = rectangle(*this, place.adjusted(bord / 2, bord / 2, -bord / 2, -bord / 2), QPen(VERT, bord),
+                          claire ? BLANC_CASE : VERT, CARRES);
+    const qreal trait = epaisseur(2);
+    cible_[k] = addEllipse(place.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2), QPen(ROUGE, trait));
+    cible_[k]->setZValue(CIBLES);
+    cible_[k]->hide();
+    echiq_[k] = new ImagePiece(pieces, 1);
+    echiq_[k]->setPos(place.topLeft());
+    echiq_[k]->setZValue(PIECES);
+    addItem(echiq_[k]);
+  }
+
+  labelechec_ =
+      new Etiquette({11.75, 1.5, 5, 1}, {QApplication::font(), QApplication::palette().color(QPalette::WindowText),
+                                         Qt::AlignLeft | Qt::AlignTop, couleur_fenetre, false});
+  labelechec_->setZValue(ECHEC);
+  addItem(labelechec_);
+  nomja_ = new Etiquette({1, 0.9, 3.8, 0.8}, {comic(11.25), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, {}, true});
+  nomjj_ = new Etiquette({7.2, 10.8, 3.8, 0.8}, {comic(11.25), Qt::white, Qt::AlignRight | Qt::AlignVCenter, {}, true});
+  nomja_->ecrire(QStringLiteral("haut"));
+  nomjj_->ecrire(QStringLiteral("bas"));
+  for (auto* nom : {nomja_, nomjj_}) {
+    nom->setZValue(NOMS);
+    addItem(nom);
+  }
+
+  for (auto* bande : {&prbl_, &prno_}) {
+    for (auto*& image : *bande) {
+      image = new ImagePiece(pieces, 0.5);
+      image->setZValue(PRISES);
+      image->hide();
+      addItem(image);
+    }
+  }
+
+  const Etiquette::Style style_coordonnee{comic(12, true), CYAN_CLAIR, Qt::AlignHCenter | Qt::AlignTop, {}, false};
+  for (int p = 0; p < 8; ++p) {
+    const auto k = static_cast<std::size_t>(p);
+    lcol_[k] = new Etiquette({p + 2.0, 10, 1, 0.7}, style_coordonnee);
+    llig_[k] = new Etiquette({1.3, p + 2.2, 0.7, 1}, style_coordonnee);
+    for (auto* etiquette : {lcol_[k], llig_[k]}) {
+      etiquette->setZValue(COORDONNEES);
+      addItem(etiquette);
+    }
+  }
+}
+
+void ScenePlateau::poser_pieces(const Partie& partie) {
+  for (std::size_t s = 0; s < 64; ++s) echiq_[s]->poser(partie.plateau[s]);
+  // The side to move has its captures under the board.
+  affiche_bande(prbl_, partie, BLANC, partie.trait == BLANC);
+  affiche_bande(prno_, partie, NOIR, partie.trait == NOIR);
+  montrer_cibles({});
+}
+
+void ScenePlateau::affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Partie& partie, Entier cote,
+                                 bool en_bas) {
+  const int nombre = partie.nbprises[cote];
+  for (int k = 0; k < MAX_PRISES; ++k) {
+    ImagePiece& image = *bande[static_cast<std::size_t>(k)];
+    const int c = k < 10 ? k : k - 10;
+    const bool seconde_rangee = k >= 10;
+    image.setPos(en_bas ? QPointF(2 + c / 2.0, seconde_rangee ? 11.2 : 10.7)
+                        : QPointF(5 + c / 2.0, seconde_rangee ? 1.3 : 0.8));
+    if (k < nombre) {
+      image.poser(partie.prises[cote][static_cast<std::size_t>(k + 1)]);
+      image.show();
+    } else {
+      image.hide();
+    }
+  }
+}
+
+void ScenePlateau::placer_textes(const VuePartie& vue) {
+  for (std::size_t p = 0; p < 8; ++p) {
+    lcol_[p]->ecrire(QString::fromStdString(vue.lettres[p]));
+    llig_[p]->ecrire(QString::fromStdString(vue.chiffres[p]));
+  }
+  nomjj_->ecrire(QString::fromStdString(vue.nom_bas));
+  nomja_->ecrire(QString::fromStdString(vue.nom_haut));
+  ecrire_echec(QString::fromStdString(vue.texte_echec));
+}
+
+void ScenePlateau::ecrire_echec(const QString& texte) { labelechec_->ecrire(texte); }
+
+void ScenePlateau::montrer_cibles(const std::array<Entier, 64>& cible_possible) {
+  for (std::size_t i = 0; i < 64; ++i) cible_[i]->setVisible(cible_possible[i] == VRAI);
+}
+
+void ScenePlateau::cibles(Entier cc) {
+  for (std::size_t i = 0; i < 64; ++i) {
+    QPen bord = cible_[i]->pen();
+    bord.setColor(static_cast<Entier>(i) == cc ? VERT_CHOIX : ROUGE);
+    cible_[i]->setPen(bord);
+  }
+}
+
+}  // namespace pionvert

@@ -1,0 +1,64 @@
+#pragma once
+// The board area of the main window in its 17 x 13 units: frame, board, target marks, pieces,
+// capture strips, names, coordinates and check text, stacked from bottom to top in that order
+// (the check text, names, strips and coordinates over the board).
+
+#include <QGraphicsScene>
+#include <array>
+
+#include "game/partie.h"
+#include "game/vue.h"
+
+class QGraphicsEllipseItem;
+class QGraphicsRectItem;
+
+namespace pionvert {
+
+class Etiquette;
+class ImagePiece;
+class Pieces;
+
+class ScenePlateau : public QGraphicsScene {
+ public:
+  explicit ScenePlateau(const Pieces& pieces, QObject* parent = nullptr);
+
+  // Squares, pieces and both capture strips of partie (strip pictures beyond the counts
+  // hidden); every target mark hidden.
+  void poser_pieces(const Partie& partie);
+  // Coordinate letters and digits, names and check text of a loaded game.
+  void placer_textes(const VuePartie& vue);
+  void ecrire_echec(const QString& texte);
+  // A mark is shown exactly on the squares where cible_possible is -1.
+  void montrer_cibles(const std::array<Entier, 64>& cible_possible);
+  // Every mark red; the mark of cc green unless cc is -1. Visibility unchanged.
+  void cibles(Entier cc);
+
+  // What the window shows, for the tests.
+  const QGraphicsEllipseItem& cible(int i) const { return *cible_[static_cast<std::size_t>(i)]; }
+  const QGraphicsRectItem& carre(int i) const { return *carre_[static_cast<std::size_t>(i)]; }
+  const ImagePiece& echiq(int i) const { return *echiq_[static_cast<std::size_t>(i)]; }
+  // The strip of white's captures (black pieces) and of black's captures.
+  const std::array<ImagePiece*, MAX_PRISES>& prbl() const { return prbl_; }
+  const std::array<ImagePiece*, MAX_PRISES>& prno() const { return prno_; }
+  const Etiquette& nomja() const { return *nomja_; }
+  const Etiquette& nomjj() const { return *nomjj_; }
+  const Etiquette& labelechec() const { return *labelechec_; }
+  const Etiquette& lcol(int p) const { return *lcol_[static_cast<std::size_t>(p)]; }
+  const Etiquette& llig(int p) const { return *llig_[static_cast<std::size_t>(p)]; }
+
+ private:
+  void affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Partie& partie, Entier cote, bool en_bas);
+
+  std::array<QGraphicsRectItem*, 64> carre_{};
+  std::array<QGraphicsEllipseItem*, 64> cible_{};
+  std::array<ImagePiece*, 64> echiq_{};
+  std::array<ImagePiece*, MAX_PRISES> prbl_{};
+  std::array<ImagePiece*, MAX_PRISES> prno_{};
+  Etiquette* labelechec_ = nullptr;
+  Etiquette* nomja_ = nullptr;
+  Etiquette* nomjj_ = nullptr;
+  std::array<Etiquette*, 8> lcol_{};
+  std::array<Etiquette*, 8> llig_{};
+};
+
+}  // namespace pionvert

@@ -1,0 +1,26 @@
+#pragma once
+// The main window's own coordinates: 17 x 13 units, one board square per unit.
+
+#include <QRectF>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace pionvert {
+
+inline constexpr qreal LARGEUR_UNITES = 17;
+inline constexpr qreal HAUTEUR_UNITES = 13;
+inline const QRectF ZONE_UNITES{0, 0, LARGEUR_UNITES, HAUTEUR_UNITES};
+
+// Sizes are designed for 40 pixels per unit (the window's 680 pixels across at 96 dots per inch);
+// fonts and line widths follow the window when it is resized.
+inline constexpr qreal PIXELS_PAR_UNITE_MODELE = 40;
+
+// A line of `pixels` at the design size, in units.
+constexpr qreal epaisseur(qreal pixels) { return pixels / PIXELS_PAR_UNITE_MODELE; }
+
+// Pixel size of a font of `points` drawn at pixels_par_unite.
+inline int taille_police(qreal points, qreal pixels_par_unite) {
+  return std::max(1, qRound(points * 96.0 / 72.0 * pixels_par_unite / PIXELS_PAR_UNITE_MODELE));
+}
+
+}  // namespace pionvert
