@@ -1,0 +1,116 @@
+#include "game/ecriture.h"
+
+#include <fstream>
+
+#include "game/champs.h"
+#include "game/dossier.h"
+#include "game/encodage.h"
+#include "rules/geometrie.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+
+namespace {
+
+constexpr int LIGNES_ENTETE = 14;
+
+std::string ligne_prises(const Partie& partie, Entier cote) {
+  std::string ligne = champ2(partie.nbprises[cote]);
+  for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
+    ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);
+  return ligne;
+}
+
+std::string texte_coup(const Partie& partie, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  return i < partie.coups.size() ? partie.coups[i] : std::string();
+}
+
+std::string message_systeme(const std::error_code& code) { return code ? " (" + code.message() + ")" : ""; }
+
+// The bytes land in a temporary file of the same folder, which then replaces the target in one
+// step: a failure at any point leaves an earlier file of that name whole.
+std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chemin, const std::string& octets) {
+  std::filesystem::path temporaire = chemin;
+  temporaire.replace_filename("." + chemin.filename().string() + ".tmp");
+  {
+    std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
+    if (!fichier) return "impossible de créer le fichier temporaire « " + temporaire.string() + " »";
+    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    fichier.flush();
+    if (!fichier) {
+      fichier.close();
+      std::error_code ignore;
+      std::filesystem::remove(temporaire, ignore);
+      return "l'écriture a échoué (disque plein ?)";
+    }
+  }
+  std::error_code code;
+  std::filesystem::rename(temporaire, chemin, code);
+  if (code) {
+    std::error_code ignore;
+    std::filesystem::remove(temporaire, ignore);
+    return "impossible de remplacer le fichier" + message_systeme(code);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> lignes_fichier(const Partie& partie) {
+  std::vector<std::string> lignes(static_cast<std::size_t>(LIGNES_ENTETE + 1));
+  lignes[1] = partie.noms[BLANC];
+  lignes[2] = partie.noms[NOIR];
+  lignes[3] = champ2(partie.trait) + champ2(partie.etat) + champ2(partie.petit_roque_perdu[BLANC]) +
+              champ2(partie.petit_roque_perdu[NOIR]) + champ2(partie.grand_roque_perdu[BLANC]) +
+              champ2(partie.grand_roque_perdu[NOIR]) + champ2(partie.en_passant[1]) + champ2(partie.en_passant[2]);
+  lignes[4] = champ3(partie.nbcoups);
+  lignes[5] = ligne_prises(partie, BLANC);
+  lignes[6] = ligne_prises(partie, NOIR);
+  for (Entier r = 0; r < 8; ++r) {
+    std::string& rangee = lignes[static_cast<std::size_t>(7 + r)];
+    for (Entier c = 0; c < 8; ++c) rangee += champ2(partie.plateau[static_cast<std::size_t>(position(c, r))]);
+  }
+  for (int k = 1; k <= partie.nbcoups; ++k) lignes.push_back(texte_coup(partie, k));
+  return lignes;
+}
+
+std::string octets_fichier(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (std::size_t i = 1; i < lignes.size(); ++i) texte += lignes[i] + "\r\n";
+  return encoder_texte(texte);
+}
+
+ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem::path& dossier) {
+  Partie envoyee = partie;
+  if (!envoi_immediat) passer_trait(envoyee);
+  ResultatEnvoi resultat;
+  resultat.chemin = dossier / nom_fichier_sortie(envoyee);
+  const std::string refus = "La partie n'a pas été enregistrée dans « " + resultat.chemin.string() + " » : ";
+
+  if (envoyee.nbcoups > MAX_COUPS) {
+    resultat.message = refus + "la partie compte déjà " + std::to_string(MAX_COUPS) +
+                       " demi-coups, le plus qu'un fichier de partie peut contenir.";
+    return resultat;
+  }
+  std::error_code code;
+  std::filesystem::create_directories(dossier, code);
+  if (code || !std::filesystem::is_directory(dossier, code)) {
+    resultat.message = "La partie n'a pas été enregistrée : impossible de créer le dossier « " + dossier.string() +
+                       " »" + message_systeme(code) + ".";
+    return resultat;
+  }
+  const std::vector<std::string> lignes = lignes_fichier(envoyee);
+  if (auto faute = ecrire_atomiquement(resultat.chemin, octets_fichier(lignes))) {
+    resultat.message = refus + *faute + ". Tout fichier de ce nom est resté tel quel.";
+    return resultat;
+  }
+  partie.nbcoups = envoyee.nbcoups;
+  partie.trait = envoyee.trait;
+  partie.lignes = lignes;
+  partie.nomfic = resultat.chemin.string();
+  resultat.ok = true;
+  return resultat;
+}
+
+}  // namespace pionvert
