@@ -1,0 +1,42 @@
+// Any bytes given to the reader: it refuses them with a message or accepts them, and what it
+// accepts is written and read back to the same game.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "game/ecriture.h"
+#include "game/encodage.h"
+#include "game/lecture.h"
+#include "game/vue.h"
+
+namespace {
+
+void exiger(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace pionvert;
+  const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+  Partie partie;
+  partie.case_depart = 12;
+  const Partie avant = partie;
+  if (const auto erreur = lire_partie(octets, partie)) {
+    exiger(partie == avant && !erreur->message.empty());
+    return 0;
+  }
+  exiger(partie.plateau_copie == partie.plateau && partie.case_depart == 12);
+  exiger(partie.lignes.size() == static_cast<std::size_t>(15 + partie.nbcoups));
+  exiger(partie.coups.size() == static_cast<std::size_t>(1 + partie.nbcoups));
+  exiger(utf8_valide(partie.noms[BLANC]) && utf8_valide(partie.noms[NOIR]));
+  vue_partie(partie);
+
+  Partie relue = avant;
+  exiger(!lire_partie(octets_fichier(lignes_fichier(partie)), relue));
+  relue.lignes = partie.lignes;
+  exiger(relue == partie);
+  return 0;
+}
