@@ -72,22 +72,24 @@ TEST(Lecture, ModeleDonneLaPositionInitiale) {
 
 // Black to move and in check from the pawn white has just pushed to e4 (black king on f5),
 // white's kingside right lost.
+const std::vector<std::string> LIGNES_ECHEC = {"Alice",
+                                               "Bruno",
+                                               "0101990000002628",
+                                               "001",
+                                               "00",
+                                               "00",
+                                               "000000-1000000-3",
+                                               "0000000000000000",
+                                               "0000000000000000",
+                                               "000000-600000000",
+                                               "0000010000000000",
+                                               "0000000000000000",
+                                               "0600000000000000",
+                                               "0000000000000000",
+                                               " e2-e4+"};
+
 TEST(Lecture, StatutEnEchecAvecPriseEnPassant) {
-  const std::vector<std::string> lignes = {"Alice",
-                                           "Bruno",
-                                           "0101990000002628",
-                                           "001",
-                                           "00",
-                                           "00",
-                                           "000000-1000000-3",
-                                           "0000000000000000",
-                                           "0000000000000000",
-                                           "000000-600000000",
-                                           "0000010000000000",
-                                           "0000000000000000",
-                                           "0600000000000000",
-                                           "0000000000000000",
-                                           " e2-e4+"};
+  const std::vector<std::string>& lignes = LIGNES_ECHEC;
   Partie partie;
   ASSERT_EQ(lire_partie(joindre(lignes), partie), std::nullopt);
   EXPECT_EQ(partie.trait, NOIR);
@@ -199,8 +201,31 @@ INSTANTIATE_TEST_SUITE_P(Lecture, FichierAbime,
                                          CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 0},
                                          CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 0},
                                          CasAbime{"PionSurLaRangeeDuHaut", e4_avec(7, "-3-5-4-1-2-4-5-6"), 7},
-                                         CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14}),
+                                         CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14},
+                                         CasAbime{"EchecNonAnnonce",
+                                                  [] {
+                                                    std::vector<std::string> lignes = LIGNES_ECHEC;
+                                                    lignes[2] = "0100990000002628";
+                                                    return joindre(lignes);
+                                                  }(),
+                                                  3},
+                                         CasAbime{"EchecAnnonceSansEchec", e4_avec(3, "0101000000002628"), 3},
+                                         CasAbime{"MatAnnonceSansEchec", e4_avec(3, "0102000000002628"), 3},
+                                         CasAbime{"RoiQuiVientDeJouerEnPrise", e4_avec(8, "-6-6-602-6-6-6-6"), 3}),
                          [](const testing::TestParamInfo<CasAbime>& info) { return std::string(info.param.nom); });
+
+// The rules engine's verdict replaces the one announced: this mate was saved as a mere check.
+TEST(Lecture, GardeLeVerdictDesRegles) {
+  std::string fichier = octets(donnees("mat_du_berger.sch"));
+  fichier.replace(fichier.find("0102000000009999"), 16, "0101000000009999");
+  Partie partie;
+  ASSERT_EQ(lire_partie(fichier, partie), std::nullopt);
+  EXPECT_EQ(partie.etat, ETAT_MAT);
+  EXPECT_EQ(partie.lignes[3], "0101000000009999");  // the lines stay as read
+  EXPECT_EQ(partie.nbprises[BLANC], 1);
+  EXPECT_EQ(partie.prises[BLANC][1], PION);
+  EXPECT_EQ(partie.coups[7], "Dh5xf7#");
+}
 
 TEST(Lecture, FichierIntrouvable) {
   Partie partie;
