@@ -132,8 +132,7 @@ void ChoisirFichier::ouvrir_arbre(const QString& dossier) {
     }
   }
   dir1_->setCurrentItem(item);
-  dir1_->scrollToItem(item);
-  dossier_ = chemin(item);
+  ouvrir_courant();
 }
 
 void ChoisirFichier::lister_fichiers(const QString& selection) {
@@ -154,8 +153,18 @@ void ChoisirFichier::Drive1_Change(int index) {
   Dir1_Change();
 }
 
+// The current folder's subfolders are always in view, as the next step down.
+void ChoisirFichier::ouvrir_courant() {
+  QTreeWidgetItem* item = dir1_->currentItem();
+  remplir(item);
+  dir1_->expandItem(item);
+  dir1_->scrollToItem(item);
+  dossier_ = chemin(item);
+}
+
 void ChoisirFichier::Dir1_Change() {
-  if (QTreeWidgetItem* item = dir1_->currentItem()) dossier_ = chemin(item);
+  if (!dir1_->currentItem()) return;
+  ouvrir_courant();
   lister_fichiers(QString());
   if (file1_->count() > 0) file1_->setCurrentRow(0);
 }

@@ -41,6 +41,8 @@ class ChoisirFichier : public QDialog {
   void CancelButton_Click();
   // Shows folder in the tree, under the drive that holds it, without touching the file list.
   void ouvrir_arbre(const QString& dossier);
+  // Takes the tree's current item as the folder, its subfolders shown.
+  void ouvrir_courant();
   // Lists the matching files of the current folder, selecting the one named selection if present.
   void lister_fichiers(const QString& selection);
 

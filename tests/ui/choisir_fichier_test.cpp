@@ -1,0 +1,233 @@
+// The file chooser: the pattern, the first file selected after a change of folder, the path handed
+// over, templates opening the new-game dialog, and folder and selection kept between showings.
+
+#include "ui/choisir_fichier.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "modales.h"
+#include "ui/depart.h"
+
+namespace pionvert {
+namespace {
+
+using essai::cliquer;
+
+// Counts the showings of a window.
+class CompteurAffichages : public QObject {
+ public:
+  int affichages = 0;
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Show) ++affichages;
+    return false;
+  }
+};
+
+class ChoisirFichierTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dossier_;
+
+  static QListWidget* fichiers(ChoisirFichier& c) { return c.findChild<QListWidget*>(QStringLiteral("File1")); }
+  static QTreeWidget* arbre(ChoisirFichier& c) { return c.findChild<QTreeWidget*>(QStringLiteral("Dir1")); }
+  static QPushButton* bouton(QDialog& d, const char* nom) {
+    return d.findChild<QPushButton*>(QString::fromLatin1(nom));
+  }
+
+  static QStringList noms(QListWidget* liste) {
+    QStringList noms;
+    for (int i = 0; i < liste->count(); ++i) noms << liste->item(i)->text();
+    return noms;
+  }
+  static QString choisi(ChoisirFichier& c) {
+    const auto choisis = fichiers(c)->selectedItems();
+    return choisis.isEmpty() ? QString() : choisis.first()->text();
+  }
+
+  static void cliquer_fichier(ChoisirFichier& c, const QString& nom) {
+    QListWidget* liste = fichiers(c);
+    const auto trouves = liste->findItems(nom, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(nom));
+    cliquer(liste->viewport(), liste->visualItemRect(trouves.first()).center());
+  }
+  static void cliquer_dossier(ChoisirFichier& c, const QString& nom) {
+    QTreeWidget* dossiers = arbre(c);
+    const auto trouves = dossiers->findItems(nom, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(nom));
+    cliquer(dossiers->viewport(), dossiers->visualItemRect(trouves.first()).center());
+  }
+
+  QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
+
+  static void creer(const QString& chemin) {
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dossier_.isValid());
+    for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "start.sch", "Start2.sch", "partie.SCH"})
+      creer(chemin(QString::fromLatin1(nom)));
+    QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("sous/vide")));
+    creer(chemin(QStringLiteral("sous/z.txt")));
+    creer(chemin(QStringLiteral("sous/y.sch")));
+  }
+
+  void fenetre() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    QCOMPARE(c.windowTitle(), QStringLiteral("Boîte de dialogue"));
+    QCOMPARE(c.size(), QSize(341, 256));
+    QVERIFY(!(c.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // The drives: the file system's root and the home folder.
+    auto* drive = c.findChild<QComboBox*>(QStringLiteral("Drive1"));
+    QCOMPARE(drive->itemData(0).toString(), QStringLiteral("/"));
+    QVERIFY(drive->findData(QDir::homePath()) >= 0);
+  }
+
+  // Only the three game-file extensions, whatever their case; nothing selected at the first showing.
+  void premier_affichage_filtre_sans_selection() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    c.show();
+    QCOMPARE(noms(fichiers(c)), QStringList({"a.mim", "b.sch", "c.txt", "partie.SCH", "start.sch", "Start2.sch"}));
+    QCOMPARE(choisi(c), QString());
+    QVERIFY(!bouton(c, "OKButton")->isEnabled());
+    QCOMPARE(arbre(c)->currentItem()->text(0), QDir(dossier_.path()).dirName());
+  }
+
+  void changement_de_dossier_choisit_le_premier() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    c.show();
+    cliquer_dossier(c, QStringLiteral("sous"));
+    QCOMPARE(noms(fichiers(c)), QStringList({"y.sch", "z.txt"}));
+    QCOMPARE(choisi(c), QStringLiteral("y.sch"));
+    QVERIFY(bouton(c, "OKButton")->isEnabled());
+
+    cliquer_dossier(c, QStringLiteral("vide"));
+    QCOMPARE(fichiers(c)->count(), 0);
+    QVERIFY(!bouton(c, "OKButton")->isEnabled());
+  }
+
+  void changement_de_lecteur() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    c.show();
+    auto* drive = c.findChild<QComboBox*>(QStringLiteral("Drive1"));
+    drive->setFocus();
+    QTest::keyClick(drive, Qt::Key_Down);
+    QCOMPARE(drive->currentData().toString(), QDir::homePath());
+    QCOMPARE(arbre(c)->topLevelItem(0)->data(0, Qt::UserRole).toString(), QDir::homePath());
+    QCOMPARE(arbre(c)->currentItem(), arbre(c)->topLevelItem(0));
+  }
+
+  void ok_donne_le_chemin() {
+    Depart depart;
+    CompteurAffichages compteur;
+    depart.installEventFilter(&compteur);
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    essai::pendant_modal([&c] {
+      cliquer_fichier(c, QStringLiteral("Start2.sch"));
+      cliquer(bouton(c, "OKButton"));
+    });
+    QCOMPARE(c.exec(), int(QDialog::Accepted));
+    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(dossier_.path()) + QDir::separator() + "Start2.sch");
+    QVERIFY(!c.modele());
+    QCOMPARE(compteur.affichages, 0);  // only the exact lower-case prefix marks a template
+  }
+
+  void modele_ouvre_le_depart_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("resultat");
+    QTest::newRow("OK du départ") << "OKButton" << int(QDialog::Accepted);
+    QTest::newRow("Quitter du départ") << "CancelButton" << int(ChoisirFichier::Quitter);
+    QTest::newRow("départ fermé par le cadre") << "" << int(QDialog::Rejected);
+  }
+  void modele_ouvre_le_depart() {
+    QFETCH(QString, bouton);
+    QFETCH(int, resultat);
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    bool chooser_cache = false;
+    essai::pendant_modal([&] {
+      cliquer_fichier(c, QStringLiteral("start.sch"));
+      essai::pendant_modal([&] {
+        QCOMPARE(QApplication::activeModalWidget(), &depart);
+        chooser_cache = !c.isVisible();
+        QTest::keyClicks(depart.findChild<QLineEdit*>(QStringLiteral("nombstart")), QStringLiteral("Paul"));
+        QTest::keyClicks(depart.findChild<QLineEdit*>(QStringLiteral("nomnstart")), QStringLiteral("Marie"));
+        if (bouton.isEmpty())
+          depart.close();
+        else
+          cliquer(ChoisirFichierTest::bouton(depart, qPrintable(bouton)));
+      });
+      cliquer(ChoisirFichierTest::bouton(c, "OKButton"));
+    });
+    QCOMPARE(c.exec(), resultat);
+    QVERIFY(chooser_cache);
+    QVERIFY(c.modele());
+    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(dossier_.path()) + QDir::separator() + "start.sch");
+    if (resultat == QDialog::Accepted) {
+      QCOMPARE(depart.debut(), QStringLiteral("0"));
+      QCOMPARE(depart.nbdeb(), QStringLiteral("Paul"));
+    }
+  }
+
+  void dossier_et_selection_gardes() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    essai::pendant_modal([&c] {
+      cliquer_dossier(c, QStringLiteral("sous"));
+      cliquer_fichier(c, QStringLiteral("z.txt"));
+      cliquer(bouton(c, "OKButton"));
+    });
+    QCOMPARE(c.exec(), int(QDialog::Accepted));
+    creer(chemin(QStringLiteral("sous/x.mim")));  // a file written meanwhile shows at the next showing
+
+    QString dossier, selection;
+    QStringList liste;
+    essai::pendant_modal([&] {
+      dossier = arbre(c)->currentItem()->text(0);
+      selection = choisi(c);
+      liste = noms(fichiers(c));
+      cliquer(bouton(c, "OKButton"));
+    });
+    QCOMPARE(c.exec(), int(QDialog::Accepted));
+    QCOMPARE(dossier, QStringLiteral("sous"));
+    QCOMPARE(selection, QStringLiteral("z.txt"));
+    QCOMPARE(liste, QStringList({"x.mim", "y.sch", "z.txt"}));
+    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(chemin(QStringLiteral("sous/z.txt"))));
+  }
+
+  void annuler_et_fermeture() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    essai::pendant_modal([&c] { cliquer(bouton(c, "CancelButton")); });
+    QCOMPARE(c.exec(), ChoisirFichier::Quitter);
+    essai::pendant_modal([&c] { c.close(); });
+    QCOMPARE(c.exec(), int(QDialog::Rejected));
+  }
+};
+
+}  // namespace
+}  // namespace pionvert
+
+QTEST_MAIN(pionvert::ChoisirFichierTest)
+#include "choisir_fichier_test.moc"

@@ -1,0 +1,175 @@
+// The new-game dialog: its four name checks, the colour option, and contents kept between showings.
+
+#include "ui/depart.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "modales.h"
+
+namespace pionvert {
+namespace {
+
+using essai::cliquer;
+using essai::cliquer_option;
+
+const QString kVide = QStringLiteral("Il faut saisir un nom pour chaque joueur!");
+const QString kEgaux = QStringLiteral("Ce sera mieux avec 2 joueurs!");
+const QString kStart = QStringLiteral("Les noms ne doivent pas commencer par start!");
+const QString kInterdit = QStringLiteral("Les noms ne doivent pas contenir les caractères / \\ : * ? \" < > |");
+
+class DepartTest : public QObject {
+  Q_OBJECT
+
+  static QLineEdit* blancs(Depart& d) { return d.findChild<QLineEdit*>(QStringLiteral("nombstart")); }
+  static QLineEdit* noirs(Depart& d) { return d.findChild<QLineEdit*>(QStringLiteral("nomnstart")); }
+  static QPushButton* bouton(Depart& d, const char* nom) { return d.findChild<QPushButton*>(QString::fromLatin1(nom)); }
+  static QRadioButton* option(Depart& d, int i) {
+    return d.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i));
+  }
+
+  static void saisir(Depart& d, const QString& blanc, const QString& noir) {
+    blancs(d)->setText(blanc);
+    noirs(d)->setText(noir);
+  }
+
+ private slots:
+  void fenetre() {
+    Depart d;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Lancez un défi"));
+    QCOMPARE(d.size(), QSize(402, 193));
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(option(d, 0)->text(), QStringLiteral("Vous prenez les Blancs"));
+    QCOMPARE(option(d, 1)->text(), QStringLiteral("Vous prenez les Noirs"));
+    QVERIFY(option(d, 0)->isChecked());
+  }
+
+  void noms_refuses_data() {
+    QTest::addColumn<QString>("blanc");
+    QTest::addColumn<QString>("noir");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("deux noms vides, aussi égaux") << ""
+                                                  << "" << kVide;
+    QTest::newRow("blancs vide") << ""
+                                 << "Paul" << kVide;
+    QTest::newRow("noirs vide") << "Paul"
+                                << "" << kVide;
+    QTest::newRow("noms égaux") << "Paul"
+                                << "Paul" << kEgaux;
+    QTest::newRow("blancs commence par start") << "startrek"
+                                               << "Paul" << kStart;
+    QTest::newRow("noirs vaut start") << "Paul"
+                                      << "start" << kStart;
+    QTest::newRow("égaux et commençant par start") << "start1"
+                                                   << "start1" << kEgaux;
+    for (const QString c : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|"})
+      QTest::addRow("caractère %s", qPrintable(c)) << "Pa" + c + "ul"
+                                                   << "Marie" << kInterdit;
+    QTest::newRow("caractère de contrôle collé") << "Paul\tJean"
+                                                 << "Marie" << kInterdit;
+    QTest::newRow("start passe avant les caractères") << "start/"
+                                                      << "Marie" << kStart;
+  }
+  void noms_refuses() {
+    QFETCH(QString, blanc);
+    QFETCH(QString, noir);
+    QFETCH(QString, message);
+    Depart d;
+    d.show();
+    cliquer_option(option(d, 1));
+    saisir(d, blanc, noir);
+    {
+      essai::ReponseBoite reponse;
+      cliquer(bouton(d, "OKButton"));
+      QCOMPARE(reponse.vues, 1);
+      QCOMPARE(reponse.titre, QStringLiteral("Pionvert3-15"));
+      QCOMPARE(reponse.texte, message);
+      QCOMPARE(reponse.boutons, 1);
+    }
+    // The dialog stays with what was typed and chosen, and hands nothing over.
+    QVERIFY(d.isVisible());
+    QCOMPARE(blancs(d)->text(), blanc);
+    QCOMPARE(noirs(d)->text(), noir);
+    QVERIFY(option(d, 1)->isChecked());
+    QVERIFY(d.debut().isEmpty());
+  }
+
+  void noms_acceptes_data() {
+    QTest::addColumn<QString>("blanc");
+    QTest::addColumn<QString>("noir");
+    QTest::newRow("un seul blanc") << " "
+                                   << "Paul";
+    QTest::newRow("différents par la casse") << "paul"
+                                             << "Paul";
+    QTest::newRow("Start en majuscule") << "Startrek"
+                                        << "Paul";
+    QTest::newRow("start plus loin") << "Paul"
+                                     << "Marie-start";
+    QTest::newRow("accents et espaces gardés") << " Hélène "
+                                               << "Zoé";
+  }
+  void noms_acceptes() {
+    QFETCH(QString, blanc);
+    QFETCH(QString, noir);
+    Depart d;
+    d.show();
+    saisir(d, blanc, noir);
+    essai::ReponseBoite reponse;
+    cliquer(bouton(d, "OKButton"));
+    QCOMPARE(reponse.vues, 0);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.nbdeb(), blanc);
+    QCOMPARE(d.nndeb(), noir);
+  }
+
+  void couleur_data() {
+    QTest::addColumn<QList<int>>("clics");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("options non touchées") << QList<int>{} << "0";
+    QTest::newRow("Noirs") << QList<int>{1} << "1";
+    QTest::newRow("Noirs puis Blancs") << QList<int>{1, 0} << "0";
+    QTest::newRow("Blancs puis Noirs") << QList<int>{0, 1} << "1";
+  }
+  void couleur() {
+    QFETCH(QList<int>, clics);
+    QFETCH(QString, debut);
+    Depart d;
+    d.show();
+    for (int i : clics) cliquer_option(option(d, i));
+    saisir(d, QStringLiteral("Paul"), QStringLiteral("Marie"));
+    cliquer(bouton(d, "OKButton"));
+    QCOMPARE(d.debut(), debut);
+  }
+
+  void contenu_garde_entre_deux_affichages() {
+    Depart d;
+    d.show();
+    saisir(d, QStringLiteral("Paul"), QStringLiteral("Marie"));
+    cliquer_option(option(d, 1));
+    cliquer(bouton(d, "OKButton"));
+    QVERIFY(!d.isVisible());
+
+    essai::pendant_modal([&d] { cliquer(bouton(d, "OKButton")); });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QCOMPARE(blancs(d)->text(), QStringLiteral("Paul"));
+    QCOMPARE(noirs(d)->text(), QStringLiteral("Marie"));
+    QCOMPARE(d.debut(), QStringLiteral("1"));
+  }
+
+  void quitter_et_fermeture() {
+    Depart d;
+    essai::pendant_modal([&d] { cliquer(bouton(d, "CancelButton")); });
+    QCOMPARE(d.exec(), Depart::Quitter);
+    essai::pendant_modal([&d] { d.close(); });
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+  }
+};
+
+}  // namespace
+}  // namespace pionvert
+
+QTEST_MAIN(pionvert::DepartTest)
+#include "depart_test.moc"
