@@ -18,8 +18,13 @@ bool est_promotion(const Partie& partie);
 // opponent, check test, notation in coups[nbcoups + 1] with its suffix, mate test). trait and
 // nbcoups do not change. piece_promue (DAME..CAVALIER) is read only for a promotion.
 // Returns nullopt and changes nothing when case_arrivee is not a legal destination of the piece
-// on case_depart, or piece_promue is not a promotion piece for a promoting move.
+// on case_depart, or piece_promue is not a promotion piece for a promoting move, or the game is
+// over (etat 2 or 3) or already holds MAX_COUPS half-moves.
 std::optional<Verdict> valider_coup(Partie& partie, Entier piece_promue);
+
+// The board change of valider_coup alone, for a move known to be legal: everything but the
+// notation and the mate test. etat becomes the other side's check state (0 or 1).
+void jouer_sur_plateau(Partie& partie, Entier piece_promue);
 
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".
 std::string texte_verdict(Verdict verdict);

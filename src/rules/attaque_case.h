@@ -1,0 +1,33 @@
+#pragma once
+// The look outward from one square on which both attack tests, the generator and the loader's
+// check are built.
+
+#include <array>
+
+#include "game/partie.h"
+
+namespace pionvert::regles {
+
+struct Attaquants {
+  Entier camp;    // the side whose pieces attack
+  int sens_pion;  // row step from the square to a pawn attacking it: +1 for the pawns of trait
+                  // (they take toward row 0), -1 for the opponent's
+  int portee;     // longest distance at which a queen, rook or bishop counts
+  bool avec_roi;  // whether the attacking king counts, next to the square
+};
+
+// Whether a piece of attaquants.camp attacks cible. Jumps and rays never wrap around an edge.
+bool case_attaquee(const std::array<Entier, 64>& plateau, Entier cible, const Attaquants& attaquants);
+
+// The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's
+// pawns go.
+constexpr Attaquants attaquants_echec(Entier cl, Entier trait) { return {cl, cl == trait ? 1 : -1, 7, false}; }
+
+// test_echec(cl) on a trial move that also empties retiree (the pawn taken en passant).
+Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree);
+
+// Whether a king of side camp stands attacked, as the board is, by any piece of the other side
+// (its king included).
+bool camp_en_echec(const Partie& partie, Entier camp);
+
+}  // namespace pionvert::regles

@@ -1,0 +1,145 @@
+#include "rules/commit.h"
+
+#include "notation/notation.h"
+#include "rules/attaques.h"
+#include "rules/etoile.h"
+#include "rules/geometrie.h"
+#include "rules/mat.h"
+
+namespace pionvert {
+namespace {
+
+// The rook corners of a side, in its own view.
+constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? 63 : 56; }
+constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? 56 : 63; }
+// The same corner of the opponent, seen from the mover: same column, far row.
+constexpr Entier coin_en_face(Entier coin) { return static_cast<Entier>(coin - 56); }
+
+void perdre(Entier& droit) { droit = AUCUNE; }
+
+void noter_prise(Partie& partie, Entier piece) {
+  partie.prise_faite = VRAI;
+  Entier& nombre = partie.nbprises[partie.trait];
+  if (nombre >= MAX_PRISES) return;  // only a damaged file can get here
+  ++nombre;
+  partie.prises[partie.trait][static_cast<std::size_t>(nombre)] = piece;
+}
+
+void roquer(Partie& partie, Entier depart, Entier arrivee) {
+  const Entier trait = partie.trait;
+  const Entier d = static_cast<Entier>(zi(arrivee) > zi(depart) ? 1 : -1);
+  const bool petit = d == -trait;
+  const Entier coin = petit ? coin_petit_roque(trait) : coin_grand_roque(trait);
+  partie.plateau[coin] = 0;
+  partie.plateau[depart + d] = static_cast<Entier>(TOUR * trait);
+  (petit ? partie.coup_petit_roque : partie.coup_grand_roque) = VRAI;
+}
+
+void droits_des_coins(Partie& partie, Entier depart, Entier arrivee) {
+  const Entier trait = partie.trait, adverse = static_cast<Entier>(-trait);
+  if (depart == coin_petit_roque(trait)) perdre(partie.petit_roque_perdu[trait]);
+  if (depart == coin_grand_roque(trait)) perdre(partie.grand_roque_perdu[trait]);
+  // A capture on the opponent's corner takes that rook's right with it.
+  if (arrivee == coin_en_face(coin_petit_roque(adverse))) perdre(partie.petit_roque_perdu[adverse]);
+  if (arrivee == coin_en_face(coin_grand_roque(adverse))) perdre(partie.grand_roque_perdu[adverse]);
+}
+
+// After a double step, the squares beside the pawn from which the opponent may take it, in
+// the opponent's view (the board turned 180 degrees).
+void en_passant_pour_l_adversaire(Partie& partie, Entier depart, Entier arrivee) {
+  partie.en_passant[1] = partie.en_passant[2] = AUCUNE;
+  if (partie.plateau[depart] != PION * partie.trait || zj(depart) - zj(arrivee) != 2) return;
+  const Entier x = zi(depart), y = zj(arrivee);
+  if (x != 7) partie.en_passant[1] = position(static_cast<Entier>(6 - x), static_cast<Entier>(7 - y));
+  if (x != 0) partie.en_passant[2] = position(static_cast<Entier>(8 - x), static_cast<Entier>(7 - y));
+}
+
+// Everything before the notation: promotion, capture record, castling rook and rights, en
+// passant removal and squares, then the check test on the board as it then stands.
+void preparer_coup(Partie& partie, Entier piece_promue) {
+  auto& plateau = partie.plateau;
+  const Entier trait = partie.trait, depart = partie.case_depart, arrivee = partie.case_arrivee;
+  partie.prise_faite = partie.coup_petit_roque = partie.coup_grand_roque = FAUX;
+  if (est_promotion(partie)) plateau[depart] = static_cast<Entier>(trait * piece_promue);
+  const bool prise = plateau[arrivee] != 0;
+  if (prise) noter_prise(partie, plateau[arrivee]);
+  if (plateau[depart] == trait * ROI) {
+    perdre(partie.petit_roque_perdu[trait]);
+    perdre(partie.grand_roque_perdu[trait]);
+    const int colonnes = zi(arrivee) - zi(depart);
+    if (colonnes == 2 || colonnes == -2) roquer(partie, depart, arrivee);
+  }
+  droits_des_coins(partie, depart, arrivee);
+  if (!prise && plateau[depart] == PION * trait) {
+    const int dx = zi(arrivee) - zi(depart);
+    if ((dx == 1 && depart == partie.en_passant[1]) || (dx == -1 && depart == partie.en_passant[2])) {
+      const Entier prise_en_passant = position(zi(arrivee), zj(depart));
+      noter_prise(partie, plateau[prise_en_passant]);
+      plateau[prise_en_passant] = 0;
+    }
+  }
+  en_passant_pour_l_adversaire(partie, depart, arrivee);
+  partie.etat = test_echec(partie, trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
+}
+
+void deplacer_piece(Partie& partie) {
+  partie.plateau[partie.case_arrivee] = partie.plateau[partie.case_depart];
+  partie.plateau[partie.case_depart] = 0;
+}
+
+bool piece_de_promotion(Entier piece) { return piece >= DAME && piece <= CAVALIER; }
+
+// Whether the selected move may be committed; the record is left as it was.
+bool coup_acceptable(Partie& partie, Entier piece_promue) {
+  const Entier depart = partie.case_depart, arrivee = partie.case_arrivee;
+  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT || partie.nbcoups >= MAX_COUPS) return false;
+  if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return false;
+  if (signe(partie.plateau[depart]) != partie.trait) return false;
+  if (est_promotion(partie) && !piece_de_promotion(piece_promue)) return false;
+  const auto cibles = partie.cible_possible;
+  etoile(partie, partie.plateau[depart], depart);
+  const bool legal = partie.cible_possible[arrivee] == VRAI;
+  partie.cible_possible = cibles;
+  partie.case_depart = depart;
+  partie.case_arrivee = arrivee;
+  return legal;
+}
+
+}  // namespace
+
+bool est_promotion(const Partie& partie) {
+  return valeur_absolue(partie.plateau[partie.case_depart]) == PION && zj(partie.case_depart) == 1;
+}
+
+void jouer_sur_plateau(Partie& partie, Entier piece_promue) {
+  preparer_coup(partie, piece_promue);
+  deplacer_piece(partie);
+}
+
+std::optional<Verdict> valider_coup(Partie& partie, Entier piece_promue) {
+  if (!coup_acceptable(partie, piece_promue)) return std::nullopt;
+  preparer_coup(partie, piece_promue);
+  ecrire_coup(partie);
+  deplacer_piece(partie);
+  std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
+  const bool echec = partie.etat == ETAT_ECHEC;
+  if (test_du_mat(partie) == VRAI) {
+    partie.etat = echec ? ETAT_MAT : ETAT_PAT;
+    if (echec) texte += "#";
+    return echec ? Verdict::mat : Verdict::pat;
+  }
+  texte += echec ? "+" : " ";
+  return echec ? Verdict::echec : Verdict::aucun;
+}
+
+std::string texte_verdict(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::echec: return "Echec au Roi";
+    case Verdict::mat: return "Echec et Mat!";
+    case Verdict::pat: return "Pat!";
+    case Verdict::aucun: break;
+  }
+  return "";
+}
+
+}  // namespace pionvert

@@ -1,0 +1,29 @@
+#include "rules/coups.h"
+
+#include "rules/commit.h"
+#include "rules/generateur.h"
+
+namespace pionvert {
+
+std::vector<Coup> coups_legaux(Partie& partie) {
+  std::vector<Coup> coups;
+  const regles::ContexteTrait contexte = regles::contexte_trait(partie);
+  regles::Cibles cibles;
+  for (Entier depart = 0; depart < 64; ++depart) {
+    if (signe(partie.plateau[depart]) != partie.trait) continue;
+    regles::etoile_dans(partie, partie.plateau[depart], depart, contexte, cibles);
+    partie.case_depart = depart;
+    const bool promotion = est_promotion(partie);
+    for (Entier arrivee = 0; arrivee < 64; ++arrivee) {
+      if (partie.cible_possible[arrivee] != VRAI) continue;
+      if (!promotion) {
+        coups.push_back({depart, arrivee, 0});
+        continue;
+      }
+      for (const Entier piece : {DAME, TOUR, FOU, CAVALIER}) coups.push_back({depart, arrivee, piece});
+    }
+  }
+  return coups;
+}
+
+}  // namespace pionvert
