@@ -1,0 +1,59 @@
+// afficher: the board as the side to move sees it, with what the window shows beside it.
+
+#include <iostream>
+
+#include "cli/commun.h"
+#include "game/vue.h"
+
+namespace pionvert::cli {
+
+namespace {
+
+const Syntaxe syntaxe{
+    "Usage : pionvert-cli afficher FICHIER\n"
+    "\n"
+    "Montre la partie de FICHIER comme la voit le camp au trait, placé en bas :\n"
+    "l'échiquier avec les lettres des colonnes et les chiffres des rangées de ce\n"
+    "point de vue, le nom du joueur d'en haut au-dessus, celui du joueur au trait\n"
+    "au-dessous, l'état d'échec et la liste des coups joués.\n"
+    "\n"
+    "Pièces (initiales françaises) : R roi, D dame, T tour, F fou, C cavalier,\n"
+    "P pion ; majuscules pour les Blancs, minuscules pour les Noirs ; « . » case vide.\n"};
+
+char lettre_case(Entier piece) {
+  static constexpr char lettres[] = ".RDTFCP";
+  const char lettre = lettres[valeur_absolue(piece)];
+  return piece > 0 ? static_cast<char>(lettre - 'A' + 'a') : lettre;
+}
+
+std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
+
+}  // namespace
+
+int commande_afficher(const Mots& mots) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  Partie partie;
+  if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
+
+  const VuePartie vue = vue_partie(partie);
+  std::cout << couleur(static_cast<Entier>(-partie.trait)) << " : " << vue.nom_haut << '\n';
+  for (std::size_t rang = 0; rang < 8; ++rang) {
+    std::cout << vue.chiffres[rang];
+    for (std::size_t colonne = 0; colonne < 8; ++colonne)
+      std::cout << ' ' << lettre_case(partie.plateau[8 * rang + colonne]);
+    std::cout << '\n';
+  }
+  std::cout << ' ';
+  for (const std::string& lettre : vue.lettres) std::cout << ' ' << lettre;
+  std::cout << '\n' << couleur(partie.trait) << " : " << vue.nom_bas << " (au trait)\n";
+  if (!vue.texte_echec.empty()) std::cout << vue.texte_echec << '\n';
+  if (!vue.liste_coups.empty()) {
+    std::cout << "Coups joués :\n";
+    for (const std::string& ligne : vue.liste_coups) std::cout << ligne << '\n';
+  }
+  return SORTIE_OK;
+}
+
+}  // namespace pionvert::cli

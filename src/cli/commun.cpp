@@ -1,0 +1,56 @@
+#include "cli/commun.h"
+
+#include <iostream>
+
+#include "game/dossier.h"
+#include "game/lecture.h"
+
+namespace pionvert::cli {
+
+std::optional<Arguments> lire_arguments(const Mots& mots, const Syntaxe& syntaxe, int& sortie) {
+  std::string erreur;
+  std::optional<Arguments> arguments = analyser(mots, syntaxe.options, syntaxe.drapeaux, erreur);
+  if (!arguments) {
+    sortie = mauvais_usage(erreur, syntaxe);
+    return std::nullopt;
+  }
+  if (arguments->aide) {
+    std::cout << syntaxe.aide;
+    sortie = SORTIE_OK;
+    return std::nullopt;
+  }
+  if (arguments->mots.size() != syntaxe.nb_mots) {
+    sortie =
+        mauvais_usage(arguments->mots.size() < syntaxe.nb_mots ? "argument manquant" : "argument en trop", syntaxe);
+    return std::nullopt;
+  }
+  return arguments;
+}
+
+int refuser(const std::string& message) {
+  std::cerr << "pionvert-cli : " << message << '\n';
+  return SORTIE_REFUS;
+}
+
+int mauvais_usage(const std::string& message, const Syntaxe& syntaxe) {
+  std::cerr << "pionvert-cli : " << message << "\n\n" << syntaxe.aide;
+  return SORTIE_USAGE;
+}
+
+bool charger(const std::string& chemin, Partie& partie) {
+  if (const auto erreur = lecture_fic_entree(chemin, partie)) {
+    // Messages about a line do not name the file; those about the whole file do.
+    refuser(erreur->ligne == 0 ? erreur->message : "« " + chemin + " » : " + erreur->message);
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path dossier_de_sortie(const Arguments& arguments) {
+  const auto option = arguments.options.find("dossier");
+  return option != arguments.options.end() ? std::filesystem::path(option->second) : dossier_par_defaut();
+}
+
+bool partie_finie(const Partie& partie) { return partie.etat == ETAT_MAT || partie.etat == ETAT_PAT; }
+
+}  // namespace pionvert::cli

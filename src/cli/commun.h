@@ -1,0 +1,43 @@
+#pragma once
+// What the commands share: reading their words, loading the game file, choosing the folder.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+#include "game/partie.h"
+
+namespace pionvert::cli {
+
+struct Syntaxe {
+  const char* aide;  // the command's help, its first line the usage
+  std::size_t nb_mots = 1;
+  std::set<std::string> options{};
+  std::set<std::string> drapeaux{};
+};
+
+// The words of one command. nullopt when the command ends here, with its exit status in
+// sortie: --help prints the help (0); an unknown option, a missing value or a wrong number of
+// words prints the fault and the help on standard error (2).
+std::optional<Arguments> lire_arguments(const Mots& mots, const Syntaxe& syntaxe, int& sortie);
+
+// Prints "pionvert-cli : <message>" on standard error and returns SORTIE_REFUS.
+int refuser(const std::string& message);
+
+// Prints the fault and the help on standard error and returns SORTIE_USAGE.
+int mauvais_usage(const std::string& message, const Syntaxe& syntaxe);
+
+// Reads the game file into partie; false, the refusal printed, when the file is refused.
+bool charger(const std::string& chemin, Partie& partie);
+
+// --dossier when given, otherwise the default folder.
+std::filesystem::path dossier_de_sortie(const Arguments& arguments);
+
+// Whether the game is over for the side to move (checkmate or stalemate).
+bool partie_finie(const Partie& partie);
+
+}  // namespace pionvert::cli

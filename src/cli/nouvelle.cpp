@@ -1,0 +1,59 @@
+// nouvelle: the first file of a new game, sent at once by the player who takes black.
+
+#include <iostream>
+
+#include "cli/commun.h"
+#include "game/ecriture.h"
+#include "game/noms.h"
+
+namespace pionvert::cli {
+
+namespace {
+
+const Syntaxe syntaxe{
+    "Usage : pionvert-cli nouvelle MODELE --blancs NOM --noirs NOM [--dossier DIR]\n"
+    "\n"
+    "Écrit le premier fichier d'une nouvelle partie : le modèle MODELE (position\n"
+    "de départ, les Blancs au trait, aucun coup joué) avec les deux noms, compte 0,\n"
+    "sous le nom « Blancs-Noirs_0.sch ». C'est le fichier qu'envoie tout de suite\n"
+    "le joueur qui prend les Noirs. Écrit le chemin du fichier.\n"
+    "\n"
+    "Les noms sont vérifiés comme dans la fenêtre : deux noms, différents, qui ne\n"
+    "commencent pas par « start » et ne contiennent ni / \\ : * ? \" < > | ni\n"
+    "caractère de contrôle.\n"
+    "\n"
+    "  --blancs NOM    nom du joueur des Blancs\n"
+    "  --noirs NOM     nom du joueur des Noirs\n"
+    "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    1,
+    {"blancs", "noirs", "dossier"},
+    {}};
+
+}  // namespace
+
+int commande_nouvelle(const Mots& mots) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  for (const char* option : {"blancs", "noirs"}) {
+    if (arguments->options.count(option) == 0) return mauvais_usage(std::string("--") + option + " manque", syntaxe);
+  }
+  const std::string& blancs = arguments->options.at("blancs");
+  const std::string& noirs = arguments->options.at("noirs");
+  if (const auto refus = verifier_noms(blancs, noirs)) return refuser(*refus);
+
+  Partie partie;
+  if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
+  if (partie.nbcoups != 0 || partie.trait != BLANC)
+    return refuser("le modèle doit être une position de départ : aucun coup joué, les Blancs au trait");
+  partie.noms[BLANC] = blancs;
+  partie.noms[NOIR] = noirs;
+
+  const ResultatEnvoi envoi = envoyer(partie, true, dossier_de_sortie(*arguments));
+  if (!envoi.ok) return refuser(envoi.message);
+  std::cout << envoi.chemin.string() << '\n';
+  return SORTIE_OK;
+}
+
+}  // namespace pionvert::cli
