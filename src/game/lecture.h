@@ -10,8 +10,8 @@
 
 namespace pionvert {
 
-// Why a game file was refused: the line at fault (0 when it concerns the whole file) and a
-// complete French message naming that line.
+// Why a game file was refused: the line at fault (0 when it concerns the whole file, or the
+// board as a whole, as for a missing king) and a complete French message naming that line.
 struct ErreurLecture {
   int ligne = 0;
   std::string message;

@@ -118,6 +118,7 @@ TEST(Lecture, PrisesDesDeuxCamps) {
 struct CasTolere {
   const char* nom;
   std::string octets;
+  friend void PrintTo(const CasTolere& cas, std::ostream* os) { *os << cas.nom; }
 };
 
 class Tolerance : public testing::TestWithParam<CasTolere> {};
@@ -148,6 +149,7 @@ struct CasAbime {
   const char* nom;
   std::string octets;
   int ligne;
+  friend void PrintTo(const CasAbime& cas, std::ostream* os) { *os << cas.nom; }
 };
 
 class FichierAbime : public testing::TestWithParam<CasAbime> {};
