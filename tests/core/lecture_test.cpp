@@ -114,6 +114,21 @@ TEST(Lecture, PrisesDesDeuxCamps) {
   EXPECT_EQ(partie.prises[NOIR][1], -DAME);
 }
 
+// Line 4 alone decides how many move lines are read; the lines after them are ignored.
+TEST(Lecture, CompteDeDemiCoups) {
+  std::vector<std::string> lignes(LIGNES_E4.begin(), LIGNES_E4.begin() + 14);
+  for (int k = 1; k <= 13; ++k) lignes.push_back("coup " + std::to_string(k));
+  for (auto [compte, nombre] : {std::pair{"000", 0}, {"0", 0}, {"", 0}, {"012", 12}, {"12", 12}}) {
+    lignes[3] = compte;
+    Partie partie;
+    ASSERT_EQ(lire_partie(joindre(lignes), partie), std::nullopt) << compte;
+    EXPECT_EQ(partie.nbcoups, nombre) << compte;
+    ASSERT_EQ(partie.coups.size(), static_cast<std::size_t>(nombre + 1)) << compte;
+    EXPECT_EQ(partie.lignes.size(), static_cast<std::size_t>(15 + nombre)) << compte;
+    EXPECT_EQ(partie.coups.back(), nombre > 0 ? "coup 12" : "") << compte;
+  }
+}
+
 // Forms the opponent's files may hold that read as the worked example itself.
 struct CasTolere {
   const char* nom;
