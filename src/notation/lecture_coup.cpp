@@ -1,0 +1,60 @@
+#include "notation/lecture_coup.h"
+
+#include <regex>
+#include <vector>
+
+#include "notation/texte_coup.h"
+
+namespace pionvert {
+
+namespace {
+
+// Without surrounding blanks and verdict suffixes; "O-O" as typed by habit becomes "0-0".
+std::string nettoyer(std::string_view texte) {
+  const auto debut = texte.find_first_not_of(" \t");
+  if (debut == std::string_view::npos) return "";
+  const auto fin = texte.find_last_not_of(" \t+#");
+  std::string propre(fin == std::string_view::npos || fin < debut ? "" : texte.substr(debut, fin - debut + 1));
+  if (propre == "O-O") return "0-0";
+  if (propre == "O-O-O") return "0-0-0";
+  return propre;
+}
+
+bool forme_de_coup(const std::string& texte) {
+  static const std::regex forme("[RDTFC]?[a-h][1-8][-x][a-h][1-8]|0-0|0-0-0|[a-h][1-8][a-h][1-8][qrbn]?");
+  return std::regex_match(texte, forme);
+}
+
+// A promotion typed without its piece: "e7-e8" or "e7e8".
+bool promotion_sans_piece(const Partie& partie, const Coup& coup, const std::string& texte) {
+  return coup.promue != 0 &&
+         (texte == texte_programme(partie, coup).substr(1) || texte == texte_uci(partie, coup).substr(0, 4));
+}
+
+}  // namespace
+
+std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::string& erreur) {
+  const std::string propre = nettoyer(texte);
+  const std::vector<Coup> legaux = coups_legaux(partie);
+  for (const Coup& coup : legaux) {
+    if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;
+  }
+  const std::string cite = "« " + std::string(texte) + " »";
+  if (!forme_de_coup(propre)) {
+    erreur = "coup illisible : " + cite + " (exemples : e2-e4, Cg1-f3, Fc4xf7, 0-0, De7-e8, ou e2e4, e7e8q)";
+  } else if (legaux.empty()) {
+    erreur = "aucun coup n'est possible dans cette position";
+  } else {
+    erreur = "le coup " + cite + " n'est pas légal dans cette position";
+    for (const Coup& coup : legaux) {
+      if (promotion_sans_piece(partie, coup, propre)) {
+        erreur = "le coup " + cite + " est une promotion : nommez la pièce choisie, par exemple D" +
+                 texte_programme(partie, coup).substr(1) + " ou " + texte_uci(partie, coup);
+        break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace pionvert
