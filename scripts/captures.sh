@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Screenshots of the board window and its three dialogs, taken from the real program under Xvfb and
+# driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+programme="${PIONVERT_PROGRAMME:-$racine/build/src/ui/pionvert}"
+docs="$racine/docs"
+scenes="$racine/tests/data/captures"
+
+manquants=()
+for paquet in xvfb xdotool imagemagick; do
+  dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" || manquants+=("$paquet")
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+[ -x "$programme" ] || "$racine/scripts/construire.sh"
+
+# A private screen, home and game folder, so that nothing of the user's shows or changes.
+travail="$(mktemp -d)"
+xvfb=""
+pid=""
+finir() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap finir EXIT
+mkdir -p "$travail/maison/Parties" "$travail/runtime"
+chmod 700 "$travail/runtime"
+cp "$racine/assets/start.sch" "$scenes"/*.sch "$travail/maison/Parties/"
+export HOME="$travail/maison" XDG_RUNTIME_DIR="$travail/runtime" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$travail/affichage" 2> /dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$travail/affichage")"
+
+# The id of the visible window titled exactly $1, once it is up.
+attendre_fenetre() {
+  local id=""
+  for _ in $(seq 200); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | tail -1 || true)"
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || { echo "la fenêtre « $1 » ne s'est pas ouverte" >&2; exit 1; }
+  sleep 0.4  # let it paint
+  echo "$id"
+}
+
+capturer() {
+  import -window "$1" "$docs/$2"
+  echo "docs/$2"
+}
+
+lancer() {
+  (cd "$HOME/Parties" && exec "$programme" "$@") > /dev/null 2>&1 &
+  pid=$!
+}
+
+arreter() {
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  pid=""
+}
+
+touches() {
+  xdotool windowfocus --sync "$1" 2> /dev/null || true
+  shift
+  xdotool "$@"
+}
+
+# Maps a point in the board window's 17 x 13 units to the screen: the view fits that area below
+# the menu bar, aspect kept, with Qt's two-pixel margin, centred.
+declare -i fx fy fl fh menu
+mesurer_fenetre() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  fx=$X fy=$Y fl=$WIDTH fh=$HEIGHT
+  # The menu bar ends where the window's green starts.
+  menu=$(import -window "$1" -crop "1x80+2+0" -depth 8 txt:- |
+    awk -F'[,:]' '/#008000/ { print $2; exit }')
+}
+cliquer_unites() {
+  local x y
+  read -r x y < <(awk -v ux="$1" -v uy="$2" -v fx="$fx" -v fy="$fy" -v fl="$fl" -v fh="$fh" -v m="$menu" 'BEGIN {
+    h = fh - m; s = (fl - 4) / 17; if ((h - 4) / 13 < s) s = (h - 4) / 13
+    printf "%d %d\n", fx + (fl - 17 * s) / 2 + ux * s, fy + m + (h - 13 * s) / 2 + uy * s }')
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 0.3
+}
+# The middle of the square at column $1, row $2 of the displayed board.
+cliquer_case() { cliquer_unites "$(($1 + 2)).5" "$(($2 + 2)).5"; }
+
+mkdir -p "$docs"
+
+# A new game: the chooser, the template picked from the keyboard, the names, the fresh board.
+lancer
+choix="$(attendre_fenetre "Boîte de dialogue")"
+touches "$choix" key Tab Tab s
+sleep 0.3
+capturer "$choix" choisir_fichier.png
+touches "$choix" key Return
+depart="$(attendre_fenetre "Lancez un défi")"
+touches "$depart" type "Hélène"
+touches "$depart" key Tab
+touches "$depart" type "Marc"
+sleep 0.3
+capturer "$depart" depart.png
+touches "$depart" key Return
+fenetre="$(attendre_fenetre "Pionvert3")"
+capturer "$fenetre" partie_nouvelle.png
+arreter
+
+# A game well on: both capture strips and a long move list; then a rook chosen, a capture selected.
+lancer "$HOME/Parties/milieu_de_partie.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+capturer "$fenetre" prises_et_coups.png
+mesurer_fenetre "$fenetre"
+cliquer_case 1 2
+cliquer_case 1 6
+capturer "$fenetre" piece_choisie.png
+arreter
+
+# Black to move, in check: the board turned, black below.
+lancer "$HOME/Parties/noirs_en_echec.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+capturer "$fenetre" noirs_au_trait.png
+arreter
+
+# A pawn reaching the far rank asks for its new piece.
+lancer "$HOME/Parties/finale_promotion.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+cliquer_case 2 1
+cliquer_case 2 0
+cliquer_unites 14 10.375
+promotion="$(attendre_fenetre "Choisissez la pièce promue")"
+capturer "$promotion" choix_promotion.png
+arreter
