@@ -53,6 +53,7 @@ inline Partie depuis_fen(const std::string& fen) {
 // The same with the true check state, as a loaded file has it.
 inline Partie jouable(const std::string& fen) {
   Partie partie = depuis_fen(fen);
+  if (accorder_etat(partie)) partie.etat = ETAT_ECHEC;  // refused only for a side in check said not to be
   const auto refus = accorder_etat(partie);
   EXPECT_FALSE(refus) << fen << " : " << refus.value_or("");
   return partie;
