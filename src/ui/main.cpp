@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/echiquier.h"
+#include "ui/premiere_peinture.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   arguments.removeFirst();
   // The three "Quitter" buttons end the program at once, even from inside a dialog.
   pionvert::Echiquier echiquier({arguments.join(u' '), [] { std::exit(EXIT_SUCCESS); }});
+  pionvert::quitter_apres_premiere_peinture(echiquier);
   echiquier.show();
   return application.exec();
 }
