@@ -1,6 +1,5 @@
 #include "notation/lecture_coup.h"
 
-#include <regex>
 #include <vector>
 
 #include "notation/texte_coup.h"
@@ -20,9 +19,19 @@ std::string nettoyer(std::string_view texte) {
   return propre;
 }
 
-bool forme_de_coup(const std::string& texte) {
-  static const std::regex forme("[RDTFC]?[a-h][1-8][-x][a-h][1-8]|0-0|0-0-0|[a-h][1-8][a-h][1-8][qrbn]?");
-  return std::regex_match(texte, forme);
+bool est_case(std::string_view t) { return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8'; }
+
+// "e2-e4", "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
+bool forme_programme(std::string_view t) {
+  if (t == "0-0" || t == "0-0-0") return true;
+  if (!t.empty() && std::string_view("RDTFC").find(t[0]) != std::string_view::npos) t.remove_prefix(1);
+  return t.size() == 5 && est_case(t.substr(0, 2)) && (t[2] == '-' || t[2] == 'x') && est_case(t.substr(3));
+}
+
+// "e2e4", "e7e8q".
+bool forme_uci(std::string_view t) {
+  if (t.size() == 5 && std::string_view("qrbn").find(t[4]) != std::string_view::npos) t.remove_suffix(1);
+  return t.size() == 4 && est_case(t.substr(0, 2)) && est_case(t.substr(2));
 }
 
 // A promotion typed without its piece: "e7-e8" or "e7e8".
@@ -40,7 +49,7 @@ std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::strin
     if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;
   }
   const std::string cite = "« " + std::string(texte) + " »";
-  if (!forme_de_coup(propre)) {
+  if (!forme_programme(propre) && !forme_uci(propre)) {
     erreur = "coup illisible : " + cite + " (exemples : e2-e4, Cg1-f3, Fc4xf7, 0-0, De7-e8, ou e2e4, e7e8q)";
   } else if (legaux.empty()) {
     erreur = "aucun coup n'est possible dans cette position";
