@@ -1,6 +1,7 @@
 // jouer: plays one half-move and writes the next game file, as the window's save does.
 
 #include <iostream>
+#include <string>
 
 #include "cli/commun.h"
 #include "game/ecriture.h"
@@ -40,6 +41,9 @@ int commande_jouer(const Mots& mots) {
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
   if (partie_finie(partie)) return refuser("la partie est finie (" + vue_partie(partie).texte_echec + ")");
+  if (partie.nbcoups >= MAX_COUPS)
+    return refuser("la partie compte déjà " + std::to_string(MAX_COUPS) +
+                   " demi-coups, le plus qu'un fichier puisse tenir");
 
   std::string erreur;
   const std::optional<Coup> coup = lire_coup(partie, arguments->mots[1], erreur);

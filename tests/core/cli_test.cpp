@@ -283,6 +283,18 @@ TEST_F(Jouer, UnePartiePateeEstFinie) {
   EXPECT_FALSE(fs::exists(sortie() / "Alice-Bob_2.sch"));
 }
 
+TEST_F(Jouer, LeFichierNePeutTenirUnDemiCoupDePlus) {
+  std::string texte = contenu(pat_mat);
+  texte.replace(texte.find("\r\n000\r\n"), 7, "\r\n999\r\n");
+  for (int k = 0; k < 999; ++k) texte += "Rc2-d2 \r\n";
+  const fs::path plein = sortie().parent_path() / "Alice-Bob_999.sch";
+  std::ofstream(plein, std::ios::binary) << texte;
+  const Execution execution = lancer({"jouer", plein.string(), "Rc2-d2"});
+  EXPECT_EQ(execution.statut, 1);
+  EXPECT_NE(execution.erreurs.find("999 demi-coups"), std::string::npos) << execution.erreurs;
+  EXPECT_TRUE(fichiers_ecrits().empty());
+}
+
 // --dossier beats PIONVERT_DOSSIER, which beats the home folder; a missing folder is created.
 TEST_F(Jouer, ChoixDuDossier) {
   const fs::path racine = sortie().parent_path();
