@@ -1,0 +1,616 @@
+// The main window driven with the mouse: selection and marks, commit, promotion, save, start-up.
+
+#include "ui/echiquier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsEllipseItem>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+#include "game/partie.h"
+#include "modales.h"
+#include "rules/geometrie.h"
+#include "scenario.h"
+#include "ui/etiquette.h"
+#include "ui/image_piece.h"
+#include "ui/scene_plateau.h"
+#include "ui/vue_plateau.h"
+
+using namespace pionvert;
+using essai::ReponseBoite;
+using essai::Scenario;
+
+using Cases = std::set<int>;
+Q_DECLARE_METATYPE(Cases)
+
+namespace {
+
+QString donnee(const QString& nom) { return QStringLiteral(PIONVERT_DONNEES_TEST "/") + nom; }
+QString fixture(const QString& nom) { return donnee(QStringLiteral("fenetre/") + nom); }
+
+QByteArray contenu(const QString& chemin) {
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly)) return {};
+  return fichier.readAll();
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+  QFile fichier(chemin);
+  QVERIFY(fichier.open(QIODevice::WriteOnly));
+  fichier.write(octets);
+}
+
+// The window, with its end hook recorded instead of ending the test.
+struct Fenetre {
+  explicit Fenetre(const QString& ligne_de_commande) : echiquier({ligne_de_commande, [this] { ++fins; }}) {
+    if (echiquier.partie_chargee()) {
+      echiquier.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&echiquier));
+    }
+  }
+  QPushButton* bouton(const char* nom) { return echiquier.findChild<QPushButton*>(QLatin1String(nom)); }
+  bool visible(const char* nom) { return bouton(nom)->isVisible(); }
+  QStringList liste() {
+    QStringList lignes;
+    auto* liste = echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
+    for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
+    return lignes;
+  }
+  Cases marques() {
+    Cases visibles;
+    for (int i = 0; i < 64; ++i)
+      if (echiquier.scene().cible(i).isVisible()) visibles.insert(i);
+    return visibles;
+  }
+  Cases vertes() {
+    Cases cases;
+    for (int i = 0; i < 64; ++i)
+      if (echiquier.scene().cible(i).pen().color() == QColor(0, 255, 0)) cases.insert(i);
+    return cases;
+  }
+  // A real click at a point of the square given as a fraction of it (the centre by default).
+  void cliquer(int index, QPointF dans_la_case = {0.5, 0.5}) {
+    const QPointF unites(zi(static_cast<Entier>(index)) + 2 + dans_la_case.x(),
+                         zj(static_cast<Entier>(index)) + 2 + dans_la_case.y());
+    QTest::mouseClick(echiquier.vue().viewport(), Qt::LeftButton, Qt::NoModifier, echiquier.vue().point_ecran(unites));
+  }
+  void appuyer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
+
+  int fins = 0;
+  Echiquier echiquier;
+};
+
+QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }
+
+// The chooser's step: pick `nom` in its file list and press OK.
+Scenario::Etape choisir(const QString& nom) {
+  return [nom](QDialog& choix) {
+    auto* fichiers = choix.findChild<QListWidget*>(QStringLiteral("File1"));
+    const auto trouves = fichiers->findItems(nom, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(nom));
+    fichiers->setCurrentItem(trouves.first());
+    QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+  };
+}
+
+// The new-game dialog's step: both names, the colour (0 white, 1 black), OK.
+Scenario::Etape defier(const QString& blancs, const QString& noirs, int couleur) {
+  return [=](QDialog& depart) {
+    depart.findChild<QLineEdit*>(QStringLiteral("nombstart"))->setText(blancs);
+    depart.findChild<QLineEdit*>(QStringLiteral("nomnstart"))->setText(noirs);
+    essai::cliquer_option(depart.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(couleur)));
+    QTest::mouseClick(depart.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+  };
+}
+
+Scenario::Etape fermer() {
+  return [](QDialog& dialogue) { dialogue.reject(); };
+}
+
+}  // namespace
+
+class EchiquierTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void coin_de_chaque_case_d_angle_data();
+  void coin_de_chaque_case_d_angle();
+  void controles_suivent_les_unites();
+  void ouverture_et_dessin();
+  void bandes_de_prises_et_noirs_au_trait();
+
+  void marques_data();
+  void marques();
+  void rappel_sur_une_piece_adverse();
+  void roques_data();
+  void roques();
+
+  void tour_complet_depuis_le_modele();
+  void noirs_envoient_le_modele_tout_de_suite();
+  void promotion_en_cavalier();
+  void promotion_fermee_ne_joue_rien();
+  void reprendre_rend_la_position_chargee();
+  void echec_de_l_enregistrement_garde_envoyer();
+
+  void chargement_remet_tout_a_zero();
+  void fichier_illisible();
+  void sortir_sans_partie();
+  void chemin_entre_guillemets_data();
+  void chemin_entre_guillemets();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dossier_;
+  QString ancien_dossier_courant_;
+};
+
+void EchiquierTest::init() {
+  dossier_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dossier_->isValid());
+  ancien_dossier_courant_ = QDir::currentPath();
+  QDir::setCurrent(dossier_->path());
+  qputenv("PIONVERT_DOSSIER", dossier_->filePath(QStringLiteral("parties")).toUtf8());
+}
+
+void EchiquierTest::cleanup() {
+  QDir::setCurrent(ancien_dossier_courant_);
+  dossier_.reset();
+}
+
+void EchiquierTest::coin_de_chaque_case_d_angle_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QSize>("taille");
+  for (const QSize taille : {QSize(680, 520), QSize(1360, 900)}) {
+    const QByteArray suffixe = " " + QByteArray::number(taille.width()) + "x" + QByteArray::number(taille.height());
+    QTest::newRow("a8 en haut à gauche" + suffixe) << 0 << taille;
+    QTest::newRow("h8 en haut à droite" + suffixe) << 7 << taille;
+    QTest::newRow("a1 en bas à gauche" + suffixe) << 56 << taille;
+    QTest::newRow("h1 en bas à droite" + suffixe) << 63 << taille;
+  }
+}
+
+// Outlines reach over the neighbouring squares; the square must come from the position alone.
+void EchiquierTest::coin_de_chaque_case_d_angle() {
+  QFETCH(int, index);
+  QFETCH(QSize, taille);
+  ReponseBoite boites;  // the black corners answer with the reminder
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.echiquier.resize(taille);
+  QTest::qWait(20);
+  QSignalSpy clics(&fenetre.echiquier.vue(), &VuePlateau::case_cliquee);
+  for (const QPointF coin : {QPointF(0.04, 0.04), QPointF(0.96, 0.04), QPointF(0.04, 0.96), QPointF(0.96, 0.96)}) {
+    fenetre.cliquer(index, coin);
+    QCOMPARE(clics.size(), 1);
+    QCOMPARE(clics.takeFirst().at(0).value<Entier>(), index);
+  }
+  // Just outside the board nothing is clicked.
+  const QPointF dehors(zi(static_cast<Entier>(index)) == 0 ? -0.04 : 1.04,
+                       zj(static_cast<Entier>(index)) == 0 ? -0.04 : 1.04);
+  fenetre.cliquer(index, dehors);
+  QCOMPARE(clics.size(), 0);
+}
+
+void EchiquierTest::controles_suivent_les_unites() {
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  for (const QSize taille : {QSize(680, 520), QSize(1200, 700), QSize(700, 1000)}) {
+    fenetre.echiquier.resize(taille);
+    QTest::qWait(20);
+    VuePlateau& vue = fenetre.echiquier.vue();
+    const QRect quitter = fenetre.bouton("Annuler")->geometry();
+    QVERIFY(qAbs(quitter.left() - vue.point_ecran({12.5, 9}).x()) <= 1);
+    QVERIFY(qAbs(quitter.top() - vue.point_ecran({12.5, 9}).y()) <= 1);
+    QVERIFY(qAbs(quitter.right() + 1 - vue.point_ecran({15.5, 9.75}).x()) <= 1);
+    // The aspect is kept: a unit is as wide as it is high.
+    const QPoint origine = vue.point_ecran({0, 0});
+    const QPoint bout = vue.point_ecran({17, 13});
+    QVERIFY(qAbs((bout.x() - origine.x()) * 13.0 / 17.0 - (bout.y() - origine.y())) <= 2);
+    QVERIFY(origine.x() >= 0 && origine.y() >= 0 && bout.x() <= vue.width() && bout.y() <= vue.height());
+  }
+}
+
+void EchiquierTest::ouverture_et_dessin() {
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  Echiquier& echiquier = fenetre.echiquier;
+  QCOMPARE(echiquier.windowTitle(), QStringLiteral("Pionvert3"));
+  QTest::qWait(20);
+  QCOMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
+  const auto actions = echiquier.menuBar()->actions();
+  QCOMPARE(actions.size(), 1);
+  QCOMPARE(actions.first()->text(), QStringLiteral("Fichier"));
+  QVERIFY(!actions.first()->menu());
+
+  const ScenePlateau& scene = echiquier.scene();
+  QCOMPARE(scene.carre(0).brush().color(), QColor(255, 255, 255));
+  QCOMPARE(scene.carre(1).brush().color(), QColor(0, 128, 0));
+  QCOMPARE(scene.carre(63).brush().color(), QColor(255, 255, 255));
+  QCOMPARE(scene.echiq(36).code(), Entier(-PION));
+  QCOMPARE(scene.echiq(27).code(), Entier(PION));
+  QCOMPARE(scene.echiq(60).code(), Entier(-ROI));
+  QCOMPARE(scene.echiq(35).code(), Entier(0));
+  // Stacked bottom to top: squares, marks, pieces, then the texts and strips.
+  QVERIFY(scene.carre(0).zValue() < scene.cible(0).zValue());
+  QVERIFY(scene.cible(0).zValue() < scene.echiq(0).zValue());
+  QVERIFY(scene.echiq(0).zValue() < scene.nomjj().zValue());
+  QCOMPARE(scene.lcol(0).texte(), QStringLiteral("a"));
+  QCOMPARE(scene.llig(0).texte(), QStringLiteral("8"));
+  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Blancs"));
+  QCOMPARE(scene.nomja().texte(), QStringLiteral("Noirs"));
+  QCOMPARE(fenetre.liste(), QStringList{QStringLiteral("  e2-e4  /  d7-d5 ")});
+  QVERIFY(fenetre.visible("Annuler"));
+  QVERIFY(!fenetre.visible("Valider"));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QVERIFY(!fenetre.visible("Reprendre"));
+  QVERIFY(fenetre.marques().empty());
+}
+
+void EchiquierTest::bandes_de_prises_et_noirs_au_trait() {
+  Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
+  const ScenePlateau& scene = fenetre.echiquier.scene();
+  // Black to move: its captures (white pieces) under the board, h and 1 at the top left.
+  QCOMPARE(scene.lcol(0).texte(), QStringLiteral("h"));
+  QCOMPARE(scene.llig(0).texte(), QStringLiteral("1"));
+  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Bruno"));
+  QCOMPARE(scene.nomja().texte(), QStringLiteral("Alice"));
+  QCOMPARE(scene.carre(0).brush().color(), QColor(255, 255, 255));
+  const auto& prbl = scene.prbl();
+  const auto& prno = scene.prno();
+  for (int k = 0; k < MAX_PRISES; ++k) {
+    QCOMPARE(prbl[static_cast<std::size_t>(k)]->isVisible(), k < 11);
+    QCOMPARE(prno[static_cast<std::size_t>(k)]->isVisible(), k < 3);
+  }
+  QCOMPARE(prbl[0]->code(), Entier(DAME));
+  QCOMPARE(prbl[10]->code(), Entier(PION));
+  QCOMPARE(prno[2]->code(), Entier(-CAVALIER));
+  QCOMPARE(prbl[9]->pos(), QPointF(9.5, 0.8));
+  QCOMPARE(prbl[10]->pos(), QPointF(5, 1.3));
+  QCOMPARE(prno[0]->pos(), QPointF(2, 10.7));
+  QCOMPARE(fenetre.liste().size(), 21);
+  QCOMPARE(fenetre.liste().last(), QStringLiteral(" Dh8xg7 "));
+}
+
+void EchiquierTest::marques_data() {
+  QTest::addColumn<QList<int>>("clics");
+  QTest::addColumn<Cases>("visibles");
+  QTest::addColumn<Cases>("vertes");
+  QTest::addColumn<bool>("valider");
+  // prise.sch: 1. e4 d5, white to move; the e4 pawn may go to e5 or take on d5.
+  QTest::newRow("pièce sans destination") << QList<int>{56} << Cases{} << Cases{} << false;
+  QTest::newRow("pièce choisie") << QList<int>{36} << Cases{27, 28} << Cases{} << false;
+  QTest::newRow("case vide hors destinations") << QList<int>{36, 44} << Cases{27, 28} << Cases{} << false;
+  QTest::newRow("destination choisie") << QList<int>{36, 28} << Cases{27, 28} << Cases{28} << true;
+  QTest::newRow("prise d'une pièce adverse") << QList<int>{36, 27} << Cases{27, 28} << Cases{27} << true;
+  QTest::newRow("deux destinations de suite") << QList<int>{36, 28, 27} << Cases{27, 28} << Cases{27} << true;
+  QTest::newRow("la verte cliquée à nouveau") << QList<int>{36, 28, 28} << Cases{27, 28} << Cases{28} << true;
+  QTest::newRow("destination puis case vide") << QList<int>{36, 28, 44} << Cases{27, 28} << Cases{} << false;
+  QTest::newRow("autre pièce après une destination") << QList<int>{36, 28, 62} << Cases{45, 47, 52} << Cases{} << false;
+}
+
+void EchiquierTest::marques() {
+  QFETCH(QList<int>, clics);
+  QFETCH(Cases, visibles);
+  QFETCH(Cases, vertes);
+  QFETCH(bool, valider);
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  for (int index : clics) fenetre.cliquer(index);
+  QCOMPARE(fenetre.marques(), visibles);
+  QCOMPARE(fenetre.vertes(), vertes);
+  QCOMPARE(fenetre.visible("Valider"), valider);
+  if (valider) QCOMPARE(int(fenetre.echiquier.partie().case_arrivee), *vertes.begin());
+  for (int i = 0; i < 64; ++i)
+    QCOMPARE(fenetre.echiquier.partie().cible_possible[static_cast<std::size_t>(i)] == VRAI, visibles.count(i) == 1);
+  QCOMPARE(boites.vues, 0);
+}
+
+void EchiquierTest::rappel_sur_une_piece_adverse() {
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(4);  // the black king, nothing selected
+  QCOMPARE(boites.vues, 1);
+  QCOMPARE(boites.titre, QStringLiteral("Pionvert3-15"));
+  QCOMPARE(boites.texte, QStringLiteral("Jouer avec vos pièces!"));
+  QCOMPARE(boites.boutons, 1);
+  // With a piece selected, an opponent piece out of its reach gets the reminder too, and the
+  // marks stay.
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.cliquer(3);
+  QCOMPARE(boites.vues, 2);
+  QCOMPARE(fenetre.marques(), (Cases{27, 28}));
+  QVERIFY(fenetre.vertes().empty());
+  QVERIFY(!fenetre.visible("Valider"));
+}
+
+void EchiquierTest::roques_data() {
+  QTest::addColumn<QByteArray>("statut");
+  QTest::addColumn<Cases>("visibles");
+  QTest::newRow("les deux roques") << QByteArray("-100009900999999") << Cases{58, 59, 61, 62};
+  QTest::newRow("petit roque perdu") << QByteArray("-100999900999999") << Cases{58, 59, 61};
+  QTest::newRow("grand roque perdu") << QByteArray("-100009999999999") << Cases{59, 61, 62};
+}
+
+void EchiquierTest::roques() {
+  QFETCH(QByteArray, statut);
+  QFETCH(Cases, visibles);
+  QByteArray octets = contenu(fixture(QStringLiteral("roque.sch")));
+  octets.replace("-100009900999999", statut);
+  const QString chemin = dossier_->filePath(QStringLiteral("roque.sch"));
+  ecrire(chemin, octets);
+  Fenetre fenetre(chemin);
+  fenetre.cliquer(60);
+  QCOMPARE(fenetre.marques(), visibles);
+  if (!visibles.count(62)) return;
+  fenetre.cliquer(62);
+  fenetre.appuyer("Valider");
+  const ScenePlateau& scene = fenetre.echiquier.scene();
+  QCOMPARE(scene.echiq(62).code(), Entier(-ROI));
+  QCOMPARE(scene.echiq(61).code(), Entier(-TOUR));
+  QCOMPARE(scene.echiq(63).code(), Entier(0));
+  QCOMPARE(fenetre.liste().last(), QStringLiteral("    0-0 "));
+}
+
+void EchiquierTest::tour_complet_depuis_le_modele() {
+  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
+  ReponseBoite boites;
+  Scenario scenario;
+  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0));
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  QVERIFY(scenario.imprevus.isEmpty());
+  QVERIFY(fenetre.echiquier.partie_chargee());
+  QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
+  QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Bruno"));
+  QVERIFY(!fenetre.visible("Envoyer"));
+
+  fenetre.cliquer(52);
+  fenetre.cliquer(36);
+  QVERIFY(fenetre.visible("Valider"));
+  fenetre.appuyer("Valider");
+  QVERIFY(!fenetre.visible("Valider"));
+  QVERIFY(fenetre.visible("Envoyer"));
+  QVERIFY(fenetre.visible("Reprendre"));
+  QVERIFY(fenetre.marques().empty());
+  QCOMPARE(fenetre.liste(), QStringList{QStringLiteral("  e2-e4 ")});
+  QCOMPARE(fenetre.echiquier.scene().echiq(36).code(), Entier(-PION));
+
+  // One move a turn: the board takes no second one.
+  fenetre.cliquer(51);
+  QVERIFY(fenetre.marques().empty());
+  QCOMPARE(boites.vues, 0);
+
+  fenetre.appuyer("Envoyer");
+  const QString ecrit = dossier_->filePath(QStringLiteral("parties/Alice-Bruno_1.sch"));
+  QCOMPARE(contenu(ecrit), contenu(donnee(QStringLiteral("exemple_e4.sch"))));
+  QCOMPARE(boites.vues, 1);
+  QVERIFY(boites.texte.contains(QDir::toNativeSeparators(ecrit)));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QVERIFY(!fenetre.visible("Reprendre"));
+  fenetre.cliquer(51);
+  QVERIFY(fenetre.marques().empty());
+  QCOMPARE(fenetre.fins, 0);
+}
+
+void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
+  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
+  ReponseBoite boites;
+  Scenario scenario;
+  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 1));
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  QVERIFY(fenetre.visible("Envoyer"));
+  QVERIFY(!fenetre.visible("Reprendre"));
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Cliquer sur Envoyer"));
+  QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
+  // Nothing to play before the template is sent to white.
+  fenetre.cliquer(52);
+  QVERIFY(fenetre.marques().empty());
+
+  fenetre.appuyer("Envoyer");
+  QByteArray attendu = contenu(QStringLiteral(":/assets/start.sch"));
+  attendu.replace(0, attendu.indexOf("\r\n-1"), "Alice\r\nBruno");
+  QCOMPARE(contenu(dossier_->filePath(QStringLiteral("parties/Alice-Bruno_0.sch"))), attendu);
+  QCOMPARE(attendu.count("\r\n"), 14);
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QCOMPARE(boites.vues, 1);
+}
+
+void EchiquierTest::promotion_en_cavalier() {
+  Scenario scenario;
+  scenario.puis([](QDialog& choix) {
+    QCOMPARE(choix.objectName(), QStringLiteral("ChoixPromotion"));
+    QTest::mouseClick(choix.findChild<QWidget*>(QStringLiteral("promocavalier")), Qt::LeftButton);
+  });
+  Fenetre fenetre(guillemets(fixture(QStringLiteral("promotion.sch"))));
+  fenetre.cliquer(9);
+  fenetre.cliquer(1);
+  fenetre.appuyer("Valider");
+  QVERIFY(scenario.fini());
+  QCOMPARE(fenetre.echiquier.partie().plateau[1], Entier(-CAVALIER));
+  QCOMPARE(fenetre.echiquier.scene().echiq(1).code(), Entier(-CAVALIER));
+  QCOMPARE(fenetre.echiquier.scene().echiq(9).code(), Entier(0));
+  QCOMPARE(fenetre.liste().last(), QStringLiteral(" Cb7-b8 "));
+  QVERIFY(fenetre.visible("Envoyer"));
+}
+
+void EchiquierTest::promotion_fermee_ne_joue_rien() {
+  Scenario scenario;
+  scenario.puis(fermer());
+  Fenetre fenetre(fixture(QStringLiteral("promotion.sch")));
+  const Partie avant = fenetre.echiquier.partie();
+  fenetre.cliquer(9);
+  fenetre.cliquer(1);
+  const Partie choisie = fenetre.echiquier.partie();
+  fenetre.appuyer("Valider");
+  QVERIFY(scenario.fini());
+  QVERIFY(fenetre.echiquier.partie() == choisie);
+  QCOMPARE(fenetre.echiquier.partie().plateau, avant.plateau);
+  QVERIFY(fenetre.visible("Valider"));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QCOMPARE(fenetre.vertes(), Cases{1});
+  QVERIFY(fenetre.echiquier.plateau_libre());
+}
+
+void EchiquierTest::reprendre_rend_la_position_chargee() {
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  const Partie chargee = fenetre.echiquier.partie();
+  const QStringList liste = fenetre.liste();
+  fenetre.cliquer(36);
+  fenetre.cliquer(27);
+  fenetre.appuyer("Valider");
+  QVERIFY(fenetre.echiquier.scene().prbl()[0]->isVisible());
+  QCOMPARE(fenetre.liste().size(), 2);
+  fenetre.appuyer("Reprendre");
+  QVERIFY(fenetre.echiquier.partie() == chargee);
+  QCOMPARE(fenetre.liste(), liste);
+  QVERIFY(!fenetre.echiquier.scene().prbl()[0]->isVisible());
+  QCOMPARE(fenetre.echiquier.scene().echiq(27).code(), Entier(PION));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QVERIFY(!fenetre.visible("Reprendre"));
+  // Another move may be chosen.
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  QVERIFY(fenetre.visible("Valider"));
+}
+
+void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
+  // The output folder cannot be made: a file stands where it should be.
+  const QString bloque = dossier_->filePath(QStringLiteral("bloque"));
+  ecrire(bloque, "x");
+  qputenv("PIONVERT_DOSSIER", (bloque + QStringLiteral("/parties")).toUtf8());
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.appuyer("Valider");
+  const Partie jouee = fenetre.echiquier.partie();
+  fenetre.appuyer("Envoyer");
+  QCOMPARE(boites.vues, 1);
+  QVERIFY(!boites.texte.isEmpty());
+  QVERIFY(fenetre.echiquier.partie() == jouee);
+  QVERIFY(fenetre.visible("Envoyer"));
+
+  // Once the folder can be written, the same move is saved.
+  qputenv("PIONVERT_DOSSIER", dossier_->filePath(QStringLiteral("parties")).toUtf8());
+  fenetre.appuyer("Envoyer");
+  QCOMPARE(boites.vues, 2);
+  QVERIFY(QFile::exists(dossier_->filePath(QStringLiteral("parties/Blancs-Noirs_3.sch"))));
+  QVERIFY(!fenetre.visible("Envoyer"));
+}
+
+void EchiquierTest::chargement_remet_tout_a_zero() {
+  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("vide.sch"))));
+  Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
+  Scenario scenario;
+  fenetre.cliquer(54);  // black's b7 pawn to b6
+  fenetre.cliquer(46);
+  QVERIFY(fenetre.visible("Valider"));
+  scenario.puis(choisir(QStringLiteral("vide.sch")));
+  fenetre.echiquier.menuBar()->actions().first()->trigger();
+  QVERIFY(scenario.fini());
+  const ScenePlateau& scene = fenetre.echiquier.scene();
+  QVERIFY(fenetre.liste().isEmpty());
+  QVERIFY(fenetre.marques().empty());
+  QVERIFY(!fenetre.visible("Valider"));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  for (int k = 0; k < MAX_PRISES; ++k) {
+    QVERIFY(!scene.prbl()[static_cast<std::size_t>(k)]->isVisible());
+    QVERIFY(!scene.prno()[static_cast<std::size_t>(k)]->isVisible());
+  }
+  QCOMPARE(scene.lcol(0).texte(), QStringLiteral("a"));
+  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Blancs"));
+  QCOMPARE(scene.labelechec().texte(), QString());
+  QCOMPARE(fenetre.echiquier.partie().nomfic, dossier_->filePath(QStringLiteral("vide.sch")).toStdString());
+}
+
+void EchiquierTest::fichier_illisible() {
+  ecrire(dossier_->filePath(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
+  QVERIFY(QFile::copy(fixture(QStringLiteral("prise.sch")), dossier_->filePath(QStringLiteral("prise.sch"))));
+  ReponseBoite boites;
+  {
+    // At the first start the reader's message is shown and the chooser comes back.
+    Scenario scenario;
+    scenario.puis(choisir(QStringLiteral("prise.sch")));
+    Fenetre fenetre(fixture(QStringLiteral("abime.sch")));
+    QVERIFY(scenario.fini());
+    QCOMPARE(boites.vues, 1);
+    QVERIFY(boites.texte.contains(QStringLiteral("ligne")));
+    QVERIFY(fenetre.echiquier.partie_chargee());
+
+    // Through "Fichier" the game on screen stays as it was.
+    fenetre.cliquer(36);
+    const Partie avant = fenetre.echiquier.partie();
+    scenario.puis(choisir(QStringLiteral("abime.sch")));
+    fenetre.echiquier.menuBar()->actions().first()->trigger();
+    QCOMPARE(boites.vues, 2);
+    QVERIFY(fenetre.echiquier.partie() == avant);
+    QCOMPARE(fenetre.marques(), (Cases{27, 28}));
+
+    // So it does when the chooser is closed through its frame.
+    scenario.puis(fermer());
+    fenetre.echiquier.menuBar()->actions().first()->trigger();
+    QVERIFY(scenario.fini());
+    QVERIFY(fenetre.echiquier.partie() == avant);
+    QCOMPARE(fenetre.fins, 0);
+
+    // "Annuler" in the chooser ends the program, game or not.
+    scenario.puis([](QDialog& choix) {
+      QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+    });
+    fenetre.echiquier.menuBar()->actions().first()->trigger();
+    QCOMPARE(fenetre.fins, 1);
+  }
+}
+
+void EchiquierTest::sortir_sans_partie() {
+  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
+  {
+    Scenario scenario;
+    scenario.puis(fermer());
+    Fenetre fenetre{QString()};
+    QCOMPARE(fenetre.fins, 1);
+    QVERIFY(!fenetre.echiquier.partie_chargee());
+  }
+  {
+    // The new-game dialog closed through its frame cancels as well.
+    Scenario scenario;
+    scenario.puis(choisir(QStringLiteral("start.sch"))).puis(fermer());
+    Fenetre fenetre{QString()};
+    QVERIFY(scenario.fini());
+    QCOMPARE(fenetre.fins, 1);
+    QVERIFY(!fenetre.echiquier.partie_chargee());
+  }
+  {
+    Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+    fenetre.appuyer("Annuler");
+    QCOMPARE(fenetre.fins, 1);
+  }
+}
+
+void EchiquierTest::chemin_entre_guillemets_data() {
+  QTest::addColumn<QString>("ligne");
+  const QString chemin = fixture(QStringLiteral("prise.sch"));
+  QTest::newRow("sans guillemets") << chemin;
+  QTest::newRow("entre guillemets") << guillemets(chemin);
+}
+
+void EchiquierTest::chemin_entre_guillemets() {
+  QFETCH(QString, ligne);
+  Scenario scenario;  // a chooser showing up would fail the test
+  Fenetre fenetre(ligne);
+  QVERIFY(scenario.imprevus.isEmpty());
+  QVERIFY(fenetre.echiquier.partie_chargee());
+  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), fixture(QStringLiteral("prise.sch")));
+}
+
+QTEST_MAIN(EchiquierTest)
+#include "echiquier_test.moc"
