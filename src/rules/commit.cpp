@@ -12,8 +12,6 @@ namespace {
 // The rook corners of a side, in its own view.
 constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? 63 : 56; }
 constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? 56 : 63; }
-// The same corner of the opponent, seen from the mover: same column, far row.
-constexpr Entier coin_en_face(Entier coin) { return static_cast<Entier>(coin - 56); }
 
 void perdre(Entier& droit) { droit = AUCUNE; }
 
@@ -40,8 +38,8 @@ void droits_des_coins(Partie& partie, Entier depart, Entier arrivee) {
   if (depart == coin_petit_roque(trait)) perdre(partie.petit_roque_perdu[trait]);
   if (depart == coin_grand_roque(trait)) perdre(partie.grand_roque_perdu[trait]);
   // A capture on the opponent's corner takes that rook's right with it.
-  if (arrivee == coin_en_face(coin_petit_roque(adverse))) perdre(partie.petit_roque_perdu[adverse]);
-  if (arrivee == coin_en_face(coin_grand_roque(adverse))) perdre(partie.grand_roque_perdu[adverse]);
+  if (arrivee == case_tournee(coin_petit_roque(adverse))) perdre(partie.petit_roque_perdu[adverse]);
+  if (arrivee == case_tournee(coin_grand_roque(adverse))) perdre(partie.grand_roque_perdu[adverse]);
 }
 
 // After a double step, the squares beside the pawn from which the opponent may take it, in
@@ -123,7 +121,13 @@ std::optional<Verdict> valider_coup(Partie& partie, Entier piece_promue) {
   deplacer_piece(partie);
   std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
   const bool echec = partie.etat == ETAT_ECHEC;
-  if (test_du_mat(partie) == VRAI) {
+  const Entier depart = partie.case_depart, arrivee = partie.case_arrivee;
+  const bool sans_coup = test_du_mat(partie) == VRAI;
+  // The mate test walks the other side's pieces; the move stays selected, no target is left.
+  partie.case_depart = depart;
+  partie.case_arrivee = arrivee;
+  effacer_cibles_possible(partie);
+  if (sans_coup) {
     partie.etat = echec ? ETAT_MAT : ETAT_PAT;
     if (echec) texte += "#";
     return echec ? Verdict::mat : Verdict::pat;
