@@ -158,7 +158,7 @@ void ChoisirFichier::ouvrir_courant() {
   QTreeWidgetItem* item = dir1_->currentItem();
   remplir(item);
   dir1_->expandItem(item);
-  dir1_->scrollToItem(item);
+  dir1_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
   dossier_ = chemin(item);
 }
 
