@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
+#include "dossier_temporaire.h"
 #include "exemples.h"
 
 namespace pionvert {
@@ -250,6 +252,19 @@ TEST(Lecture, FichierIntrouvable) {
   ASSERT_TRUE(erreur.has_value());
   EXPECT_EQ(erreur->ligne, 0);
   EXPECT_NE(erreur->message.find("absent.sch"), std::string::npos);
+  EXPECT_EQ(partie, Partie{});
+}
+
+class LectureDisque : public AvecDossier {};
+
+TEST_F(LectureDisque, FichierDePlusDeUnMio) {
+  const auto chemin = racine() / "gros.sch";
+  std::ofstream(chemin, std::ios::binary) << joindre(LIGNES_E4) << std::string(1024 * 1024, ' ');
+  Partie partie;
+  const auto erreur = lecture_fic_entree(chemin, partie);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_NE(erreur->message.find("1 Mio"), std::string::npos) << erreur->message;
   EXPECT_EQ(partie, Partie{});
 }
 
