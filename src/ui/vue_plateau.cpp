@@ -1,6 +1,7 @@
 #include "ui/vue_plateau.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "rules/geometrie.h"
@@ -26,7 +27,12 @@ QPoint VuePlateau::point_ecran(const QPointF& unites) const { return mapFromScen
 
 void VuePlateau::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  fitInView(ZONE_UNITES, Qt::KeepAspectRatio);
+  // The largest whole number of pixels per unit that fits, aspect kept: the squares' edges then
+  // fall on pixel boundaries and stay crisp.
+  const qreal pixels_par_unite = std::max<qreal>(
+      1, std::floor(std::min(viewport()->width() / LARGEUR_UNITES, viewport()->height() / HAUTEUR_UNITES)));
+  setTransform(QTransform::fromScale(pixels_par_unite, pixels_par_unite));
+  centerOn(ZONE_UNITES.center());
   for (const Place& place : places_) ajuster(place);
 }
 

@@ -35,9 +35,9 @@ class Scenario {
     // A dialog is handled once per showing.
     en_main_.insert(dialogue);
     QObject::connect(
-        dialogue, &QDialog::finished, dialogue, [this, dialogue] { en_main_.remove(dialogue); },
+        dialogue, &QDialog::finished, &minuterie_, [this, dialogue] { en_main_.remove(dialogue); },
         Qt::SingleShotConnection);
-    QObject::connect(dialogue, &QObject::destroyed, [this, dialogue] { en_main_.remove(dialogue); });
+    QObject::connect(dialogue, &QObject::destroyed, &minuterie_, [this, dialogue] { en_main_.remove(dialogue); });
     if (etapes_.empty()) {
       imprevus << dialogue->objectName();
       dialogue->reject();
