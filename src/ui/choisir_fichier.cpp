@@ -119,15 +119,18 @@ void ChoisirFichier::ouvrir_arbre(const QString& dossier) {
   const QString racine = drive1_->currentData().toString();
   auto* item = nouveau_dossier(racine, QDir::toNativeSeparators(racine));
   dir1_->addTopLevelItem(item);
-  const QString reste = QDir(racine).relativeFilePath(dossier);
   if (sous_dossier_de(dossier, racine) && dossier != racine) {
-    for (const QString& nom : reste.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& nom : QDir(racine).relativeFilePath(dossier).split(u'/', Qt::SkipEmptyParts)) {
       remplir(item);
       dir1_->expandItem(item);
       QTreeWidgetItem* suivant = nullptr;
       for (int i = 0; i < item->childCount() && !suivant; ++i)
         if (item->child(i)->text(0) == nom) suivant = item->child(i);
-      if (!suivant) break;
+      // A hidden folder is not listed, but the way to the folder asked for is shown all the same.
+      if (!suivant) {
+        suivant = nouveau_dossier(QDir(chemin(item)).filePath(nom), nom);
+        item->addChild(suivant);
+      }
       item = suivant;
     }
   }

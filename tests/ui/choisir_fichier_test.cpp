@@ -106,6 +106,17 @@ class ChoisirFichierTest : public QObject {
     QCOMPARE(arbre(c)->currentItem()->text(0), QDir(dossier_.path()).dirName());
   }
 
+  void dossier_cache_atteint() {
+    QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral(".cache/parties")));
+    creer(chemin(QStringLiteral(".cache/parties/w.sch")));
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(chemin(QStringLiteral(".cache/parties")));
+    c.show();
+    QCOMPARE(arbre(c)->currentItem()->text(0), QStringLiteral("parties"));
+    QCOMPARE(noms(fichiers(c)), QStringList({"w.sch"}));
+  }
+
   void changement_de_dossier_choisit_le_premier() {
     Depart depart;
     ChoisirFichier c(depart);
