@@ -119,7 +119,7 @@ arreter
 # A game well on: both capture strips and a long move list; then a rook chosen, a capture selected.
 lancer "$HOME/Parties/milieu_de_partie.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
-capturer "$fenetre" prises_et_coups.png
+capturer "$fenetre" partie.png
 mesurer_fenetre "$fenetre"
 cliquer_case 1 2
 cliquer_case 1 6
