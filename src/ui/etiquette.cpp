@@ -38,8 +38,9 @@ void Etiquette::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   police.setPixelSize(taille_police(style_.police.pointSizeF(), pixels_par_unite));
   painter->setFont(police);
   painter->setPen(style_.couleur);
-  const qreal marge = style_.bordure ? 2 + pixels_par_unite / 20 : 0;
-  painter->drawText(ecran.adjusted(marge, 0, -marge, 0), static_cast<int>(style_.alignement), texte_);
+  // A framed or filled label keeps its text off the edges.
+  const qreal marge = style_.bordure || style_.fond.isValid() ? 1 + pixels_par_unite / 16 : 0;
+  painter->drawText(ecran.adjusted(marge, marge / 2, -marge, 0), static_cast<int>(style_.alignement), texte_);
   painter->restore();
 }
 
