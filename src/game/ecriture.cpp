@@ -26,8 +26,6 @@ std::string texte_coup(const Partie& partie, int k) {
   return i < partie.coups.size() ? partie.coups[i] : std::string();
 }
 
-std::string message_systeme(const std::error_code& code) { return code ? " (" + code.message() + ")" : ""; }
-
 // The bytes land in a temporary file of the same folder, which then replaces the target in one
 // step: a failure at any point leaves an earlier file of that name whole.
 std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chemin, const std::string& octets) {
@@ -48,11 +46,17 @@ std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chem
   std::error_code code;
   std::filesystem::rename(temporaire, chemin, code);
   if (code) {
-    std::error_code ignore;
-    std::filesystem::remove(temporaire, ignore);
-    return "impossible de remplacer le fichier" + message_systeme(code);
+    std::filesystem::remove(temporaire, code);
+    return std::filesystem::is_directory(chemin, code) ? "un dossier porte déjà ce nom"
+                                                       : "impossible de remplacer le fichier";
   }
   return std::nullopt;
+}
+
+std::string faute_dossier(const std::filesystem::path& dossier) {
+  std::error_code code;
+  if (std::filesystem::exists(dossier, code)) return "« " + dossier.string() + " » existe et n'est pas un dossier.";
+  return "impossible de créer le dossier « " + dossier.string() + " ».";
 }
 
 }  // namespace
@@ -95,9 +99,8 @@ ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem
   }
   std::error_code code;
   std::filesystem::create_directories(dossier, code);
-  if (code || !std::filesystem::is_directory(dossier, code)) {
-    resultat.message = "La partie n'a pas été enregistrée : impossible de créer le dossier « " + dossier.string() +
-                       " »" + message_systeme(code) + ".";
+  if (!std::filesystem::is_directory(dossier, code)) {
+    resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier);
     return resultat;
   }
   const std::vector<std::string> lignes = lignes_fichier(envoyee);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,9 +13,10 @@ namespace pionvert::exemples {
 class AvecDossier : public testing::Test {
  protected:
   void SetUp() override {
-    racine_ = std::filesystem::temp_directory_path() /
-              ("pionvert_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(std::random_device{}()));
+    std::string nom = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(nom.begin(), nom.end(), '/', '_');  // parameterised tests
+    racine_ =
+        std::filesystem::temp_directory_path() / ("pionvert_" + nom + "_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(racine_);
   }
   void TearDown() override {

@@ -101,7 +101,7 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     Partie partie = origine;
     const ResultatEnvoi resultat = envoyer(partie, false, racine() / "fichier");
     EXPECT_FALSE(resultat.ok);
-    EXPECT_NE(resultat.message.find("n'a pas été enregistrée"), std::string::npos) << resultat.message;
+    EXPECT_NE(resultat.message.find("n'est pas un dossier"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
     EXPECT_EQ(octets(racine() / "fichier"), "garde-moi");
   }
@@ -111,7 +111,7 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     Partie partie = origine;
     const ResultatEnvoi resultat = envoyer(partie, false, racine());
     EXPECT_FALSE(resultat.ok);
-    EXPECT_NE(resultat.message.find("n'a pas été enregistrée"), std::string::npos) << resultat.message;
+    EXPECT_NE(resultat.message.find("un dossier porte déjà ce nom"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
     EXPECT_EQ(octets(cible / "dedans"), "garde-moi");
     std::filesystem::remove_all(cible);
