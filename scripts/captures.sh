@@ -75,8 +75,9 @@ touches() {
   xdotool "$@"
 }
 
-# Maps a point in the board window's 17 x 13 units to the screen: the view fits that area below
-# the menu bar, aspect kept, with Qt's two-pixel margin, centred.
+# Maps a point in the board window's 17 x 13 units to the screen: below the menu bar the view
+# shows that area centred, at the largest whole number of pixels per unit that fits. A click aims at
+# the middle of a square, so a pixel or two of difference does not matter.
 declare -i fx fy fl fh menu
 mesurer_fenetre() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -88,7 +89,7 @@ mesurer_fenetre() {
 cliquer_unites() {
   local x y
   read -r x y < <(awk -v ux="$1" -v uy="$2" -v fx="$fx" -v fy="$fy" -v fl="$fl" -v fh="$fh" -v m="$menu" 'BEGIN {
-    h = fh - m; s = (fl - 4) / 17; if ((h - 4) / 13 < s) s = (h - 4) / 13
+    h = fh - m; s = fl / 17; if (h / 13 < s) s = h / 13; s = int(s)
     printf "%d %d\n", fx + (fl - 17 * s) / 2 + ux * s, fy + m + (h - 13 * s) / 2 + uy * s }')
   xdotool mousemove --sync "$x" "$y" click 1
   sleep 0.3
