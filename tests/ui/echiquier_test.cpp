@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "scenario.h"
 #include "ui/etiquette.h"
 #include "ui/image_piece.h"
+#include "ui/pieces.h"
 #include "ui/scene_plateau.h"
 #include "ui/vue_plateau.h"
 
@@ -127,6 +129,8 @@ class EchiquierTest : public QObject {
   void coin_de_chaque_case_d_angle_data();
   void coin_de_chaque_case_d_angle();
   void controles_suivent_les_unites();
+  void pieces_nettes_a_toute_taille_data();
+  void pieces_nettes_a_toute_taille();
   void ouverture_et_dessin();
   void bandes_de_prises_et_noirs_au_trait();
 
@@ -216,6 +220,34 @@ void EchiquierTest::controles_suivent_les_unites() {
     QVERIFY(qAbs((bout.x() - origine.x()) * 13.0 / 17.0 - (bout.y() - origine.y())) <= 2);
     QVERIFY(origine.x() >= 0 && origine.y() >= 0 && bout.x() <= vue.width() && bout.y() <= vue.height());
   }
+}
+
+void EchiquierTest::pieces_nettes_a_toute_taille_data() {
+  QTest::addColumn<QSize>("taille");
+  QTest::newRow("à l'ouverture") << QSize(680, 520);
+  QTest::newRow("agrandie") << QSize(1151, 901);
+  QTest::newRow("réduite") << QSize(433, 377);
+}
+
+// A square shows the piece's picture rendered at the square's size on screen, pixel for pixel.
+void EchiquierTest::pieces_nettes_a_toute_taille() {
+  QFETCH(QSize, taille);
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.echiquier.resize(taille);
+  QTest::qWait(20);
+  VuePlateau& vue = fenetre.echiquier.vue();
+  const QImage ecran = vue.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int cote = vue.point_ecran({3, 0}).x() - vue.point_ecran({2, 0}).x();
+  QVERIFY(cote >= 20);
+  // e1 is a dark square: green under the white king.
+  QImage attendu(cote, cote, QImage::Format_RGB32);
+  attendu.fill(QColor(0, 128, 0));
+  {
+    QPainter peintre(&attendu);
+    peintre.drawPixmap(0, 0, Pieces().image(-ROI, cote));
+  }
+  const QPoint coin = vue.point_ecran({6, 9});
+  QCOMPARE(ecran.copy(QRect(coin, QSize(cote, cote))), attendu);
 }
 
 void EchiquierTest::ouverture_et_dessin() {
