@@ -19,8 +19,11 @@ if [ ${#manquants[@]} -gt 0 ]; then
 fi
 [ -x "$programme" ] || "$racine/scripts/construire.sh"
 
-# A private screen, home and game folder, so that nothing of the user's shows or changes.
-travail="$(mktemp -d)"
+# A private screen, home and game folder, so that nothing of the user's shows or changes. The home
+# has a fixed name, so that the chooser's picture is the same from one run to the next.
+travail="${TMPDIR:-/tmp}/pionvert-captures"
+rm -rf "$travail"
+mkdir -p "$travail"
 xvfb=""
 pid=""
 finir() {
@@ -29,10 +32,10 @@ finir() {
   rm -rf "$travail"
 }
 trap finir EXIT
-mkdir -p "$travail/maison/Parties" "$travail/runtime"
+mkdir -p "$travail/joueur/Parties" "$travail/runtime"
 chmod 700 "$travail/runtime"
-cp "$racine/assets/start.sch" "$scenes"/*.sch "$travail/maison/Parties/"
-export HOME="$travail/maison" XDG_RUNTIME_DIR="$travail/runtime" QT_QPA_PLATFORM=xcb
+cp "$racine/assets/start.sch" "$scenes"/*.sch "$travail/joueur/Parties/"
+export HOME="$travail/joueur" XDG_RUNTIME_DIR="$travail/runtime" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$travail/affichage" 2> /dev/null &
