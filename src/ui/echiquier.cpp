@@ -29,8 +29,6 @@ namespace {
 
 const QSize TAILLE_OUVERTURE{680, 520};  // frame, caption and menu bar included
 
-std::filesystem::path chemin_de(const QString& texte) { return std::filesystem::path(texte.toStdU16String()); }
-
 QString texte_de(const std::filesystem::path& chemin) {
   return QDir::toNativeSeparators(QString::fromStdU16String(chemin.u16string()));
 }
@@ -93,7 +91,7 @@ void Echiquier::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (taille_initiale_faite_) return;
   taille_initiale_faite_ = true;
-  // Once the window manager has framed the window, the frame counts in the opening size.
+  // The opening size counts the frame, when the window manager has already drawn one.
   QTimer::singleShot(0, this, [this] {
     const QSize cadre = frameGeometry().size() - size();
     resize(TAILLE_OUVERTURE - cadre);
@@ -103,41 +101,17 @@ void Echiquier::showEvent(QShowEvent* event) {
 
 void Echiquier::Form_Load() {
   for (;;) {
-    QString chemin;
-    QString debut;
-    QString nbdeb;
-    QString nndeb;
-    if (enter_ == QStringLiteral("True") && !demarrage_.ligne_de_commande.isEmpty()) {
-      chemin = chemin_ligne_de_commande(demarrage_.ligne_de_commande);
-      enter_ = QStringLiteral("False");  // whatever comes of it, later loads use the chooser
-    } else {
-      const int choix = choisir_fichier_->exec();
-      if (choix == ChoisirFichier::Quitter) return Annuler_Click();
-      // Closed through its frame: the game on screen stays; with none, the program ends.
-      if (choix != QDialog::Accepted) {
-        if (!partie_chargee()) demarrage_.fin();
-        return;
-      }
-      label_fic_ = choisir_fichier_->label_fic();
-      chemin = label_fic_;
-      if (choisir_fichier_->modele()) {
-        debut = depart_->debut();
-        nbdeb = depart_->nbdeb();
-        nndeb = depart_->nndeb();
-      }
-    }
-
+    const auto choix = choisir_partie();
+    if (!choix) return;
     Partie lue;
-    if (const auto erreur = lecture_fic_entree(chemin_de(chemin), lue)) {
+    if (const auto erreur = lecture_fic_entree(std::filesystem::path(choix->chemin.toStdU16String()), lue)) {
       avertir(this, QString::fromStdString(erreur->message));
       if (partie_chargee()) return;  // the game on screen stays as it was
       continue;                      // at the first start, the chooser comes back
     }
-
-    enter_ = QStringLiteral("False");
-    debut_ = debut;
-    nbdeb_ = nbdeb;
-    nndeb_ = nndeb;
+    debut_ = choix->debut;
+    nbdeb_ = choix->nbdeb;
+    nndeb_ = choix->nndeb;
     if (!debut_.isEmpty()) {
       lue.noms[BLANC] = nbdeb_.toStdString();
       lue.noms[NOIR] = nndeb_.toStdString();
@@ -148,6 +122,26 @@ void Echiquier::Form_Load() {
     afficher_partie_chargee();
     return;
   }
+}
+
+std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
+  if (enter_ == QStringLiteral("True") && !demarrage_.ligne_de_commande.isEmpty()) {
+    enter_ = QStringLiteral("False");  // whatever comes of it, later loads use the chooser
+    return Choix{chemin_ligne_de_commande(demarrage_.ligne_de_commande), {}, {}, {}};
+  }
+  const int reponse = choisir_fichier_->exec();
+  if (reponse == ChoisirFichier::Quitter) {
+    Annuler_Click();
+    return std::nullopt;
+  }
+  // Closed through its frame: the game on screen stays; with none, the program ends.
+  if (reponse != QDialog::Accepted) {
+    if (!partie_chargee()) demarrage_.fin();
+    return std::nullopt;
+  }
+  label_fic_ = choisir_fichier_->label_fic();
+  if (!choisir_fichier_->modele()) return Choix{label_fic_, {}, {}, {}};
+  return Choix{label_fic_, depart_->debut(), depart_->nbdeb(), depart_->nndeb()};
 }
 
 void Echiquier::afficher_partie_chargee() {
@@ -170,6 +164,7 @@ void Echiquier::majtotcoups(Entier mj) {
   liste_coups_->clear();
   for (const std::string& ligne : pionvert::majtotcoups(partie_, mj))
     liste_coups_->addItem(QString::fromStdString(ligne));
+  liste_coups_->scrollToBottom();  // the latest moves in sight
 }
 
 void Echiquier::Fichier_Click() { Form_Load(); }
@@ -181,12 +176,11 @@ void Echiquier::echiq_Click(Entier index) {
   valider_->hide();
   scene_->cibles(-1);
   const Entier piece = partie_.plateau[static_cast<std::size_t>(index)];
-  if (piece != 0 && signe(piece) == partie_.trait) {
+  if (signe(piece) == partie_.trait) {
     partie_.case_depart = index;
     etoile(partie_, piece, index);
     scene_->montrer_cibles(partie_.cible_possible);
-  } else if (piece != 0 && signe(piece) == -partie_.trait &&
-             partie_.cible_possible[static_cast<std::size_t>(index)] == FAUX) {
+  } else if (signe(piece) == -partie_.trait && partie_.cible_possible[static_cast<std::size_t>(index)] == FAUX) {
     avertir(this, QStringLiteral("Jouer avec vos pièces!"));
   }
   if (partie_.cible_possible[static_cast<std::size_t>(index)] == VRAI) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/partie.h"
 
@@ -53,7 +54,18 @@ class Echiquier : public QMainWindow {
  private:
   enum class Tour { aucune_partie, a_jouer, joue, a_envoyer, envoye };
 
+  // The file to load and the new-game values (debut "0" or "1" with both names, else empty).
+  struct Choix {
+    QString chemin;
+    QString debut;
+    QString nbdeb;
+    QString nndeb;
+  };
+
   void Form_Load();
+  // The command line on the first load, otherwise the chooser; nullopt when the player cancels
+  // or leaves (then fin has been called if the program is to end).
+  std::optional<Choix> choisir_partie();
   void Fichier_Click();
   void Annuler_Click();
   void Valider_Click();
