@@ -436,21 +436,23 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
   ReponseBoite boites;
   Scenario scenario;
-  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 1));
+  scenario.puis(choisir(QStringLiteral("start.sch")))
+      .puis(defier(QStringLiteral("Hélène"), QStringLiteral("Bruno"), 1));
   Fenetre fenetre{QString()};
   QVERIFY(scenario.fini());
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(!fenetre.visible("Reprendre"));
   QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Cliquer sur Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
+  QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Hélène"));
   // Nothing to play before the template is sent to white.
   fenetre.cliquer(52);
   QVERIFY(fenetre.marques().empty());
 
   fenetre.appuyer("Envoyer");
   QByteArray attendu = contenu(QStringLiteral(":/assets/start.sch"));
-  attendu.replace(0, attendu.indexOf("\r\n-1"), "Alice\r\nBruno");
-  QCOMPARE(contenu(dossier_->filePath(QStringLiteral("parties/Alice-Bruno_0.sch"))), attendu);
+  // Names that fit in Windows-1252 are written in it.
+  attendu.replace(0, attendu.indexOf("\r\n-1"), "H\xe9l\xe8ne\r\nBruno");
+  QCOMPARE(contenu(dossier_->filePath(QStringLiteral("parties/Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
   QCOMPARE(boites.vues, 1);
