@@ -32,6 +32,13 @@ QFont comic(qreal points, bool italique = false) {
   return police;
 }
 
+// The system's font at the size of a default label; set in points so that it scales.
+QFont police_par_defaut() {
+  QFont police = QApplication::font();
+  police.setPointSizeF(9);
+  return police;
+}
+
 QGraphicsRectItem* rectangle(QGraphicsScene& scene, const QRectF& place, const QPen& bord, const QColor& fond,
                              Couche couche) {
   auto* item = scene.addRect(place, bord, fond);
@@ -70,7 +77,7 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
   }
 
   labelechec_ =
-      new Etiquette({11.75, 1.5, 5, 1}, {QApplication::font(), QApplication::palette().color(QPalette::WindowText),
+      new Etiquette({11.75, 1.5, 5, 1}, {police_par_defaut(), QApplication::palette().color(QPalette::WindowText),
                                          Qt::AlignLeft | Qt::AlignTop, couleur_fenetre, false});
   labelechec_->setZValue(ECHEC);
   addItem(labelechec_);
