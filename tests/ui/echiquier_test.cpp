@@ -583,7 +583,13 @@ void EchiquierTest::fichier_illisible() {
     // Through "Fichier" the game on screen stays as it was.
     fenetre.cliquer(36);
     const Partie avant = fenetre.echiquier.partie();
-    scenario.puis(choisir(QStringLiteral("abime.sch")));
+    // The same chooser comes back, on the previous choice.
+    scenario.puis([](QDialog& choix) {
+      const auto choisis = choix.findChild<QListWidget*>(QStringLiteral("File1"))->selectedItems();
+      QCOMPARE(choisis.size(), 1);
+      QCOMPARE(choisis.first()->text(), QStringLiteral("prise.sch"));
+      choisir(QStringLiteral("abime.sch"))(choix);
+    });
     fenetre.echiquier.menuBar()->actions().first()->trigger();
     QCOMPARE(boites.vues, 2);
     QVERIFY(fenetre.echiquier.partie() == avant);
