@@ -1,7 +1,10 @@
 #include "ui/etiquette.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
+#include "ui/pixels_ecran.h"
 #include "ui/unites_fenetre.h"
 
 namespace pionvert {
@@ -25,14 +28,14 @@ QRectF Etiquette::boundingRect() const { return place_; }
 void Etiquette::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   // Text is laid out in screen pixels at the font's scaled size, so it is hinted like any
   // other text of the window.
-  const QRectF ecran = painter->combinedTransform().mapRect(place_);
-  const qreal pixels_par_unite = ecran.width() / place_.width();
   painter->save();
-  painter->resetTransform();
+  const QRectF ecran = passer_en_pixels_ecran(*painter, place_);
+  const qreal pixels_par_unite = ecran.width() / place_.width();
   if (style_.fond.isValid()) painter->fillRect(ecran, style_.fond);
   if (style_.bordure) {
-    painter->setPen(QPen(style_.couleur, 1));
-    painter->drawRect(ecran.adjusted(0.5, 0.5, -0.5, -0.5));
+    const qreal trait = std::max<qreal>(1, std::round(pixels_par_unite / PIXELS_PAR_UNITE_MODELE));
+    painter->setPen(QPen(style_.couleur, trait));
+    painter->drawRect(ecran.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
   }
   QFont police = style_.police;
   police.setPixelSize(taille_police(style_.police.pointSizeF(), pixels_par_unite));

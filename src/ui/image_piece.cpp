@@ -1,9 +1,9 @@
 #include "ui/image_piece.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 
 #include "ui/pieces.h"
+#include "ui/pixels_ecran.h"
 
 namespace pionvert {
 
@@ -20,13 +20,10 @@ QRectF ImagePiece::boundingRect() const { return {0, 0, cote_, cote_}; }
 void ImagePiece::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (code_ == 0) return;
   // Drawn in screen pixels from a picture rendered at exactly that size: no scaling blur.
-  const QRectF ecran = painter->combinedTransform().mapRect(boundingRect());
-  const int cote = qRound(ecran.width());
-  if (cote <= 0) return;
-  const QPixmap image = pieces_.image(code_, cote, painter->device()->devicePixelRatioF());
   painter->save();
-  painter->resetTransform();
-  painter->drawPixmap(QPoint(qRound(ecran.left()), qRound(ecran.top())), image);
+  const QRectF ecran = passer_en_pixels_ecran(*painter, boundingRect());
+  const int cote = qRound(ecran.width());
+  if (cote > 0) painter->drawPixmap(QPoint(qRound(ecran.left()), qRound(ecran.top())), pieces_.image(code_, cote));
   painter->restore();
 }
 
