@@ -46,7 +46,6 @@ class Echiquier : public QMainWindow {
   const Partie& partie() const { return partie_; }
   const ScenePlateau& scene() const { return *scene_; }
   VuePlateau& vue() const { return *vue_; }
-  ChoisirFichier& choisir_fichier() const { return *choisir_fichier_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
