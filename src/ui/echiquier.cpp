@@ -77,10 +77,6 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   connect(reprendre_, &QPushButton::clicked, this, &Echiquier::Reprendre_Click);
   connect(envoyer_, &QPushButton::clicked, this, &Echiquier::Envoyer_Click);
 
-  depart_ = new Depart(this);
-  choisir_fichier_ = new ChoisirFichier(*depart_, this);
-  choix_promotion_ = new ChoixPromotion(*pieces_, this);
-
   resize(TAILLE_OUVERTURE);
   Form_Load();
 }
@@ -129,7 +125,7 @@ std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
     enter_ = QStringLiteral("False");  // whatever comes of it, later loads use the chooser
     return Choix{chemin_ligne_de_commande(demarrage_.ligne_de_commande), {}, {}, {}};
   }
-  const int reponse = choisir_fichier_->exec();
+  const int reponse = choisir_fichier().exec();
   if (reponse == ChoisirFichier::Quitter) {
     Annuler_Click();
     return std::nullopt;
@@ -142,6 +138,21 @@ std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
   label_fic_ = choisir_fichier_->label_fic();
   if (!choisir_fichier_->modele()) return Choix{label_fic_, {}, {}, {}};
   return Choix{label_fic_, depart_->debut(), depart_->nbdeb(), depart_->nndeb()};
+}
+
+// The dialogs are made when first needed, which keeps them out of a start from the command line,
+// and then shown again with their contents kept.
+ChoisirFichier& Echiquier::choisir_fichier() {
+  if (!choisir_fichier_) {
+    depart_ = new Depart(this);
+    choisir_fichier_ = new ChoisirFichier(*depart_, this);
+  }
+  return *choisir_fichier_;
+}
+
+ChoixPromotion& Echiquier::choix_promotion() {
+  if (!choix_promotion_) choix_promotion_ = new ChoixPromotion(*pieces_, this);
+  return *choix_promotion_;
 }
 
 void Echiquier::afficher_partie_chargee() {
@@ -193,7 +204,7 @@ void Echiquier::echiq_Click(Entier index) {
 void Echiquier::Valider_Click() {
   Entier piece_promue = 0;
   if (est_promotion(partie_)) {
-    const QString choix = choix_promotion_->demander(partie_.trait);
+    const QString choix = choix_promotion().demander(partie_.trait);
     if (choix.isEmpty()) return;  // closed through its frame: nothing is played, the selection stays
     chpromo_ = choix;
     piece_promue = static_cast<Entier>(chpromo_.toInt());

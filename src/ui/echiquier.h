@@ -73,6 +73,8 @@ class Echiquier : public QMainWindow {
   void echiq_Click(Entier index);
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
+  ChoisirFichier& choisir_fichier();
+  ChoixPromotion& choix_promotion();
   void afficher_partie_chargee();
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
   void poser_pieces();
@@ -99,9 +101,9 @@ class Echiquier : public QMainWindow {
   QPushButton* valider_;
   QPushButton* envoyer_;
   QPushButton* reprendre_;
-  Depart* depart_;
-  ChoisirFichier* choisir_fichier_;
-  ChoixPromotion* choix_promotion_;
+  Depart* depart_ = nullptr;
+  ChoisirFichier* choisir_fichier_ = nullptr;
+  ChoixPromotion* choix_promotion_ = nullptr;
   bool taille_initiale_faite_ = false;
 };
 
