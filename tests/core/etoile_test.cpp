@@ -184,7 +184,9 @@ TEST(Etoile, CaseDeDepartPoseeEtPlateauIntact) {
     etoile(partie, partie.plateau[pos], pos);
     bool une_cible = false;
     for (const Entier flag : partie.cible_possible) une_cible = une_cible || flag == VRAI;
-    if (une_cible) EXPECT_EQ(partie.case_depart, pos);
+    if (une_cible) {
+      EXPECT_EQ(partie.case_depart, pos);
+    }
     EXPECT_EQ(partie.plateau, plateau);
   }
 }
