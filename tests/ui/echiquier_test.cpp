@@ -114,7 +114,7 @@ Scenario::Etape defier(const QString& blancs, const QString& noirs, int couleur)
 }
 
 Scenario::Etape fermer() {
-  return [](QDialog& dialogue) { dialogue.reject(); };
+  return [](QDialog& dialogue) { dialogue.close(); };  // as the frame's close box does
 }
 
 }  // namespace
