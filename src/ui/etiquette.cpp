@@ -11,12 +11,6 @@ namespace pionvert {
 
 Etiquette::Etiquette(const QRectF& place, Style style) : place_(place), style_(std::move(style)) {}
 
-void Etiquette::placer(const QRectF& place) {
-  if (place == place_) return;
-  prepareGeometryChange();
-  place_ = place;
-}
-
 void Etiquette::ecrire(const QString& texte) {
   if (texte == texte_) return;
   texte_ = texte;

@@ -19,10 +19,8 @@ class Etiquette : public QGraphicsItem {
   };
 
   Etiquette(const QRectF& place, Style style);
-  void placer(const QRectF& place);
   void ecrire(const QString& texte);
   const QString& texte() const { return texte_; }
-  const QRectF& place() const { return place_; }
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
