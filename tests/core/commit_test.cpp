@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "position_fen.h"
+#include "rules/etoile.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -164,10 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Validation, CoinPrisPuisReoccupeNeRoquePlus) {
-  // The bishop takes h8, a black rook comes back to h8 later: black may not castle there.
-  Partie partie = jouable("r3k2r/8/8/8/8/8/1B6/4K3 w kq -");
-  ASSERT_TRUE(jouer(partie, "b2h8"));
-  EXPECT_EQ(partie.petit_roque_perdu[NOIR], AUCUNE);
+  // The bishop takes h8, the other black rook comes back to h8: black may not castle there.
+  Partie partie = jouable("r3k2r/7r/8/8/8/8/1B6/4K3 w kq -");
+  for (const char* coup : {"b2h8", "h7h8", "e1e2"}) {
+    ASSERT_TRUE(jouer(partie, coup)) << coup;
+    passer_trait(partie);
+  }
+  ASSERT_EQ(partie.plateau[56], TOUR);  // h8 in black's view
+  etoile(partie, ROI, 59);
+  EXPECT_EQ(partie.cible_possible[57], FAUX);  // no 0-0
+  EXPECT_EQ(partie.cible_possible[61], VRAI);  // 0-0-0 still
 }
 
 struct CasEnPassant {
