@@ -87,6 +87,7 @@ class Generateur {
       const Entier roi_attaque = test_roi(partie_);
       return echec == FAUX && roi_attaque == FAUX;
     }
+    // What test_echec and test_roi see together: every opponent piece, its king next to s.
     const CoupProvisoire essai(plateau_, pos_, s);
     return !case_attaquee(plateau_, s, {static_cast<Entier>(-trait_), -1, 7, true});
   }
