@@ -175,6 +175,23 @@ TEST(Etoile, CodeSansPieceNeMarqueRien) {
   }
 }
 
+// Only the magnitude of z counts: a rook's square asked as a bishop moves like a bishop, and the
+// pin on the rook's line still holds.
+TEST(Etoile, LaPieceDemandeeCommandeLesCoups) {
+  Partie partie = jouable("4r1k1/8/8/8/8/8/4R3/4K3 w - -");
+  const Entier e2 = essai::case_nommee(partie, "e2");
+  etoile(partie, FOU, e2);
+  for (const Entier flag : partie.cible_possible) EXPECT_EQ(flag, FAUX);
+  etoile(partie, DAME, e2);
+  int cibles = 0;
+  for (const Entier flag : partie.cible_possible) cibles += flag == VRAI;
+  EXPECT_EQ(cibles, 6);  // e3 to e8
+  Partie libre = jouable("6k1/8/8/8/8/8/4R3/4K3 w - -");
+  etoile(libre, FOU, e2);
+  EXPECT_EQ(libre.cible_possible[essai::case_nommee(libre, "a6")], VRAI);
+  EXPECT_EQ(libre.cible_possible[essai::case_nommee(libre, "f1")], VRAI);
+}
+
 TEST(Etoile, CaseDeDepartPoseeEtPlateauIntact) {
   Partie partie = jouable("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
   const auto plateau = partie.plateau;
