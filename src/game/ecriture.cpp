@@ -30,7 +30,10 @@ std::string texte_coup(const Partie& partie, int k) {
 // step: a failure at any point leaves an earlier file of that name whole.
 std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chemin, const std::string& octets) {
   std::filesystem::path temporaire = chemin;
-  temporaire.replace_filename("." + chemin.filename().string() + ".tmp");
+  std::string nom_temporaire = ".";
+  nom_temporaire += chemin.filename().string();
+  nom_temporaire += ".tmp";
+  temporaire.replace_filename(nom_temporaire);
   {
     std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
     if (!fichier) return "impossible de créer le fichier temporaire « " + temporaire.string() + " »";
