@@ -14,8 +14,8 @@ struct CasGeometrie {
 };
 
 TEST(Geometrie, ColonneEtRangEnPlancher) {
-  for (const CasGeometrie& cas : {CasGeometrie{0, 0, 0}, {63, 7, 7}, {60, 4, 7}, {-1, 7, -1}, {64, 0, 8}, {-8, 0, -1},
-                                  {-9, 7, -2}}) {
+  for (const CasGeometrie& cas :
+       {CasGeometrie{0, 0, 0}, {63, 7, 7}, {60, 4, 7}, {-1, 7, -1}, {64, 0, 8}, {-8, 0, -1}, {-9, 7, -2}}) {
     EXPECT_EQ(zi(cas.n), cas.colonne) << cas.n;
     EXPECT_EQ(zj(cas.n), cas.rang) << cas.n;
   }
