@@ -11,7 +11,7 @@
 namespace pionvert {
 
 struct VuePartie {
-  std::array<std::string, 8> lettres;  // file letter under display column 0..7
+  std::array<std::string, 8> lettres;   // file letter under display column 0..7
   std::array<std::string, 8> chiffres;  // rank digit beside display row 0..7
   std::string nom_bas;                  // the side to move
   std::string nom_haut;
