@@ -110,7 +110,7 @@ sleep 0.3
 capturer "$choix" choisir_fichier.png
 touches "$choix" key Return
 depart="$(attendre_fenetre "Lancez un défi")"
-touches "$depart" type "Hélène"
+touches "$depart" type "Julien"
 touches "$depart" key Tab
 touches "$depart" type "Marc"
 sleep 0.3

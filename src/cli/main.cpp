@@ -13,23 +13,25 @@ using namespace pionvert::cli;
 
 struct Commande {
   const char* nom;
+  const char* arguments;
   const char* resume;
   int (*executer)(const Mots&);
 };
 
 constexpr Commande commandes[] = {
-    {"afficher", "FICHIER               l'échiquier vu par le camp au trait", commande_afficher},
-    {"fen", "FICHIER                    la position en notation FEN", commande_fen},
-    {"coups", "FICHIER [--uci]          les coups légaux du camp au trait", commande_coups},
-    {"jouer", "FICHIER COUP [--dossier DIR]  joue COUP et écrit le fichier suivant", commande_jouer},
-    {"nouvelle", "MODELE --blancs NOM --noirs NOM [--dossier DIR]  le fichier d'une nouvelle partie",
+    {"afficher", "FICHIER", "l'échiquier vu par le camp au trait", commande_afficher},
+    {"fen", "FICHIER", "la position en notation FEN", commande_fen},
+    {"coups", "FICHIER [--uci]", "les coups légaux du camp au trait", commande_coups},
+    {"jouer", "FICHIER COUP [--dossier DIR]", "joue COUP et écrit le fichier suivant", commande_jouer},
+    {"nouvelle", "MODELE --blancs NOM --noirs NOM [--dossier DIR]", "le fichier d'une nouvelle partie",
      commande_nouvelle},
-    {"perft", "FICHIER N                  le nombre de positions à la profondeur N", commande_perft},
+    {"perft", "FICHIER N", "le nombre de positions à la profondeur N", commande_perft},
 };
 
 void usage(std::ostream& sortie) {
   sortie << "Usage : pionvert-cli COMMANDE [ARGUMENTS]\n\nCommandes :\n";
-  for (const Commande& commande : commandes) sortie << "  " << commande.nom << ' ' << commande.resume << '\n';
+  for (const Commande& commande : commandes)
+    sortie << "  " << commande.nom << ' ' << commande.arguments << "\n      " << commande.resume << '\n';
   sortie << "\n« pionvert-cli COMMANDE --help » décrit une commande.\n"
             "Statut de sortie : 0 fait, 1 entrée refusée, 2 usage incorrect.\n";
 }
