@@ -26,13 +26,19 @@ std::string texte_coup(const Partie& partie, int k) {
   return i < partie.coups.size() ? partie.coups[i] : std::string();
 }
 
+// The usual limit of a file name, in bytes.
+constexpr std::size_t NOM_MAX = 255;
+
 // The bytes land in a temporary file of the same folder, which then replaces the target in one
 // step: a failure at any point leaves an earlier file of that name whole.
 std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chemin, const std::string& octets) {
-  std::filesystem::path temporaire = chemin;
+  const std::string nom = chemin.filename().string();
+  if (nom.size() > NOM_MAX) return "le nom du fichier, fait des noms des deux joueurs, est trop long";
+  // ".<name>.tmp", cut in the ASCII "_<count>.sch" when the name is near the limit.
   std::string nom_temporaire = ".";
-  nom_temporaire += chemin.filename().string();
+  nom_temporaire.append(nom, 0, NOM_MAX - 5);
   nom_temporaire += ".tmp";
+  std::filesystem::path temporaire = chemin;
   temporaire.replace_filename(nom_temporaire);
   {
     std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);

@@ -141,6 +141,27 @@ TEST_F(Ecriture, NomsDangereuxRestentDansLeDossier) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);
 }
 
+// Long names (the opponent chooses them): a file name within the limit is written, one beyond
+// it is refused with the reason, and nothing is left behind.
+TEST_F(Ecriture, NomsTresLongs) {
+  Partie partie = apres_e2_e4_en_attente();
+  partie.noms[BLANC] = std::string(120, 'A') + "é";
+  partie.noms[NOIR] = std::string(125, 'B');
+  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  ASSERT_TRUE(resultat.ok) << resultat.message;
+  EXPECT_EQ(resultat.chemin.filename().string().size(), 254u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);
+
+  Partie longue = apres_e2_e4_en_attente();
+  longue.noms[BLANC] = std::string(300, 'A');
+  const Partie origine = longue;
+  const ResultatEnvoi refus = envoyer(longue, false, racine());
+  EXPECT_FALSE(refus.ok);
+  EXPECT_NE(refus.message.find("trop long"), std::string::npos) << refus.message;
+  EXPECT_EQ(longue, origine);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);
+}
+
 TEST_F(Ecriture, AuBoutDe999DemiCoups) {
   Partie partie = apres_e2_e4_en_attente();
   partie.nbcoups = MAX_COUPS;
