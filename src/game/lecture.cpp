@@ -19,6 +19,7 @@ constexpr int LIGNES_ENTETE = 14;
 constexpr int LIGNE_STATUT = 3;
 constexpr int LIGNE_COMPTE = 4;
 constexpr int PREMIERE_LIGNE_PLATEAU = 7;
+constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
 using Lignes = std::vector<std::string_view>;
 
@@ -159,6 +160,8 @@ void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
 std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
   if (octets.size() > TAILLE_MAX)
     return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie."};
+  // A byte order mark, which some programs put before UTF-8 text, is no part of the white name.
+  if (octets.substr(0, MARQUE_UTF8.size()) == MARQUE_UTF8) octets.remove_prefix(MARQUE_UTF8.size());
   const Lignes lignes = decouper_lignes(octets);
   const auto presentes = static_cast<int>(lignes.size());
   if (presentes < LIGNES_ENTETE) return erreur(presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");
