@@ -28,6 +28,20 @@ char lettre_case(Entier piece) {
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 
+// Names and move texts come from the opponent's file: their control characters (C0, DEL and
+// C1, the last two bytes in UTF-8) are shown as '?' so that they cannot drive the terminal.
+std::string affichable(const std::string& texte) {
+  std::string sortie;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    const bool c1 = octet == 0xC2 && i + 1 < texte.size() && static_cast<unsigned char>(texte[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(texte[i + 1]) <= 0x9F;
+    if (c1) ++i;
+    sortie += c1 || octet < 0x20 || octet == 0x7F ? '?' : texte[i];
+  }
+  return sortie;
+}
+
 }  // namespace
 
 int commande_afficher(const Mots& mots) {
@@ -38,7 +52,7 @@ int commande_afficher(const Mots& mots) {
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
 
   const VuePartie vue = vue_partie(partie);
-  std::cout << couleur(static_cast<Entier>(-partie.trait)) << " : " << vue.nom_haut << '\n';
+  std::cout << couleur(static_cast<Entier>(-partie.trait)) << " : " << affichable(vue.nom_haut) << '\n';
   for (std::size_t rang = 0; rang < 8; ++rang) {
     std::cout << vue.chiffres[rang];
     for (std::size_t colonne = 0; colonne < 8; ++colonne)
@@ -47,11 +61,11 @@ int commande_afficher(const Mots& mots) {
   }
   std::cout << ' ';
   for (const std::string& lettre : vue.lettres) std::cout << ' ' << lettre;
-  std::cout << '\n' << couleur(partie.trait) << " : " << vue.nom_bas << " (au trait)\n";
+  std::cout << '\n' << couleur(partie.trait) << " : " << affichable(vue.nom_bas) << " (au trait)\n";
   if (!vue.texte_echec.empty()) std::cout << vue.texte_echec << '\n';
   if (!vue.liste_coups.empty()) {
     std::cout << "Coups joués :\n";
-    for (const std::string& ligne : vue.liste_coups) std::cout << ligne << '\n';
+    for (const std::string& ligne : vue.liste_coups) std::cout << affichable(ligne) << '\n';
   }
   return SORTIE_OK;
 }

@@ -148,6 +148,25 @@ TEST_F(Afficher, PartieMatee) {
   EXPECT_EQ(texte[16], " Dh5xf7#");
 }
 
+// The opponent's names and move texts cannot send control sequences to the terminal.
+TEST_F(Afficher, CaracteresDeControleMontresCommeDesPointsDInterrogation) {
+  std::string texte = contenu(apres_e4);
+  texte.replace(texte.find("Alice"), 5,
+                "Ali\x1b]0;titre\x07"
+                "ce");
+  texte.replace(texte.find("Bob"), 3, "Bo\rb\xC2\x9B");
+  texte.replace(texte.find(" e2-e4 "), 7, " e2-e4\x7F");
+  const fs::path fichier = sortie() / "hostile.sch";
+  std::ofstream(fichier, std::ios::binary) << texte;
+  const Execution execution = lancer({"afficher", fichier.string()});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  const std::vector<std::string> sorties = lignes(execution.sortie);
+  ASSERT_EQ(sorties.size(), 13u) << execution.sortie;
+  EXPECT_EQ(sorties[0], "Blancs : Ali?]0;titre?ce");
+  EXPECT_EQ(sorties[10], "Noirs : Bo?b? (au trait)");
+  EXPECT_EQ(sorties[12], "  e2-e4?");
+}
+
 // --- fen ----------------------------------------------------------------------------------------
 
 struct CasFen {
