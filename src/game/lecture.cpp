@@ -139,10 +139,13 @@ std::optional<ErreurLecture> verifier_pions(const Partie& partie) {
   return std::nullopt;
 }
 
-// Names and move texts: UTF-8 when every line read is valid UTF-8, otherwise Windows-1252.
+// Names and move texts: UTF-8 when all of them are valid UTF-8, otherwise Windows-1252. The
+// number lines do not take part: whatever follows their fields is ignored.
 void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
   bool utf8 = true;
-  for (int numero = 1; numero <= nombre && utf8; ++numero) utf8 = utf8_valide(ligne(lignes, numero));
+  for (int numero = 1; numero <= nombre && utf8; ++numero) {
+    if (numero <= 2 || numero > LIGNES_ENTETE) utf8 = utf8_valide(ligne(lignes, numero));
+  }
   partie.lignes.assign(static_cast<std::size_t>(nombre + 1), std::string());
   for (int numero = 1; numero <= nombre; ++numero) {
     const std::string_view texte = ligne(lignes, numero);

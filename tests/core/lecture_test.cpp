@@ -247,6 +247,17 @@ TEST(Lecture, GardeLeVerdictDesRegles) {
   EXPECT_EQ(partie.coups[7], "Dh5xf7#");
 }
 
+// What follows the fields of a number line is ignored, and so it does not decide how the names
+// are decoded either.
+TEST(Lecture, LaFinIgnoreeDUneLigneNeChangePasLEncodage) {
+  std::string fichier = octets(donnees("noms_utf8.sch"));
+  fichier.insert(fichier.find("\r\n", fichier.find("-1000")), " \xE9t\xE9");
+  Partie partie;
+  ASSERT_EQ(lire_partie(fichier, partie), std::nullopt);
+  EXPECT_EQ(partie.noms[BLANC], "Hélène");
+  EXPECT_EQ(partie.noms[NOIR], "Noël");
+}
+
 TEST(Lecture, FichierIntrouvable) {
   Partie partie;
   const auto erreur = lecture_fic_entree(donnees("absent.sch"), partie);
