@@ -163,8 +163,9 @@ void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
 std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
   if (octets.size() > TAILLE_MAX)
     return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie."};
-  // A byte order mark, which some programs put before UTF-8 text, is no part of the white name.
-  if (octets.substr(0, MARQUE_UTF8.size()) == MARQUE_UTF8) octets.remove_prefix(MARQUE_UTF8.size());
+  // Byte order marks, which some programs put before UTF-8 text, are no part of the white name
+  // (all of them, so that a name read never begins with one and is written back the same).
+  while (octets.substr(0, MARQUE_UTF8.size()) == MARQUE_UTF8) octets.remove_prefix(MARQUE_UTF8.size());
   const Lignes lignes = decouper_lignes(octets);
   const auto presentes = static_cast<int>(lignes.size());
   if (presentes < LIGNES_ENTETE) return erreur(presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");

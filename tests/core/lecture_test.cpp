@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasTolere{"RangeeProlongee", e4_avec(13, "0606060606060606999")},
                     CasTolere{"CompteSansZeros", e4_avec(4, "1")},
                     CasTolere{"ChampsAvecBlancs", e4_avec(3, " 1 0 0 0 0 02628")},
-                    CasTolere{"MarqueUtf8EnTete", "\xEF\xBB\xBF" + joindre(LIGNES_E4)}),
+                    CasTolere{"MarqueUtf8EnTete", "\xEF\xBB\xBF" + joindre(LIGNES_E4)},
+                    CasTolere{"DeuxMarquesUtf8EnTete", "\xEF\xBB\xBF\xEF\xBB\xBF" + joindre(LIGNES_E4)}),
     [](const testing::TestParamInfo<CasTolere>& info) { return std::string(info.param.nom); });
 
 struct CasAbime {
