@@ -78,6 +78,8 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   connect(envoyer_, &QPushButton::clicked, this, &Echiquier::Envoyer_Click);
 
   resize(TAILLE_OUVERTURE);
+  // Placed before the first load, so that the dialogs it opens come up centred on the screen.
+  if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
   Form_Load();
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,10 +396,22 @@ void EchiquierTest::tour_complet_depuis_le_modele() {
   QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
   ReponseBoite boites;
   Scenario scenario;
-  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0));
+  // The dialogs of the first start come up in the middle of the screen, where the board will be.
+  QList<QPoint> centres;
+  const auto au_centre = [&centres](Scenario::Etape etape) {
+    return [&centres, etape](QDialog& dialogue) {
+      centres << dialogue.frameGeometry().center();
+      etape(dialogue);
+    };
+  };
+  scenario.puis(au_centre(choisir(QStringLiteral("start.sch"))))
+      .puis(au_centre(defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0)));
   Fenetre fenetre{QString()};
   QVERIFY(scenario.fini());
   QVERIFY(scenario.imprevus.isEmpty());
+  const QPoint milieu = fenetre.echiquier.screen()->availableGeometry().center();
+  QCOMPARE(centres.size(), 2);
+  for (const QPoint centre : centres) QVERIFY((centre - milieu).manhattanLength() <= 8);
   QVERIFY(fenetre.echiquier.partie_chargee());
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
   QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Bruno"));
