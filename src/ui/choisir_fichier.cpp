@@ -68,7 +68,9 @@ ChoisirFichier::ChoisirFichier(Depart& depart, QWidget* parent) : QDialog(parent
   file1_ = new QListWidget(this);
   file1_->setObjectName(QStringLiteral("File1"));
   file1_->setGeometry(rectangle(120, 2160, 3135, 1590));
-  file1_->setFont(QFont(QStringLiteral("Comic Sans MS"), 11.25));
+  QFont police(QStringLiteral("Comic Sans MS"));
+  police.setPointSizeF(11.25);  // QFont's constructor would round it to a whole point
+  file1_->setFont(police);
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OKButton"));

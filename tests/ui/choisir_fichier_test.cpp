@@ -92,6 +92,9 @@ class ChoisirFichierTest : public QObject {
     auto* drive = c.findChild<QComboBox*>(QStringLiteral("Drive1"));
     QCOMPARE(drive->itemData(0).toString(), QStringLiteral("/"));
     QVERIFY(drive->findData(QDir::homePath()) >= 0);
+    const QFont police = fichiers(c)->font();
+    QCOMPARE(police.family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(police.pointSizeF(), 11.25);
   }
 
   // Only the three game-file extensions, whatever their case; nothing selected at the first showing.
