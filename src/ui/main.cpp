@@ -6,9 +6,11 @@
 
 #include "ui/echiquier.h"
 #include "ui/premiere_peinture.h"
+#include "ui/style_application.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setStyle(new pionvert::StyleApplication);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   // The three "Quitter" buttons end the program at once, even from inside a dialog.
