@@ -210,10 +210,13 @@ std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& che
     return ErreurLecture{0, "Le chemin " + nom + " est un dossier, pas un fichier de partie."};
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier) return ErreurLecture{0, "Impossible d'ouvrir le fichier " + nom + "."};
-  std::string octets(TAILLE_MAX + 1, '\0');
-  fichier.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+  // Read by blocks, so a game of a few hundred bytes costs no megabyte buffer; one byte past the
+  // limit is enough to refuse.
+  std::string octets;
+  char bloc[16 * 1024];
+  while (octets.size() <= TAILLE_MAX && fichier.read(bloc, sizeof bloc).gcount() > 0)
+    octets.append(bloc, static_cast<std::size_t>(fichier.gcount()));
   if (fichier.bad()) return ErreurLecture{0, "Impossible de lire le fichier " + nom + "."};
-  octets.resize(static_cast<std::size_t>(fichier.gcount()));
   if (octets.size() > TAILLE_MAX)
     return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie."};
 
