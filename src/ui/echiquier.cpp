@@ -1,6 +1,7 @@
 #include "ui/echiquier.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -63,6 +64,7 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   fixe.setFixedPitch(true);
   liste_coups_->setFont(fixe);
   liste_coups_->setFocusPolicy(Qt::NoFocus);
+  liste_coups_->viewport()->installEventFilter(this);
   vue_->placer(*liste_coups_, {11.75, 3, 5, 5.5}, 9);
 
   annuler_ = bouton(*vue_, QStringLiteral("Annuler"), QStringLiteral("Quitter"), {12.5, 9, 3, 0.75});
@@ -180,6 +182,13 @@ void Echiquier::majtotcoups(Entier mj) {
   liste_coups_->scrollToBottom();  // the latest moves in sight
 }
 
+bool Echiquier::eventFilter(QObject* objet, QEvent* evenement) {
+  // The list gets its final size and font only once shown or resized: keep the latest moves in sight.
+  if (objet == liste_coups_->viewport() && evenement->type() == QEvent::Resize)
+    QTimer::singleShot(0, liste_coups_, &QListWidget::scrollToBottom);
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
 void Echiquier::Fichier_Click() { Form_Load(); }
 
 void Echiquier::Annuler_Click() { demarrage_.fin(); }
@@ -235,6 +244,8 @@ void Echiquier::Envoyer_Click() {
     avertir(this, QString::fromStdString(envoi.message));
     return;
   }
+  // The prompt to send is done with; a verdict stays, it tells the opponent's situation.
+  if (tour_ == Tour::a_envoyer) scene_->ecrire_echec(QString());
   tour_ = Tour::envoye;
   envoyer_->hide();
   reprendre_->hide();

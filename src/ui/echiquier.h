@@ -49,6 +49,7 @@ class Echiquier : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   enum class Tour { aucune_partie, a_jouer, joue, a_envoyer, envoye };

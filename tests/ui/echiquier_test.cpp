@@ -309,6 +309,14 @@ void EchiquierTest::bandes_de_prises_et_noirs_au_trait() {
   QCOMPARE(prno[0]->pos(), QPointF(2, 10.7));
   QCOMPARE(fenetre.liste().size(), 21);
   QCOMPARE(fenetre.liste().last(), QStringLiteral(" Dh8xg7 "));
+  // The latest moves are in sight once the window is shown, and still after a resize.
+  auto* liste = fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
+  const auto derniere_visible = [liste] {
+    return liste->viewport()->rect().contains(liste->visualItemRect(liste->item(liste->count() - 1)));
+  };
+  QTRY_VERIFY(derniere_visible());
+  fenetre.echiquier.resize(520, 400);
+  QTRY_VERIFY(derniere_visible());
 }
 
 void EchiquierTest::marques_data() {
@@ -468,6 +476,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QCOMPARE(contenu(dossier_->filePath(QStringLiteral("parties/Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QString());
   QCOMPARE(boites.vues, 1);
 }
 
