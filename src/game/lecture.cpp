@@ -220,10 +220,8 @@ std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& che
   if (octets.size() > TAILLE_MAX)
     return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie."};
 
-  Partie lue = partie;
-  if (auto faute = lire_partie(octets, lue)) return faute;
-  lue.nomfic = chemin.string();
-  partie = std::move(lue);
+  if (auto faute = lire_partie(octets, partie)) return faute;  // partie untouched on refusal
+  partie.nomfic = chemin.string();
   return std::nullopt;
 }
 

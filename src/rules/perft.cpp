@@ -2,7 +2,6 @@
 
 #include "rules/commit.h"
 #include "rules/generateur.h"
-#include "rules/geometrie.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -50,10 +49,6 @@ class Instantane {
 
 constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
-bool promeut(const Partie& partie, Entier depart) {
-  return partie.plateau[depart] == PION * partie.trait && zj(depart) == 1;
-}
-
 }  // namespace
 
 std::uint64_t perft(Partie& partie, int profondeur) {
@@ -64,7 +59,8 @@ std::uint64_t perft(Partie& partie, int profondeur) {
   for (Entier depart = 0; depart < 64; ++depart) {
     if (signe(partie.plateau[depart]) != partie.trait) continue;
     regles::etoile_dans(partie, partie.plateau[depart], depart, contexte, cibles);
-    const bool promotion = promeut(partie, depart);
+    partie.case_depart = depart;
+    const bool promotion = est_promotion(partie);
     if (profondeur == 1) {
       total += static_cast<std::uint64_t>(cibles.nombre) * (promotion ? 4 : 1);
       continue;

@@ -256,9 +256,7 @@ TEST_P(Jouer, EcritLeFichierSuivantOuRienDuTout) {
   const Execution execution = lancer({"jouer", GetParam().fichier, GetParam().coup});
   ASSERT_EQ(execution.statut, GetParam().statut) << execution.erreurs;
   if (GetParam().statut != 0) {
-    EXPECT_EQ(execution.sortie, "");
-    EXPECT_NE(execution.erreurs.find(GetParam().texte), std::string::npos) << execution.erreurs;
-    EXPECT_TRUE(fichiers_ecrits().empty());
+    verifier_refus(execution, GetParam().texte);
     return;
   }
   const fs::path ecrit = sortie() / "Alice-Bob_1.sch";
@@ -309,9 +307,7 @@ TEST_F(Jouer, LeFichierNePeutTenirUnDemiCoupDePlus) {
   const fs::path plein = sortie().parent_path() / "Alice-Bob_999.sch";
   std::ofstream(plein, std::ios::binary) << texte;
   const Execution execution = lancer({"jouer", plein.string(), "Rc2-d2"});
-  EXPECT_EQ(execution.statut, 1);
-  EXPECT_NE(execution.erreurs.find("999 demi-coups"), std::string::npos) << execution.erreurs;
-  EXPECT_TRUE(fichiers_ecrits().empty());
+  verifier_refus(execution, "999 demi-coups");
 }
 
 // --dossier beats PIONVERT_DOSSIER, which beats the home folder; a missing folder is created.
@@ -357,9 +353,7 @@ TEST_P(Nouvelle, NomsVerifiesCommeDansLaFenetre) {
       lancer({"nouvelle", modele().string(), "--blancs", GetParam().blancs, "--noirs", GetParam().noirs});
   ASSERT_EQ(execution.statut, GetParam().statut) << execution.erreurs;
   if (GetParam().statut != 0) {
-    EXPECT_EQ(execution.sortie, "");
-    EXPECT_NE(execution.erreurs.find(GetParam().texte), std::string::npos) << execution.erreurs;
-    EXPECT_TRUE(fichiers_ecrits().empty());
+    verifier_refus(execution, GetParam().texte);
     return;
   }
   EXPECT_EQ(execution.sortie, (sortie() / GetParam().texte).string() + "\n");
@@ -387,9 +381,7 @@ TEST_F(Nouvelle, LeFichierQuEnvoieLesNoirs) {
 
 TEST_F(Nouvelle, UnePartieCommenceeNEstPasUnModele) {
   const Execution execution = lancer({"nouvelle", apres_e4, "--blancs", "Alice", "--noirs", "Bob"});
-  EXPECT_EQ(execution.statut, 1);
-  EXPECT_NE(execution.erreurs.find("position de départ"), std::string::npos) << execution.erreurs;
-  EXPECT_TRUE(fichiers_ecrits().empty());
+  verifier_refus(execution, "position de départ");
 }
 
 // --- perft --------------------------------------------------------------------------------------

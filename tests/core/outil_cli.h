@@ -63,6 +63,14 @@ class DossierTemporaire : public ::testing::Test {
     return fichiers;
   }
 
+  // A refusal: exit 1, nothing on standard output, the message holds extrait, nothing written.
+  void verifier_refus(const Execution& execution, const std::string& extrait) const {
+    EXPECT_EQ(execution.statut, 1) << execution.erreurs;
+    EXPECT_EQ(execution.sortie, "");
+    EXPECT_NE(execution.erreurs.find(extrait), std::string::npos) << execution.erreurs;
+    EXPECT_TRUE(fichiers_ecrits().empty());
+  }
+
   Execution lancer(const std::vector<std::string>& mots, const std::string& environnement = "") const {
     std::string commande = "cd ";
     commande += entre_apostrophes(dossier_.string());
