@@ -29,9 +29,9 @@ void valider(benchmark::State& etat, const char* nom, Entier depart, Entier arri
   partie.case_arrivee = arrivee;
   const Partie avant = partie;
   for (auto _ : etat) {
-    const auto verdict = valider_coup(partie, DAME);
-    if (!verdict) etat.SkipWithError("coup refusé");
-    benchmark::DoNotOptimize(verdict);
+    const ResultatCoup resultat = valider_coup(partie, DAME);
+    if (resultat.refus) etat.SkipWithError("coup refusé");
+    benchmark::DoNotOptimize(resultat);
     remettre(partie, avant);
   }
 }

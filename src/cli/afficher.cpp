@@ -20,11 +20,7 @@ const Syntaxe syntaxe{
     "Pièces (initiales françaises) : R roi, D dame, T tour, F fou, C cavalier,\n"
     "P pion ; majuscules pour les Blancs, minuscules pour les Noirs ; « . » case vide.\n"};
 
-char lettre_case(Entier piece) {
-  static constexpr char lettres[] = ".RDTFCP";
-  const char lettre = lettres[valeur_absolue(piece)];
-  return piece > 0 ? static_cast<char>(lettre - 'A' + 'a') : lettre;
-}
+char lettre_case(Entier piece) { return piece == 0 ? '.' : lettre_du_camp(LETTRES_FRANCAISES, piece); }
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 
@@ -33,11 +29,13 @@ std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 std::string affichable(const std::string& texte) {
   std::string sortie;
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    const auto octet = static_cast<unsigned char>(texte[i]);
-    const bool c1 = octet == 0xC2 && i + 1 < texte.size() && static_cast<unsigned char>(texte[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(texte[i + 1]) <= 0x9F;
-    if (c1) ++i;
-    sortie += c1 || octet < 0x20 || octet == 0x7F ? '?' : texte[i];
+    const std::size_t controle = longueur_controle(texte, i);
+    if (controle == 0) {
+      sortie += texte[i];
+    } else {
+      sortie += '?';
+      i += controle - 1;
+    }
   }
   return sortie;
 }
@@ -52,7 +50,7 @@ int commande_afficher(const Mots& mots) {
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
 
   const VuePartie vue = vue_partie(partie);
-  std::cout << couleur(static_cast<Entier>(-partie.trait)) << " : " << affichable(vue.nom_haut) << '\n';
+  std::cout << couleur(adverse(partie.trait)) << " : " << affichable(vue.nom_haut) << '\n';
   for (std::size_t rang = 0; rang < 8; ++rang) {
     std::cout << vue.chiffres[rang];
     for (std::size_t colonne = 0; colonne < 8; ++colonne)

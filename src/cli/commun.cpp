@@ -51,6 +51,4 @@ std::filesystem::path dossier_de_sortie(const Arguments& arguments) {
   return option != arguments.options.end() ? std::filesystem::path(option->second) : dossier_par_defaut();
 }
 
-bool partie_finie(const Partie& partie) { return partie.etat == ETAT_MAT || partie.etat == ETAT_PAT; }
-
 }  // namespace pionvert::cli

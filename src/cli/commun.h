@@ -37,7 +37,4 @@ bool charger(const std::string& chemin, Partie& partie);
 // --dossier when given, otherwise the default folder.
 std::filesystem::path dossier_de_sortie(const Arguments& arguments);
 
-// Whether the game is over for the side to move (checkmate or stalemate).
-bool partie_finie(const Partie& partie);
-
 }  // namespace pionvert::cli

@@ -6,7 +6,7 @@
 #include "cli/commun.h"
 #include "game/ecriture.h"
 #include "game/vue.h"
-#include "notation/lecture_coup.h"
+#include "exchange/lecture_coup.h"
 #include "rules/commit.h"
 
 namespace pionvert::cli {
@@ -32,6 +32,15 @@ const Syntaxe syntaxe{
     {"dossier"},
     {}};
 
+std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string& coup) {
+  switch (refus) {
+    case RefusCoup::partie_finie: return "la partie est finie (" + vue_partie(partie).texte_echec + ")";
+    case RefusCoup::limite_atteinte:
+      return "la partie compte déjà " + std::to_string(MAX_COUPS) + " demi-coups, le plus qu'un fichier puisse tenir";
+    default: return "le coup « " + coup + " » n'a pas pu être joué";
+  }
+}
+
 }  // namespace
 
 int commande_jouer(const Mots& mots) {
@@ -40,23 +49,21 @@ int commande_jouer(const Mots& mots) {
   if (!arguments) return sortie;
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
-  if (partie_finie(partie)) return refuser("la partie est finie (" + vue_partie(partie).texte_echec + ")");
-  if (partie.nbcoups >= MAX_COUPS)
-    return refuser("la partie compte déjà " + std::to_string(MAX_COUPS) +
-                   " demi-coups, le plus qu'un fichier puisse tenir");
+  // The game's own refusals come before the move text is read.
+  if (const auto refus = refus_de_la_partie(partie)) return refuser(texte_refus(*refus, partie, arguments->mots[1]));
 
   std::string erreur;
   const std::optional<Coup> coup = lire_coup(partie, arguments->mots[1], erreur);
   if (!coup) return refuser(erreur);
   partie.case_depart = coup->depart;
   partie.case_arrivee = coup->arrivee;
-  const std::optional<Verdict> verdict = valider_coup(partie, coup->promue);
-  if (!verdict) return refuser("le coup « " + arguments->mots[1] + " » n'a pas pu être joué");
+  const ResultatCoup resultat = valider_coup(partie, coup->promue);
+  if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
-  const ResultatEnvoi envoi = envoyer(partie, false, dossier_de_sortie(*arguments));
+  const ResultatEnvoi envoi = envoyer(partie, dossier_de_sortie(*arguments));
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
-  const std::string texte = texte_verdict(*verdict);
+  const std::string texte = texte_verdict(resultat.verdict);
   if (!texte.empty()) std::cout << texte << '\n';
   return SORTIE_OK;
 }

@@ -50,7 +50,7 @@ int commande_nouvelle(const Mots& mots) {
   partie.noms[BLANC] = blancs;
   partie.noms[NOIR] = noirs;
 
-  const ResultatEnvoi envoi = envoyer(partie, true, dossier_de_sortie(*arguments));
+  const ResultatEnvoi envoi = enregistrer(partie, dossier_de_sortie(*arguments));
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   return SORTIE_OK;

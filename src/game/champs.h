@@ -1,11 +1,15 @@
 #pragma once
-// The fixed-width number fields of the game file.
+// The layout of the game file's lines and its fixed-width number fields.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace pionvert {
+
+// The lines before the move texts: names, status, count, captures, then the board's 8 rows.
+inline constexpr int LIGNES_ENTETE = 14;
+inline constexpr int PREMIERE_LIGNE_PLATEAU = 7;
 
 // The two-character form: the last two characters of "00" followed by the decimal text, so -1
 // gives "-1", 3 gives "03" and -12 gives "12" (no field holds a value below -9).

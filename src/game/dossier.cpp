@@ -4,21 +4,6 @@
 
 namespace pionvert {
 
-namespace {
-
-bool interdit(unsigned char octet) {
-  return octet < 0x20 || octet == 0x7F ||
-         std::string_view("/\\:*?\"<>|").find(static_cast<char>(octet)) != std::string_view::npos;
-}
-
-// U+0080..U+009F, the C1 control characters, are two bytes in UTF-8: C2 80..C2 9F.
-bool controle_c1(std::string_view nom, std::size_t i) {
-  return static_cast<unsigned char>(nom[i]) == 0xC2 && i + 1 < nom.size() &&
-         static_cast<unsigned char>(nom[i + 1]) >= 0x80 && static_cast<unsigned char>(nom[i + 1]) <= 0x9F;
-}
-
-}  // namespace
-
 std::filesystem::path dossier_par_defaut() {
   if (const char* dossier = std::getenv("PIONVERT_DOSSIER"); dossier != nullptr && *dossier != '\0') return dossier;
 #ifdef _WIN32
@@ -32,11 +17,12 @@ std::filesystem::path dossier_par_defaut() {
 std::string nom_sur(std::string_view nom) {
   std::string sur;
   for (std::size_t i = 0; i < nom.size(); ++i) {
-    if (controle_c1(nom, i)) {
-      sur += '_';
-      ++i;
+    const std::size_t interdite = longueur_interdite(nom, i);
+    if (interdite == 0) {
+      sur += nom[i];
     } else {
-      sur += interdit(static_cast<unsigned char>(nom[i])) ? '_' : nom[i];
+      sur += '_';
+      i += interdite - 1;
     }
   }
   if (!sur.empty() && sur.front() == '.') sur.front() = '_';

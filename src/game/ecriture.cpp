@@ -5,14 +5,11 @@
 #include "game/champs.h"
 #include "game/dossier.h"
 #include "game/encodage.h"
-#include "rules/geometrie.h"
 #include "rules/trait.h"
 
 namespace pionvert {
 
 namespace {
-
-constexpr int LIGNES_ENTETE = 14;
 
 std::string ligne_prises(const Partie& partie, Entier cote) {
   std::string ligne = champ2(partie.nbprises[cote]);
@@ -81,7 +78,7 @@ std::vector<std::string> lignes_fichier(const Partie& partie) {
   lignes[5] = ligne_prises(partie, BLANC);
   lignes[6] = ligne_prises(partie, NOIR);
   for (Entier r = 0; r < 8; ++r) {
-    std::string& rangee = lignes[static_cast<std::size_t>(7 + r)];
+    std::string& rangee = lignes[static_cast<std::size_t>(PREMIERE_LIGNE_PLATEAU + r)];
     for (Entier c = 0; c < 8; ++c) rangee += champ2(partie.plateau[static_cast<std::size_t>(position(c, r))]);
   }
   for (int k = 1; k <= partie.nbcoups; ++k) lignes.push_back(texte_coup(partie, k));
@@ -94,14 +91,12 @@ std::string octets_fichier(const std::vector<std::string>& lignes) {
   return encoder_texte(texte);
 }
 
-ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem::path& dossier) {
-  Partie envoyee = partie;
-  if (!envoi_immediat) passer_trait(envoyee);
+ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) {
   ResultatEnvoi resultat;
-  resultat.chemin = dossier / nom_fichier_sortie(envoyee);
+  resultat.chemin = dossier / nom_fichier_sortie(partie);
   const std::string refus = "La partie n'a pas été enregistrée dans « " + resultat.chemin.string() + " » : ";
 
-  if (envoyee.nbcoups > MAX_COUPS) {
+  if (partie.nbcoups > MAX_COUPS) {
     resultat.message = refus + "la partie compte déjà " + std::to_string(MAX_COUPS) +
                        " demi-coups, le plus qu'un fichier de partie peut contenir.";
     return resultat;
@@ -112,16 +107,26 @@ ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem
     resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier);
     return resultat;
   }
-  const std::vector<std::string> lignes = lignes_fichier(envoyee);
+  std::vector<std::string> lignes = lignes_fichier(partie);
   if (auto faute = ecrire_atomiquement(resultat.chemin, octets_fichier(lignes))) {
     resultat.message = refus + *faute + ". Tout fichier de ce nom est resté tel quel.";
     return resultat;
   }
-  partie.nbcoups = envoyee.nbcoups;
-  partie.trait = envoyee.trait;
-  partie.lignes = lignes;
+  partie.lignes = std::move(lignes);
   partie.nomfic = resultat.chemin.string();
   resultat.ok = true;
+  return resultat;
+}
+
+ResultatEnvoi envoyer(Partie& partie, const std::filesystem::path& dossier) {
+  Partie envoyee = partie;
+  passer_trait(envoyee);
+  ResultatEnvoi resultat = enregistrer(envoyee, dossier);
+  if (!resultat.ok) return resultat;
+  partie.nbcoups = envoyee.nbcoups;
+  partie.trait = envoyee.trait;
+  partie.lignes = std::move(envoyee.lignes);
+  partie.nomfic = std::move(envoyee.nomfic);
   return resultat;
 }
 

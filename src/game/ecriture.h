@@ -23,11 +23,14 @@ struct ResultatEnvoi {
   std::string message;           // French, empty on success
 };
 
-// The save of a turn: unless envoi_immediat (a new game taken with black, sent as loaded), the
-// turn passes (count + 1, side negated, board turned for the file only); the file
-// "<white>-<black>_<count>.sch" is written atomically into dossier, created when missing. On
-// success nbcoups, trait, lignes and nomfic take the written values (plateau stays in memory as
-// the player left it). On failure partie and every file are unchanged.
-ResultatEnvoi envoyer(Partie& partie, bool envoi_immediat, const std::filesystem::path& dossier);
+// Writes the record as it stands into "<white>-<black>_<count>.sch" of dossier (created when
+// missing), atomically; a new game taken with black is sent this way, as loaded. On success
+// lignes and nomfic take the written values. On failure partie and every file are unchanged.
+ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier);
+
+// The save of a turn: the turn passes (count + 1, side negated, board turned) for the file only,
+// which enregistrer writes. On success nbcoups, trait, lignes and nomfic take the written values
+// (plateau stays in memory as the player left it). On failure partie and every file are unchanged.
+ResultatEnvoi envoyer(Partie& partie, const std::filesystem::path& dossier);
 
 }  // namespace pionvert

@@ -15,16 +15,36 @@ namespace {
 
 // No game file comes near this: 14 header lines and 999 half-moves of a few characters.
 constexpr std::size_t TAILLE_MAX = 1024 * 1024;
-constexpr int LIGNES_ENTETE = 14;
 constexpr int LIGNE_STATUT = 3;
 constexpr int LIGNE_COMPTE = 4;
-constexpr int PREMIERE_LIGNE_PLATEAU = 7;
 constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
 using Lignes = std::vector<std::string_view>;
 
-ErreurLecture erreur(int ligne, const std::string& faute) {
-  return {ligne, "Ligne " + std::to_string(ligne) + " : " + faute};
+ErreurLecture erreur(FauteLecture faute, int ligne, const std::string& texte) {
+  return {ligne, "Ligne " + std::to_string(ligne) + " : " + texte, faute};
+}
+
+std::string nom_etat(Entier etat) {
+  switch (etat) {
+    case ETAT_NORMAL: return "00 (pas d'échec)";
+    case ETAT_ECHEC: return "01 (échec)";
+    case ETAT_MAT: return "02 (échec et mat)";
+    default: return "03 (pat)";
+  }
+}
+
+std::string texte_desaccord(DesaccordEtat desaccord, Entier etat) {
+  switch (desaccord) {
+    case DesaccordEtat::hors_bornes: break;
+    case DesaccordEtat::adversaire_en_echec:
+      return "le camp qui vient de jouer a laissé son roi en échec ; cette position ne peut pas se produire.";
+    case DesaccordEtat::echec_non_annonce:
+      return "l'état " + nom_etat(etat) + " ne convient pas, le camp au trait est en échec.";
+    case DesaccordEtat::echec_annonce_a_tort:
+      return "l'état " + nom_etat(etat) + " ne convient pas, le camp au trait n'est pas en échec.";
+  }
+  return "l'état de la partie (caractères 3 et 4) doit valoir 00, 01, 02 ou 03, pas " + std::to_string(etat) + ".";
 }
 
 std::string nom_cote(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
@@ -50,7 +70,7 @@ std::optional<ErreurLecture> lire_drapeau_roque(std::string_view statut, std::si
                                                 Entier& drapeau) {
   const int valeur = lire_champ(statut, debut, 2);
   if (valeur != 0 && valeur != AUCUNE)
-    return erreur(LIGNE_STATUT, "le droit de " + roque + " vaut " + champ2(valeur) + " ; il doit valoir 00 ou 99.");
+    return erreur(FauteLecture::statut, LIGNE_STATUT, "le droit de " + roque + " vaut " + champ2(valeur) + " ; il doit valoir 00 ou 99.");
   drapeau = static_cast<Entier>(valeur);
   return std::nullopt;
 }
@@ -58,11 +78,11 @@ std::optional<ErreurLecture> lire_drapeau_roque(std::string_view statut, std::si
 std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie) {
   const int trait = lire_champ(statut, 0, 2);
   if (trait != BLANC && trait != NOIR)
-    return erreur(LIGNE_STATUT, "le trait vaut " + champ2(trait) + " ; il doit valoir -1 (Blancs) ou 01 (Noirs).");
+    return erreur(FauteLecture::statut, LIGNE_STATUT, "le trait vaut " + champ2(trait) + " ; il doit valoir -1 (Blancs) ou 01 (Noirs).");
   partie.trait = static_cast<Entier>(trait);
   const int etat = lire_champ(statut, 2, 2);
   if (etat < ETAT_NORMAL || etat > ETAT_PAT)
-    return erreur(LIGNE_STATUT, "l'état d'échec vaut " + champ2(etat) + " ; il doit être entre 00 et 03.");
+    return erreur(FauteLecture::statut, LIGNE_STATUT, "l'état d'échec vaut " + champ2(etat) + " ; il doit être entre 00 et 03.");
   partie.etat = static_cast<Entier>(etat);
   for (auto [debut, drapeau, roque] : {std::tuple{4u, &partie.petit_roque_perdu[BLANC], "petit roque des Blancs"},
                                        {6u, &partie.petit_roque_perdu[NOIR], "petit roque des Noirs"},
@@ -73,8 +93,9 @@ std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie
   for (std::size_t k = 1; k <= 2; ++k) {
     const int valeur = lire_champ(statut, 10 + 2 * k, 2);
     if (valeur != AUCUNE && (valeur < 0 || valeur > 63))
-      return erreur(LIGNE_STATUT, "la case de prise en passant n° " + std::to_string(k) + " vaut " + champ2(valeur) +
-                                      " ; elle doit être entre 00 et 63, ou 99.");
+      return erreur(FauteLecture::statut, LIGNE_STATUT,
+                    "la case de prise en passant n° " + std::to_string(k) + " vaut " + champ2(valeur) +
+                        " ; elle doit être entre 00 et 63, ou 99.");
     partie.en_passant[k] = static_cast<Entier>(valeur);
   }
   return std::nullopt;
@@ -84,13 +105,13 @@ std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie
 std::optional<ErreurLecture> lire_prises(std::string_view texte, int numero, Entier cote, Partie& partie) {
   const int nombre = lire_champ(texte, 0, 2);
   if (nombre < 0 || nombre > MAX_PRISES)
-    return erreur(numero, "le nombre de pièces prises vaut " + champ2(nombre) + " ; il doit être entre 00 et 20.");
+    return erreur(FauteLecture::prises, numero, "le nombre de pièces prises vaut " + champ2(nombre) + " ; il doit être entre 00 et 20.");
   partie.nbprises[cote] = static_cast<Entier>(nombre);
   partie.prises[cote].fill(0);
   for (int n = 1; n <= nombre; ++n) {
     const int code = lire_champ(texte, static_cast<std::size_t>(2 * n), 2);
     if (code == 0 || code < -PION || code > PION || signe(static_cast<Entier>(code)) == cote)
-      return erreur(numero, "la pièce prise n° " + std::to_string(n) + " vaut " + champ2(code) + " ; les " +
+      return erreur(FauteLecture::prises, numero, "la pièce prise n° " + std::to_string(n) + " vaut " + champ2(code) + " ; les " +
                                 nom_cote(cote) + " ne prennent que des pièces " +
                                 (cote == BLANC ? "noires (01 à 06)." : "blanches (-1 à -6)."));
     partie.prises[cote][static_cast<std::size_t>(n)] = static_cast<Entier>(code);
@@ -104,7 +125,7 @@ std::optional<ErreurLecture> lire_plateau(const Lignes& lignes, Partie& partie) 
     for (int c = 0; c < 8; ++c) {
       const int code = lire_champ(ligne(lignes, numero), static_cast<std::size_t>(2 * c), 2);
       if (code < -PION || code > PION)
-        return erreur(numero, "la case " + std::to_string(c + 1) + " porte le code " + champ2(code) +
+        return erreur(FauteLecture::piece, numero, "la case " + std::to_string(c + 1) + " porte le code " + champ2(code) +
                                   ", qui n'est pas une pièce (de -6 à 06).");
       partie.plateau[static_cast<std::size_t>(position(static_cast<Entier>(c), static_cast<Entier>(r)))] =
           static_cast<Entier>(code);
@@ -119,12 +140,13 @@ std::optional<ErreurLecture> verifier_rois(const Partie& partie) {
     for (Entier i = 0; i < 64; ++i) {
       if (partie.plateau[static_cast<std::size_t>(i)] != ROI * cote) continue;
       if (++rois == 2)
-        return erreur(PREMIERE_LIGNE_PLATEAU + zj(i), "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") +
+        return erreur(FauteLecture::rois, PREMIERE_LIGNE_PLATEAU + zj(i), "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") +
                                                           " ; chaque camp a un roi et un seul.");
     }
     if (rois == 0)
       return ErreurLecture{0, "Lignes 7 à 14 : il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") +
-                                  " sur l'échiquier."};
+                                  " sur l'échiquier.",
+                           FauteLecture::rois};
   }
   return std::nullopt;
 }
@@ -133,7 +155,7 @@ std::optional<ErreurLecture> verifier_pions(const Partie& partie) {
   for (Entier i = 0; i < 64; ++i) {
     const Entier rang = zj(i);
     if ((rang == 0 || rang == 7) && valeur_absolue(partie.plateau[static_cast<std::size_t>(i)]) == PION)
-      return erreur(PREMIERE_LIGNE_PLATEAU + rang,
+      return erreur(FauteLecture::pions, PREMIERE_LIGNE_PLATEAU + rang,
                     "un pion sur la case " + std::to_string(zi(i) + 1) + " de la première ou de la dernière rangée.");
   }
   return std::nullopt;
@@ -162,22 +184,23 @@ void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
 
 std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
   if (octets.size() > TAILLE_MAX)
-    return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie."};
+    return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie.", FauteLecture::taille};
   // Byte order marks, which some programs put before UTF-8 text, are no part of the white name
   // (all of them, so that a name read never begins with one and is written back the same).
   while (octets.substr(0, MARQUE_UTF8.size()) == MARQUE_UTF8) octets.remove_prefix(MARQUE_UTF8.size());
   const Lignes lignes = decouper_lignes(octets);
   const auto presentes = static_cast<int>(lignes.size());
-  if (presentes < LIGNES_ENTETE) return erreur(presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");
+  if (presentes < LIGNES_ENTETE)
+    return erreur(FauteLecture::ligne_manquante, presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");
 
   Partie lue = partie;
   if (auto faute = lire_statut(ligne(lignes, LIGNE_STATUT), lue)) return faute;
   const int nbcoups = lire_nombre(ligne(lignes, LIGNE_COMPTE));
   if (nbcoups < 0 || nbcoups > MAX_COUPS)
-    return erreur(LIGNE_COMPTE,
+    return erreur(FauteLecture::compte, LIGNE_COMPTE,
                   "le nombre de demi-coups vaut " + std::to_string(nbcoups) + " ; il doit être entre 000 et 999.");
   if (presentes < LIGNES_ENTETE + nbcoups)
-    return erreur(presentes + 1, "manquante ; la ligne 4 annonce " + std::to_string(nbcoups) +
+    return erreur(FauteLecture::ligne_manquante, presentes + 1, "manquante ; la ligne 4 annonce " + std::to_string(nbcoups) +
                                      " demi-coups, le fichier s'arrête à la ligne " + std::to_string(presentes) + ".");
   lue.nbcoups = static_cast<Entier>(nbcoups);
   if (auto faute = lire_prises(ligne(lignes, 5), 5, BLANC, lue)) return faute;
@@ -194,10 +217,8 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
   lue.coup_grand_roque = FAUX;
   lue.cible_possible.fill(0);
 
-  // The rules engine may search the position; only its verdict is kept.
-  Partie essai = lue;
-  if (auto faute = accorder_etat(essai)) return ErreurLecture{LIGNE_STATUT, *faute};
-  lue.etat = essai.etat;
+  if (auto desaccord = accorder_etat(lue))
+    return erreur(FauteLecture::etat, LIGNE_STATUT, texte_desaccord(*desaccord, lue.etat));
 
   partie = std::move(lue);
   return std::nullopt;
@@ -207,18 +228,19 @@ std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& che
   const std::string nom = "« " + chemin.string() + " »";
   std::error_code code;
   if (std::filesystem::is_directory(chemin, code))
-    return ErreurLecture{0, "Le chemin " + nom + " est un dossier, pas un fichier de partie."};
+    return ErreurLecture{0, "Le chemin " + nom + " est un dossier, pas un fichier de partie.", FauteLecture::fichier};
   std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return ErreurLecture{0, "Impossible d'ouvrir le fichier " + nom + "."};
+  if (!fichier) return ErreurLecture{0, "Impossible d'ouvrir le fichier " + nom + ".", FauteLecture::fichier};
   // Read by blocks, so a game of a few hundred bytes costs no megabyte buffer; one byte past the
   // limit is enough to refuse.
   std::string octets;
   char bloc[16 * 1024];
   while (octets.size() <= TAILLE_MAX && fichier.read(bloc, sizeof bloc).gcount() > 0)
     octets.append(bloc, static_cast<std::size_t>(fichier.gcount()));
-  if (fichier.bad()) return ErreurLecture{0, "Impossible de lire le fichier " + nom + "."};
+  if (fichier.bad()) return ErreurLecture{0, "Impossible de lire le fichier " + nom + ".", FauteLecture::fichier};
   if (octets.size() > TAILLE_MAX)
-    return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie."};
+    return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie.",
+                         FauteLecture::taille};
 
   if (auto faute = lire_partie(octets, partie)) return faute;  // partie untouched on refusal
   partie.nomfic = chemin.string();

@@ -1,7 +1,8 @@
 #include "game/noms.h"
 
-#include <algorithm>
 #include <string_view>
+
+#include "game/vocabulaire.h"
 
 namespace pionvert {
 
@@ -9,12 +10,12 @@ namespace {
 
 bool commence_par_start(const std::string& nom) { return nom.compare(0, 5, "start") == 0; }
 
-bool caractere_interdit(char c) {
-  const auto octet = static_cast<unsigned char>(c);
-  return octet < 0x20 || octet == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+bool contient_interdit(std::string_view nom) {
+  for (std::size_t i = 0; i < nom.size(); ++i) {
+    if (longueur_interdite(nom, i) != 0) return true;
+  }
+  return false;
 }
-
-bool contient_interdit(const std::string& nom) { return std::any_of(nom.begin(), nom.end(), caractere_interdit); }
 
 }  // namespace
 

@@ -1,34 +1,13 @@
 #pragma once
-// The one game record and the small vocabulary every part of the program shares.
+// The one game record.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/vocabulaire.h"
+
 namespace pionvert {
-
-// Every number of the game record is a 16-bit signed integer.
-using Entier = std::int16_t;
-
-// Sides: a piece belongs to the side of its sign.
-inline constexpr Entier BLANC = -1;
-inline constexpr Entier NOIR = 1;
-
-// Flags hold -1 for true and 0 for false.
-inline constexpr Entier VRAI = -1;
-inline constexpr Entier FAUX = 0;
-
-// A lost castling right, or no en passant square.
-inline constexpr Entier AUCUNE = 99;
-
-// Piece magnitudes; the sign of a code is its side.
-inline constexpr Entier ROI = 1;
-inline constexpr Entier DAME = 2;
-inline constexpr Entier TOUR = 3;
-inline constexpr Entier FOU = 4;
-inline constexpr Entier CAVALIER = 5;
-inline constexpr Entier PION = 6;
 
 // Check state of the side to move (after a commit: of the side receiving the turn).
 inline constexpr Entier ETAT_NORMAL = 0;
@@ -39,10 +18,6 @@ inline constexpr Entier ETAT_PAT = 3;
 // The three-digit count of the file holds at most 999 half-moves.
 inline constexpr int MAX_COUPS = 999;
 inline constexpr int MAX_PRISES = 20;
-
-// Side of a piece code: -1, 0 (empty) or 1.
-constexpr Entier signe(Entier piece) { return static_cast<Entier>((piece > 0) - (piece < 0)); }
-constexpr Entier valeur_absolue(Entier piece) { return piece < 0 ? static_cast<Entier>(-piece) : piece; }
 
 // An array indexed by side, -1 (white) and 1 (black); the middle index is unused.
 template <typename T>

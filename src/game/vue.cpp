@@ -19,13 +19,12 @@ std::string texte_echec_charge(Entier etat) {
 
 VuePartie vue_partie(const Partie& partie) {
   VuePartie vue;
-  const bool blancs = partie.trait == BLANC;
   for (int p = 0; p < 8; ++p) {
-    vue.lettres[static_cast<std::size_t>(p)] = std::string(1, static_cast<char>(blancs ? 'a' + p : 'h' - p));
-    vue.chiffres[static_cast<std::size_t>(p)] = std::string(1, static_cast<char>(blancs ? '8' - p : '1' + p));
+    vue.lettres[static_cast<std::size_t>(p)] = std::string(1, lettre_colonne(p, partie.trait));
+    vue.chiffres[static_cast<std::size_t>(p)] = std::string(1, chiffre_rangee(p, partie.trait));
   }
   vue.nom_bas = partie.noms[partie.trait];
-  vue.nom_haut = partie.noms[-partie.trait];
+  vue.nom_haut = partie.noms[adverse(partie.trait)];
   vue.texte_echec = texte_echec_charge(partie.etat);
   vue.liste_coups = majtotcoups(partie, 0);
   return vue;

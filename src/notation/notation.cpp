@@ -1,32 +1,15 @@
 #include "notation/notation.h"
 
-#include "rules/geometrie.h"
-
 namespace pionvert {
 
 std::string lettre_piece(Entier piece) {
-  switch (valeur_absolue(piece)) {
-    case ROI: return "R";
-    case DAME: return "D";
-    case TOUR: return "T";
-    case FOU: return "F";
-    case CAVALIER: return "C";
-    case PION: return " ";
-    default: return "";
-  }
+  const Entier magnitude = valeur_absolue(piece);
+  if (magnitude == PION) return " ";
+  if (magnitude < ROI || magnitude > PION) return "";
+  return {lettre_piece_dans(LETTRES_FRANCAISES, piece)};
 }
 
 std::string sep(Entier bol) { return bol == VRAI ? "x" : "-"; }
-
-std::string transf(Entier intt, Entier trait) {
-  const int colonne = zi(intt);
-  const int rang = zj(intt);
-  if (colonne < 0 || colonne > 7 || rang < 0 || rang > 7) return "";
-  const bool blancs = trait == BLANC;
-  const char lettre = static_cast<char>(blancs ? 'a' + colonne : 'h' - colonne);
-  const char chiffre = static_cast<char>(blancs ? '8' - rang : '1' + rang);
-  return {lettre, chiffre};
-}
 
 void ecrire_coup(Partie& partie) {
   std::string texte;

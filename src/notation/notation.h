@@ -12,8 +12,6 @@ namespace pionvert {
 std::string lettre_piece(Entier piece);
 // "x" when bol is -1, "-" otherwise.
 std::string sep(Entier bol);
-// Name of square intt ("e4") under the orientation of side trait; "" off the board.
-std::string transf(Entier intt, Entier trait);
 // Writes coups[nbcoups + 1] from the piece still on case_depart, both squares, prise_faite and
 // the castling flags.
 void ecrire_coup(Partie& partie);

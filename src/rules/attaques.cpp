@@ -4,7 +4,6 @@
 
 #include "rules/attaque_case.h"
 #include "rules/coup_provisoire.h"
-#include "rules/geometrie.h"
 #include "rules/tables.h"
 
 namespace pionvert {

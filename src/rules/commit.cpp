@@ -3,8 +3,8 @@
 #include "notation/notation.h"
 #include "rules/attaques.h"
 #include "rules/etoile.h"
-#include "rules/geometrie.h"
 #include "rules/mat.h"
+#include "rules/selection_gardee.h"
 
 namespace pionvert {
 namespace {
@@ -34,12 +34,12 @@ void roquer(Partie& partie, Entier depart, Entier arrivee) {
 }
 
 void droits_des_coins(Partie& partie, Entier depart, Entier arrivee) {
-  const Entier trait = partie.trait, adverse = static_cast<Entier>(-trait);
+  const Entier trait = partie.trait, autre = adverse(trait);
   if (depart == coin_petit_roque(trait)) perdre(partie.petit_roque_perdu[trait]);
   if (depart == coin_grand_roque(trait)) perdre(partie.grand_roque_perdu[trait]);
   // A capture on the opponent's corner takes that rook's right with it.
-  if (arrivee == case_tournee(coin_petit_roque(adverse))) perdre(partie.petit_roque_perdu[adverse]);
-  if (arrivee == case_tournee(coin_grand_roque(adverse))) perdre(partie.grand_roque_perdu[adverse]);
+  if (arrivee == case_tournee(coin_petit_roque(autre))) perdre(partie.petit_roque_perdu[autre]);
+  if (arrivee == case_tournee(coin_grand_roque(autre))) perdre(partie.grand_roque_perdu[autre]);
 }
 
 // After a double step, the squares beside the pawn from which the opponent may take it, in
@@ -48,8 +48,8 @@ void en_passant_pour_l_adversaire(Partie& partie, Entier depart, Entier arrivee)
   partie.en_passant[1] = partie.en_passant[2] = AUCUNE;
   if (partie.plateau[depart] != PION * partie.trait || zj(depart) - zj(arrivee) != 2) return;
   const Entier x = zi(depart), y = zj(arrivee);
-  if (x != 7) partie.en_passant[1] = position(static_cast<Entier>(6 - x), static_cast<Entier>(7 - y));
-  if (x != 0) partie.en_passant[2] = position(static_cast<Entier>(8 - x), static_cast<Entier>(7 - y));
+  if (x != 7) partie.en_passant[1] = case_tournee(position(static_cast<Entier>(x + 1), y));
+  if (x != 0) partie.en_passant[2] = case_tournee(position(static_cast<Entier>(x - 1), y));
 }
 
 // Everything before the notation: promotion, capture record, castling rook and rights, en
@@ -85,25 +85,26 @@ void deplacer_piece(Partie& partie) {
   partie.plateau[partie.case_depart] = 0;
 }
 
-bool piece_de_promotion(Entier piece) { return piece >= DAME && piece <= CAVALIER; }
-
-// Whether the selected move may be committed; the record is left as it was.
-bool coup_acceptable(Partie& partie, Entier piece_promue) {
+// Why the selected move may not be committed; the record is left as it was.
+std::optional<RefusCoup> refus_du_coup(Partie& partie, Entier piece_promue) {
+  if (auto refus = refus_de_la_partie(partie)) return refus;
   const Entier depart = partie.case_depart, arrivee = partie.case_arrivee;
-  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT || partie.nbcoups >= MAX_COUPS) return false;
-  if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return false;
-  if (signe(partie.plateau[depart]) != partie.trait) return false;
-  if (est_promotion(partie) && !piece_de_promotion(piece_promue)) return false;
-  const auto cibles = partie.cible_possible;
+  if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return RefusCoup::case_hors_plateau;
+  if (signe(partie.plateau[depart]) != partie.trait) return RefusCoup::pas_une_piece_au_trait;
+  if (est_promotion(partie) && !est_piece_promue(piece_promue)) return RefusCoup::piece_promue_invalide;
+  const regles::SelectionGardee selection(partie);
   etoile(partie, partie.plateau[depart], depart);
-  const bool legal = partie.cible_possible[arrivee] == VRAI;
-  partie.cible_possible = cibles;
-  partie.case_depart = depart;
-  partie.case_arrivee = arrivee;
-  return legal;
+  if (partie.cible_possible[arrivee] != VRAI) return RefusCoup::destination_illegale;
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<RefusCoup> refus_de_la_partie(const Partie& partie) {
+  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT) return RefusCoup::partie_finie;
+  if (partie.nbcoups >= MAX_COUPS) return RefusCoup::limite_atteinte;
+  return std::nullopt;
+}
 
 bool est_promotion(const Partie& partie) {
   return valeur_absolue(partie.plateau[partie.case_depart]) == PION && zj(partie.case_depart) == 1;
@@ -114,26 +115,27 @@ void jouer_sur_plateau(Partie& partie, Entier piece_promue) {
   deplacer_piece(partie);
 }
 
-std::optional<Verdict> valider_coup(Partie& partie, Entier piece_promue) {
-  if (!coup_acceptable(partie, piece_promue)) return std::nullopt;
+ResultatCoup valider_coup(Partie& partie, Entier piece_promue) {
+  if (auto refus = refus_du_coup(partie, piece_promue)) return {refus};
   preparer_coup(partie, piece_promue);
   ecrire_coup(partie);
   deplacer_piece(partie);
   std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
   const bool echec = partie.etat == ETAT_ECHEC;
-  const Entier depart = partie.case_depart, arrivee = partie.case_arrivee;
-  const bool sans_coup = test_du_mat(partie) == VRAI;
-  // The mate test walks the other side's pieces; the move stays selected, no target is left.
-  partie.case_depart = depart;
-  partie.case_arrivee = arrivee;
+  bool sans_coup = false;
+  {
+    // The mate test walks the other side's pieces; the move stays selected.
+    const regles::SelectionGardee selection(partie);
+    sans_coup = test_du_mat(partie) == VRAI;
+  }
   effacer_cibles_possible(partie);
   if (sans_coup) {
     partie.etat = echec ? ETAT_MAT : ETAT_PAT;
     if (echec) texte += "#";
-    return echec ? Verdict::mat : Verdict::pat;
+    return {std::nullopt, echec ? Verdict::mat : Verdict::pat};
   }
   texte += echec ? "+" : " ";
-  return echec ? Verdict::echec : Verdict::aucun;
+  return {std::nullopt, echec ? Verdict::echec : Verdict::aucun};
 }
 
 std::string texte_verdict(Verdict verdict) {

@@ -4,7 +4,6 @@
 #include "rules/attaques.h"
 #include "rules/coup_provisoire.h"
 #include "rules/generateur.h"
-#include "rules/geometrie.h"
 #include "rules/tables.h"
 
 namespace pionvert {

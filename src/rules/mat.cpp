@@ -1,8 +1,7 @@
 #include "rules/mat.h"
 
-#include <algorithm>
-
 #include "rules/generateur.h"
+#include "rules/trait.h"
 
 namespace pionvert {
 namespace {
@@ -10,16 +9,12 @@ namespace {
 // The other side to move, on the board turned into its view, for as long as the guard lives.
 class VueAdverse {
  public:
-  explicit VueAdverse(Partie& partie) : partie_(partie) { tourner(); }
-  ~VueAdverse() { tourner(); }
+  explicit VueAdverse(Partie& partie) : partie_(partie) { changer_de_camp(partie_); }
+  ~VueAdverse() { changer_de_camp(partie_); }
   VueAdverse(const VueAdverse&) = delete;
   VueAdverse& operator=(const VueAdverse&) = delete;
 
  private:
-  void tourner() {
-    partie_.trait = static_cast<Entier>(-partie_.trait);
-    std::reverse(partie_.plateau.begin(), partie_.plateau.end());
-  }
   Partie& partie_;
 };
 

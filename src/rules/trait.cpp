@@ -1,13 +1,15 @@
 #include "rules/trait.h"
 
-#include <algorithm>
-
 namespace pionvert {
+
+void changer_de_camp(Partie& partie) {
+  partie.trait = adverse(partie.trait);
+  demi_tour(partie.plateau);
+}
 
 void passer_trait(Partie& partie) {
   ++partie.nbcoups;
-  partie.trait = static_cast<Entier>(-partie.trait);
-  std::reverse(partie.plateau.begin(), partie.plateau.end());
+  changer_de_camp(partie);
 }
 
 }  // namespace pionvert

@@ -5,6 +5,9 @@
 
 namespace pionvert {
 
+// The other side to move, the board turned 180 degrees into its view; nothing else changes.
+void changer_de_camp(Partie& partie);
+
 // The committed half-move becomes recorded (nbcoups + 1), the other side is to move and the
 // board is turned 180 degrees into its view. En passant squares are already in that view.
 void passer_trait(Partie& partie);

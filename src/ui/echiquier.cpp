@@ -220,10 +220,10 @@ void Echiquier::Valider_Click() {
     chpromo_ = choix;
     piece_promue = static_cast<Entier>(chpromo_.toInt());
   }
-  const auto verdict = valider_coup(partie_, piece_promue);
-  if (!verdict) return;  // not a legal move: the board stays as it is
+  const ResultatCoup resultat = valider_coup(partie_, piece_promue);
+  if (resultat.refus) return;  // not a legal move: the board stays as it is
   valider_->hide();
-  scene_->ecrire_echec(QString::fromStdString(texte_verdict(*verdict)));
+  scene_->ecrire_echec(QString::fromStdString(texte_verdict(resultat.verdict)));
   poser_pieces();
   majtotcoups(1);
   tour_ = Tour::joue;
@@ -238,7 +238,9 @@ void Echiquier::Reprendre_Click() {
 }
 
 void Echiquier::Envoyer_Click() {
-  const ResultatEnvoi envoi = envoyer(partie_, debut_ == QStringLiteral("1"), dossier_par_defaut());
+  // A new game taken with black goes out as loaded; otherwise the turn passes.
+  const ResultatEnvoi envoi =
+      debut_ == QStringLiteral("1") ? enregistrer(partie_, dossier_par_defaut()) : envoyer(partie_, dossier_par_defaut());
   if (!envoi.ok) {
     // The committed move stays and so does "Envoyer": the player can try again.
     avertir(this, QString::fromStdString(envoi.message));

@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QPen>
 
-#include "rules/geometrie.h"
 #include "ui/etiquette.h"
 #include "ui/image_piece.h"
 #include "ui/unites_fenetre.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/geometrie.h"
 #include "ui/unites_fenetre.h"
 
 namespace pionvert {

@@ -21,7 +21,9 @@ std::optional<Verdict> jouer(Partie& partie, const std::string& coup) {
   partie.case_arrivee = case_nommee(partie, coup.substr(2, 2));
   const std::string lettres = "qrbn";
   const Entier promue = coup.size() > 4 ? static_cast<Entier>(DAME + lettres.find(coup[4])) : Entier{0};
-  return valider_coup(partie, promue);
+  const ResultatCoup resultat = valider_coup(partie, promue);
+  if (resultat.refus) return std::nullopt;
+  return resultat.verdict;
 }
 
 const std::string& texte_joue(const Partie& partie) {
@@ -42,6 +44,7 @@ struct CasRefus {
   const char* nom;
   const char* fen;
   const char* coup;
+  RefusCoup refus = RefusCoup::destination_illegale;
 };
 
 class Validation : public testing::TestWithParam<CasCoup> {};
@@ -232,7 +235,7 @@ TEST(Validation, PromotionPoseLaPieceChoisie) {
     Partie partie = jouable("4k3/8/8/8/8/8/p7/4K3 b - -");
     partie.case_depart = case_nommee(partie, "a2");
     partie.case_arrivee = case_nommee(partie, "a1");
-    ASSERT_TRUE(valider_coup(partie, piece));
+    ASSERT_FALSE(valider_coup(partie, piece).refus);
     EXPECT_EQ(partie.plateau[case_nommee(partie, "a1")], piece);
     EXPECT_EQ(partie.plateau[case_nommee(partie, "a2")], 0);
   }
@@ -240,10 +243,12 @@ TEST(Validation, PromotionPoseLaPieceChoisie) {
 
 TEST(Validation, CoupImpossibleNeChangeRien) {
   for (const CasRefus& cas :
-       {CasRefus{"case_non_permise", INITIALE, "e2e5"}, CasRefus{"piece_adverse", INITIALE, "e7e5"},
-        CasRefus{"case_vide", INITIALE, "e4e5"}, CasRefus{"piece_clouee", "4r1k1/8/8/8/8/8/4B3/4K3 w - -", "e2d3"},
-        CasRefus{"promotion_sans_piece", "4k3/P7/8/8/8/8/8/4K3 w - -", "a7a8"},
-        CasRefus{"promotion_en_roi", "4k3/P7/8/8/8/8/8/4K3 w - -", "a7a8k"},
+       {CasRefus{"case_non_permise", INITIALE, "e2e5"},
+        CasRefus{"piece_adverse", INITIALE, "e7e5", RefusCoup::pas_une_piece_au_trait},
+        CasRefus{"case_vide", INITIALE, "e4e5", RefusCoup::pas_une_piece_au_trait},
+        CasRefus{"piece_clouee", "4r1k1/8/8/8/8/8/4B3/4K3 w - -", "e2d3"},
+        CasRefus{"promotion_sans_piece", "4k3/P7/8/8/8/8/8/4K3 w - -", "a7a8", RefusCoup::piece_promue_invalide},
+        CasRefus{"promotion_en_roi", "4k3/P7/8/8/8/8/8/4K3 w - -", "a7a8k", RefusCoup::piece_promue_invalide},
         CasRefus{"roque_a_travers_l_echec", "4k3/8/b7/8/8/8/8/R3K2R w KQ -", "e1g1"}}) {
     Partie partie = jouable(cas.fen);
     partie.case_depart = case_nommee(partie, std::string(cas.coup).substr(0, 2));
@@ -251,7 +256,7 @@ TEST(Validation, CoupImpossibleNeChangeRien) {
     partie.cible_possible[7] = VRAI;
     const Partie avant = partie;
     const Entier promue = std::string(cas.coup).size() > 4 ? ROI : Entier{0};
-    EXPECT_FALSE(valider_coup(partie, promue)) << cas.nom;
+    EXPECT_EQ(valider_coup(partie, promue).refus, cas.refus) << cas.nom;
     EXPECT_EQ(partie, avant) << cas.nom;
   }
 }
@@ -260,13 +265,20 @@ TEST(Validation, HorsDuPlateauOuPartieFinieRefuse) {
   Partie partie = jouable(INITIALE);
   partie.case_depart = 64;
   partie.case_arrivee = 36;
-  EXPECT_FALSE(valider_coup(partie, 0));
+  EXPECT_EQ(valider_coup(partie, 0).refus, RefusCoup::case_hors_plateau);
   partie.case_depart = 52;
   partie.case_arrivee = -1;
-  EXPECT_FALSE(valider_coup(partie, 0));
+  EXPECT_EQ(valider_coup(partie, 0).refus, RefusCoup::case_hors_plateau);
   Partie finie = jouable("k7/8/1Q6/8/8/8/8/K7 b - -");
   EXPECT_EQ(finie.etat, ETAT_PAT);
-  EXPECT_FALSE(jouer(finie, "a8a7"));
+  finie.case_depart = case_nommee(finie, "a8");
+  finie.case_arrivee = case_nommee(finie, "a7");
+  EXPECT_EQ(valider_coup(finie, 0).refus, RefusCoup::partie_finie);
+  Partie pleine = jouable(INITIALE);
+  pleine.nbcoups = MAX_COUPS;
+  pleine.case_depart = case_nommee(pleine, "e2");
+  pleine.case_arrivee = case_nommee(pleine, "e4");
+  EXPECT_EQ(valider_coup(pleine, 0).refus, RefusCoup::limite_atteinte);
 }
 
 TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {

@@ -22,7 +22,7 @@ void ecrire(const std::filesystem::path& chemin, const std::string& octets) {
 TEST_F(Ecriture, ExempleApresE4OctetPourOctet) {
   Partie partie = apres_e2_e4_en_attente();
   const auto plateau_joue = partie.plateau;
-  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  const ResultatEnvoi resultat = envoyer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(resultat.chemin, racine() / "Alice-Bruno_1.sch");
   EXPECT_EQ(octets(resultat.chemin), octets(donnees("exemple_e4.sch")));
@@ -46,7 +46,7 @@ TEST_F(Ecriture, EnvoiImmediatDuModele) {
   ASSERT_EQ(lecture_fic_entree(modele(), partie), std::nullopt);
   partie.noms[BLANC] = "Alice";
   partie.noms[NOIR] = "Bruno";
-  const ResultatEnvoi resultat = envoyer(partie, true, racine());
+  const ResultatEnvoi resultat = enregistrer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(resultat.chemin.filename(), "Alice-Bruno_0.sch");
   const std::string modele_octets = octets(modele());
@@ -78,7 +78,7 @@ TEST_F(Ecriture, RemplaceLeFichierDuMemeCompte) {
   ecrire(racine() / "Alice-Bruno_1.sch",
          "ancien contenu, plus long que le nouveau fichier ne le sera jamais" + std::string(2000, '.'));
   Partie partie = apres_e2_e4_en_attente();
-  ASSERT_TRUE(envoyer(partie, false, racine()).ok);
+  ASSERT_TRUE(envoyer(partie, racine()).ok);
   EXPECT_EQ(octets(racine() / "Alice-Bruno_1.sch"), octets(donnees("exemple_e4.sch")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);  // no temporary left
 }
@@ -86,7 +86,7 @@ TEST_F(Ecriture, RemplaceLeFichierDuMemeCompte) {
 TEST_F(Ecriture, CreeLeDossierManquant) {
   Partie partie = apres_e2_e4_en_attente();
   const auto dossier = racine() / "Pionvert" / "parties";
-  const ResultatEnvoi resultat = envoyer(partie, false, dossier);
+  const ResultatEnvoi resultat = envoyer(partie, dossier);
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_TRUE(std::filesystem::is_regular_file(dossier / "Alice-Bruno_1.sch"));
 }
@@ -99,7 +99,7 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
   {  // the folder is an existing file
     ecrire(racine() / "fichier", "garde-moi");
     Partie partie = origine;
-    const ResultatEnvoi resultat = envoyer(partie, false, racine() / "fichier");
+    const ResultatEnvoi resultat = envoyer(partie, racine() / "fichier");
     EXPECT_FALSE(resultat.ok);
     EXPECT_NE(resultat.message.find("n'est pas un dossier"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
@@ -109,7 +109,7 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     std::filesystem::create_directory(cible);
     ecrire(cible / "dedans", "garde-moi");
     Partie partie = origine;
-    const ResultatEnvoi resultat = envoyer(partie, false, racine());
+    const ResultatEnvoi resultat = envoyer(partie, racine());
     EXPECT_FALSE(resultat.ok);
     EXPECT_NE(resultat.message.find("un dossier porte déjà ce nom"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
@@ -120,7 +120,7 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     ecrire(cible, "partie précédente");
     std::filesystem::create_directory(racine() / ".Alice-Bruno_1.sch.tmp");
     Partie partie = origine;
-    const ResultatEnvoi resultat = envoyer(partie, false, racine());
+    const ResultatEnvoi resultat = envoyer(partie, racine());
     EXPECT_FALSE(resultat.ok);
     EXPECT_NE(resultat.message.find("resté tel quel"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
@@ -132,7 +132,7 @@ TEST_F(Ecriture, NomsDangereuxRestentDansLeDossier) {
   Partie partie = apres_e2_e4_en_attente();
   partie.noms[BLANC] = "../x";
   partie.noms[NOIR] = "a/b";
-  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  const ResultatEnvoi resultat = envoyer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(resultat.chemin.parent_path(), racine());
   EXPECT_TRUE(std::filesystem::is_regular_file(resultat.chemin));
@@ -147,7 +147,7 @@ TEST_F(Ecriture, NomsTresLongs) {
   Partie partie = apres_e2_e4_en_attente();
   partie.noms[BLANC] = std::string(120, 'A') + "é";
   partie.noms[NOIR] = std::string(125, 'B');
-  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  const ResultatEnvoi resultat = envoyer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(resultat.chemin.filename().string().size(), 254u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);
@@ -155,7 +155,7 @@ TEST_F(Ecriture, NomsTresLongs) {
   Partie longue = apres_e2_e4_en_attente();
   longue.noms[BLANC] = std::string(300, 'A');
   const Partie origine = longue;
-  const ResultatEnvoi refus = envoyer(longue, false, racine());
+  const ResultatEnvoi refus = envoyer(longue, racine());
   EXPECT_FALSE(refus.ok);
   EXPECT_NE(refus.message.find("trop long"), std::string::npos) << refus.message;
   EXPECT_EQ(longue, origine);
@@ -166,7 +166,7 @@ TEST_F(Ecriture, AuBoutDe999DemiCoups) {
   Partie partie = apres_e2_e4_en_attente();
   partie.nbcoups = MAX_COUPS;
   const Partie origine = partie;
-  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  const ResultatEnvoi resultat = envoyer(partie, racine());
   EXPECT_FALSE(resultat.ok);
   EXPECT_EQ(partie, origine);
   EXPECT_TRUE(std::filesystem::is_empty(racine()));
@@ -182,7 +182,7 @@ TEST_P(Encodage, NomsAccentuesAllerRetour) {
   EXPECT_EQ(partie.noms[BLANC], "Hélène");
   EXPECT_EQ(partie.noms[NOIR], "Noël");
 
-  const ResultatEnvoi resultat = envoyer(partie, true, racine());
+  const ResultatEnvoi resultat = enregistrer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(resultat.chemin.filename(), "Hélène-Noël_0.sch");
   EXPECT_EQ(octets(resultat.chemin), octets(donnees("noms_windows1252.sch")));
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Ecriture, Encodage, testing::Values("noms_windows1252.s
 TEST_F(Ecriture, NomHorsWindows1252EcritEnUtf8) {
   Partie partie = apres_e2_e4_en_attente();
   partie.noms[BLANC] = "Łukasz";
-  const ResultatEnvoi resultat = envoyer(partie, false, racine());
+  const ResultatEnvoi resultat = envoyer(partie, racine());
   ASSERT_TRUE(resultat.ok) << resultat.message;
   EXPECT_EQ(octets(resultat.chemin).substr(0, 9), "Łukasz\r\n");
   Partie relue;

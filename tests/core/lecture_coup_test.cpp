@@ -1,10 +1,10 @@
-#include "notation/lecture_coup.h"
+#include "exchange/lecture_coup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "notation/texte_coup.h"
+#include "exchange/texte_coup.h"
 #include "position_fen.h"
 #include "rules/commit.h"
 
@@ -126,7 +126,7 @@ TEST(TexteCoup, RelitChaqueCoupEtSuitLaNotationDuCoupJoue) {
       Partie jouee = origine;
       jouee.case_depart = coup.depart;
       jouee.case_arrivee = coup.arrivee;
-      ASSERT_TRUE(valider_coup(jouee, coup.promue)) << programme;
+      ASSERT_FALSE(valider_coup(jouee, coup.promue).refus) << programme;
       std::string note = jouee.coups[static_cast<std::size_t>(jouee.nbcoups + 1)];
       if (note.front() == ' ') note.erase(0, 1);
       while (!note.empty() && (note.back() == ' ' || note.back() == '+' || note.back() == '#')) note.pop_back();

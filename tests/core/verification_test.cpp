@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "position_fen.h"
 
 namespace pionvert {
 namespace {
 
-constexpr Entier REFUS = -1;
-
 struct CasEtat {
   const char* nom;
   const char* fen;
   Entier etat_lu;
-  Entier attendu;  // the state kept, or REFUS
+  std::variant<Entier, DesaccordEtat> attendu;  // the state kept, or the refusal
 };
 
 void PrintTo(const CasEtat& cas, std::ostream* flux) { *flux << cas.nom; }
@@ -28,12 +27,11 @@ TEST_P(AccorderEtat, RefusOuVraiVerdict) {
   partie.etat = cas.etat_lu;
   Partie attendue = partie;
   const auto refus = accorder_etat(partie);
-  if (cas.attendu == REFUS) {
-    ASSERT_TRUE(refus) << cas.fen;
-    EXPECT_EQ(refus->rfind("Ligne 3 : ", 0), 0u) << *refus;
+  if (const auto* desaccord = std::get_if<DesaccordEtat>(&cas.attendu)) {
+    EXPECT_EQ(refus, *desaccord) << cas.fen;
   } else {
-    EXPECT_FALSE(refus) << refus.value_or("");
-    attendue.etat = cas.attendu;
+    EXPECT_FALSE(refus) << cas.fen;
+    attendue.etat = std::get<Entier>(cas.attendu);
   }
   EXPECT_EQ(partie, attendue);
 }
@@ -45,14 +43,17 @@ constexpr const char* MAT_DU_LION = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNB
 
 INSTANTIATE_TEST_SUITE_P(
     Refus, AccorderEtat,
-    testing::Values(CasEtat{"en_echec_annonce_sans_echec", ECHEC_DE_TOUR, ETAT_NORMAL, REFUS},
-                    CasEtat{"en_echec_annonce_pat", ECHEC_DE_TOUR, ETAT_PAT, REFUS},
-                    CasEtat{"sans_echec_annonce_echec", DEUX_ROIS, ETAT_ECHEC, REFUS},
-                    CasEtat{"sans_echec_annonce_mat", DEUX_ROIS, ETAT_MAT, REFUS},
-                    CasEtat{"le_camp_sans_le_trait_en_echec", "4k3/8/8/8/8/8/8/4RK2 w - -", ETAT_NORMAL, REFUS},
-                    CasEtat{"noirs_au_trait_blancs_en_echec", "4k3/8/8/8/8/8/8/r3K3 b - -", ETAT_NORMAL, REFUS},
-                    CasEtat{"rois_cote_a_cote", "8/8/8/8/8/8/3k4/4K3 w - -", ETAT_NORMAL, REFUS},
-                    CasEtat{"etat_inconnu", DEUX_ROIS, 7, REFUS}),
+    testing::Values(
+        CasEtat{"en_echec_annonce_sans_echec", ECHEC_DE_TOUR, ETAT_NORMAL, DesaccordEtat::echec_non_annonce},
+        CasEtat{"en_echec_annonce_pat", ECHEC_DE_TOUR, ETAT_PAT, DesaccordEtat::echec_non_annonce},
+        CasEtat{"sans_echec_annonce_echec", DEUX_ROIS, ETAT_ECHEC, DesaccordEtat::echec_annonce_a_tort},
+        CasEtat{"sans_echec_annonce_mat", DEUX_ROIS, ETAT_MAT, DesaccordEtat::echec_annonce_a_tort},
+        CasEtat{"le_camp_sans_le_trait_en_echec", "4k3/8/8/8/8/8/8/4RK2 w - -", ETAT_NORMAL,
+                DesaccordEtat::adversaire_en_echec},
+        CasEtat{"noirs_au_trait_blancs_en_echec", "4k3/8/8/8/8/8/8/r3K3 b - -", ETAT_NORMAL,
+                DesaccordEtat::adversaire_en_echec},
+        CasEtat{"rois_cote_a_cote", "8/8/8/8/8/8/3k4/4K3 w - -", ETAT_NORMAL, DesaccordEtat::adversaire_en_echec},
+        CasEtat{"etat_inconnu", DEUX_ROIS, 7, DesaccordEtat::hors_bornes}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A program with a weaker mate test may have written only check, or nothing, for a game over.

@@ -19,7 +19,6 @@
 
 #include "game/partie.h"
 #include "modales.h"
-#include "rules/geometrie.h"
 #include "scenario.h"
 #include "ui/etiquette.h"
 #include "ui/image_piece.h"

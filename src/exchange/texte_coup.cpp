@@ -1,7 +1,6 @@
-#include "notation/texte_coup.h"
+#include "exchange/texte_coup.h"
 
 #include "notation/notation.h"
-#include "rules/geometrie.h"
 
 namespace pionvert {
 
@@ -42,13 +41,8 @@ std::string texte_programme(const Partie& partie, const Coup& coup) {
 
 std::string texte_uci(const Partie& partie, const Coup& coup) {
   std::string texte = transf(coup.depart, partie.trait) + transf(coup.arrivee, partie.trait);
-  switch (coup.promue) {
-    case DAME: return texte + 'q';
-    case TOUR: return texte + 'r';
-    case FOU: return texte + 'b';
-    case CAVALIER: return texte + 'n';
-    default: return texte;
-  }
+  if (est_piece_promue(coup.promue)) texte += lettre_du_camp(LETTRES_ANGLAISES, static_cast<Entier>(NOIR * coup.promue));
+  return texte;
 }
 
 }  // namespace pionvert

@@ -1,8 +1,8 @@
-#include "notation/lecture_coup.h"
+#include "exchange/lecture_coup.h"
 
 #include <vector>
 
-#include "notation/texte_coup.h"
+#include "exchange/texte_coup.h"
 
 namespace pionvert {
 
@@ -19,18 +19,29 @@ std::string nettoyer(std::string_view texte) {
   return propre;
 }
 
+// The letter a move text begins with for every piece but the pawn.
+bool lettre_de_piece(char c) {
+  const Entier magnitude = magnitude_de_lettre(LETTRES_FRANCAISES, c);
+  return magnitude != 0 && magnitude != PION;
+}
+
+// The lower-case letter of a promotion piece that ends a UCI move.
+bool lettre_uci_de_promotion(char c) {
+  return c >= 'a' && c <= 'z' && est_piece_promue(magnitude_de_lettre(LETTRES_ANGLAISES, static_cast<char>(c - 'a' + 'A')));
+}
+
 bool est_case(std::string_view t) { return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8'; }
 
 // "e2-e4", "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
 bool forme_programme(std::string_view t) {
   if (t == "0-0" || t == "0-0-0") return true;
-  if (!t.empty() && std::string_view("RDTFC").find(t[0]) != std::string_view::npos) t.remove_prefix(1);
+  if (!t.empty() && lettre_de_piece(t[0])) t.remove_prefix(1);
   return t.size() == 5 && est_case(t.substr(0, 2)) && (t[2] == '-' || t[2] == 'x') && est_case(t.substr(3));
 }
 
 // "e2e4", "e7e8q".
 bool forme_uci(std::string_view t) {
-  if (t.size() == 5 && std::string_view("qrbn").find(t[4]) != std::string_view::npos) t.remove_suffix(1);
+  if (t.size() == 5 && lettre_uci_de_promotion(t[4])) t.remove_suffix(1);
   return t.size() == 4 && est_case(t.substr(0, 2)) && est_case(t.substr(2));
 }
 
