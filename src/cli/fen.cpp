@@ -1,9 +1,10 @@
 // fen: the position in Forsyth-Edwards notation, in the standard orientation.
 
+#include "exchange/fen.h"
+
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/fen.h"
 
 namespace pionvert::cli {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/commun.h"
+#include "exchange/lecture_coup.h"
 #include "game/ecriture.h"
 #include "game/vue.h"
-#include "exchange/lecture_coup.h"
 #include "rules/commit.h"
 
 namespace pionvert::cli {

@@ -100,8 +100,8 @@ std::optional<std::string> lire_en_passant(std::string_view texte, Partie& parti
   if (texte == "-") return std::nullopt;
   const char rangee = partie.trait == BLANC ? '6' : '3';
   if (texte.size() != 2 || texte[0] < 'a' || texte[0] > 'h' || texte[1] != rangee)
-    return "FEN : la case de prise en passant « " + std::string(texte) + " » doit être « - » ou une case de la rangée " +
-           rangee + ".";
+    return "FEN : la case de prise en passant « " + std::string(texte) +
+           " » doit être « - » ou une case de la rangée " + rangee + ".";
   const Entier x = zi(case_du_trait(static_cast<Entier>(texte[0] - 'a'), partie.trait));
   if (x >= 1) partie.en_passant[1] = position(static_cast<Entier>(x - 1), 3);
   if (x <= 6) partie.en_passant[2] = position(static_cast<Entier>(x + 1), 3);

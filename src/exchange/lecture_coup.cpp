@@ -27,7 +27,8 @@ bool lettre_de_piece(char c) {
 
 // The lower-case letter of a promotion piece that ends a UCI move.
 bool lettre_uci_de_promotion(char c) {
-  return c >= 'a' && c <= 'z' && est_piece_promue(magnitude_de_lettre(LETTRES_ANGLAISES, static_cast<char>(c - 'a' + 'A')));
+  return c >= 'a' && c <= 'z' &&
+         est_piece_promue(magnitude_de_lettre(LETTRES_ANGLAISES, static_cast<char>(c - 'a' + 'A')));
 }
 
 bool est_case(std::string_view t) { return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8'; }

@@ -41,7 +41,8 @@ std::string texte_programme(const Partie& partie, const Coup& coup) {
 
 std::string texte_uci(const Partie& partie, const Coup& coup) {
   std::string texte = transf(coup.depart, partie.trait) + transf(coup.arrivee, partie.trait);
-  if (est_piece_promue(coup.promue)) texte += lettre_du_camp(LETTRES_ANGLAISES, static_cast<Entier>(NOIR * coup.promue));
+  if (est_piece_promue(coup.promue))
+    texte += lettre_du_camp(LETTRES_ANGLAISES, static_cast<Entier>(NOIR * coup.promue));
   return texte;
 }
 

@@ -70,7 +70,8 @@ std::optional<ErreurLecture> lire_drapeau_roque(std::string_view statut, std::si
                                                 Entier& drapeau) {
   const int valeur = lire_champ(statut, debut, 2);
   if (valeur != 0 && valeur != AUCUNE)
-    return erreur(FauteLecture::statut, LIGNE_STATUT, "le droit de " + roque + " vaut " + champ2(valeur) + " ; il doit valoir 00 ou 99.");
+    return erreur(FauteLecture::statut, LIGNE_STATUT,
+                  "le droit de " + roque + " vaut " + champ2(valeur) + " ; il doit valoir 00 ou 99.");
   drapeau = static_cast<Entier>(valeur);
   return std::nullopt;
 }
@@ -78,11 +79,13 @@ std::optional<ErreurLecture> lire_drapeau_roque(std::string_view statut, std::si
 std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie) {
   const int trait = lire_champ(statut, 0, 2);
   if (trait != BLANC && trait != NOIR)
-    return erreur(FauteLecture::statut, LIGNE_STATUT, "le trait vaut " + champ2(trait) + " ; il doit valoir -1 (Blancs) ou 01 (Noirs).");
+    return erreur(FauteLecture::statut, LIGNE_STATUT,
+                  "le trait vaut " + champ2(trait) + " ; il doit valoir -1 (Blancs) ou 01 (Noirs).");
   partie.trait = static_cast<Entier>(trait);
   const int etat = lire_champ(statut, 2, 2);
   if (etat < ETAT_NORMAL || etat > ETAT_PAT)
-    return erreur(FauteLecture::statut, LIGNE_STATUT, "l'état d'échec vaut " + champ2(etat) + " ; il doit être entre 00 et 03.");
+    return erreur(FauteLecture::statut, LIGNE_STATUT,
+                  "l'état d'échec vaut " + champ2(etat) + " ; il doit être entre 00 et 03.");
   partie.etat = static_cast<Entier>(etat);
   for (auto [debut, drapeau, roque] : {std::tuple{4u, &partie.petit_roque_perdu[BLANC], "petit roque des Blancs"},
                                        {6u, &partie.petit_roque_perdu[NOIR], "petit roque des Noirs"},
@@ -105,15 +108,16 @@ std::optional<ErreurLecture> lire_statut(std::string_view statut, Partie& partie
 std::optional<ErreurLecture> lire_prises(std::string_view texte, int numero, Entier cote, Partie& partie) {
   const int nombre = lire_champ(texte, 0, 2);
   if (nombre < 0 || nombre > MAX_PRISES)
-    return erreur(FauteLecture::prises, numero, "le nombre de pièces prises vaut " + champ2(nombre) + " ; il doit être entre 00 et 20.");
+    return erreur(FauteLecture::prises, numero,
+                  "le nombre de pièces prises vaut " + champ2(nombre) + " ; il doit être entre 00 et 20.");
   partie.nbprises[cote] = static_cast<Entier>(nombre);
   partie.prises[cote].fill(0);
   for (int n = 1; n <= nombre; ++n) {
     const int code = lire_champ(texte, static_cast<std::size_t>(2 * n), 2);
     if (code == 0 || code < -PION || code > PION || signe(static_cast<Entier>(code)) == cote)
-      return erreur(FauteLecture::prises, numero, "la pièce prise n° " + std::to_string(n) + " vaut " + champ2(code) + " ; les " +
-                                nom_cote(cote) + " ne prennent que des pièces " +
-                                (cote == BLANC ? "noires (01 à 06)." : "blanches (-1 à -6)."));
+      return erreur(FauteLecture::prises, numero,
+                    "la pièce prise n° " + std::to_string(n) + " vaut " + champ2(code) + " ; les " + nom_cote(cote) +
+                        " ne prennent que des pièces " + (cote == BLANC ? "noires (01 à 06)." : "blanches (-1 à -6)."));
     partie.prises[cote][static_cast<std::size_t>(n)] = static_cast<Entier>(code);
   }
   return std::nullopt;
@@ -125,8 +129,9 @@ std::optional<ErreurLecture> lire_plateau(const Lignes& lignes, Partie& partie) 
     for (int c = 0; c < 8; ++c) {
       const int code = lire_champ(ligne(lignes, numero), static_cast<std::size_t>(2 * c), 2);
       if (code < -PION || code > PION)
-        return erreur(FauteLecture::piece, numero, "la case " + std::to_string(c + 1) + " porte le code " + champ2(code) +
-                                  ", qui n'est pas une pièce (de -6 à 06).");
+        return erreur(FauteLecture::piece, numero,
+                      "la case " + std::to_string(c + 1) + " porte le code " + champ2(code) +
+                          ", qui n'est pas une pièce (de -6 à 06).");
       partie.plateau[static_cast<std::size_t>(position(static_cast<Entier>(c), static_cast<Entier>(r)))] =
           static_cast<Entier>(code);
     }
@@ -140,13 +145,15 @@ std::optional<ErreurLecture> verifier_rois(const Partie& partie) {
     for (Entier i = 0; i < 64; ++i) {
       if (partie.plateau[static_cast<std::size_t>(i)] != ROI * cote) continue;
       if (++rois == 2)
-        return erreur(FauteLecture::rois, PREMIERE_LIGNE_PLATEAU + zj(i), "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") +
-                                                          " ; chaque camp a un roi et un seul.");
+        return erreur(
+            FauteLecture::rois, PREMIERE_LIGNE_PLATEAU + zj(i),
+            "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") + " ; chaque camp a un roi et un seul.");
     }
     if (rois == 0)
-      return ErreurLecture{0, "Lignes 7 à 14 : il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") +
-                                  " sur l'échiquier.",
-                           FauteLecture::rois};
+      return ErreurLecture{
+          0,
+          "Lignes 7 à 14 : il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") + " sur l'échiquier.",
+          FauteLecture::rois};
   }
   return std::nullopt;
 }
@@ -191,7 +198,8 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
   const Lignes lignes = decouper_lignes(octets);
   const auto presentes = static_cast<int>(lignes.size());
   if (presentes < LIGNES_ENTETE)
-    return erreur(FauteLecture::ligne_manquante, presentes + 1, "manquante ; un fichier de partie a au moins 14 lignes.");
+    return erreur(FauteLecture::ligne_manquante, presentes + 1,
+                  "manquante ; un fichier de partie a au moins 14 lignes.");
 
   Partie lue = partie;
   if (auto faute = lire_statut(ligne(lignes, LIGNE_STATUT), lue)) return faute;
@@ -200,8 +208,9 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
     return erreur(FauteLecture::compte, LIGNE_COMPTE,
                   "le nombre de demi-coups vaut " + std::to_string(nbcoups) + " ; il doit être entre 000 et 999.");
   if (presentes < LIGNES_ENTETE + nbcoups)
-    return erreur(FauteLecture::ligne_manquante, presentes + 1, "manquante ; la ligne 4 annonce " + std::to_string(nbcoups) +
-                                     " demi-coups, le fichier s'arrête à la ligne " + std::to_string(presentes) + ".");
+    return erreur(FauteLecture::ligne_manquante, presentes + 1,
+                  "manquante ; la ligne 4 annonce " + std::to_string(nbcoups) +
+                      " demi-coups, le fichier s'arrête à la ligne " + std::to_string(presentes) + ".");
   lue.nbcoups = static_cast<Entier>(nbcoups);
   if (auto faute = lire_prises(ligne(lignes, 5), 5, BLANC, lue)) return faute;
   if (auto faute = lire_prises(ligne(lignes, 6), 6, NOIR, lue)) return faute;

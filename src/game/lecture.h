@@ -12,16 +12,16 @@ namespace pionvert {
 
 // What kind of fault a game file was refused for.
 enum class FauteLecture {
-  fichier,            // not a file, or it cannot be opened or read
-  taille,             // over 1 MiB
-  ligne_manquante,    // fewer lines than the header and the count announce
-  statut,             // line 3: side, check state, castling rights, en passant squares
-  compte,             // line 4: the half-move count
-  prises,             // lines 5 and 6: the captured pieces
-  piece,              // lines 7 to 14: a code that is no piece
-  rois,               // not one king of each side
-  pions,              // a pawn on the first or last row
-  etat,               // the check state of line 3 disagrees with the position
+  fichier,          // not a file, or it cannot be opened or read
+  taille,           // over 1 MiB
+  ligne_manquante,  // fewer lines than the header and the count announce
+  statut,           // line 3: side, check state, castling rights, en passant squares
+  compte,           // line 4: the half-move count
+  prises,           // lines 5 and 6: the captured pieces
+  piece,            // lines 7 to 14: a code that is no piece
+  rois,             // not one king of each side
+  pions,            // a pawn on the first or last row
+  etat,             // the check state of line 3 disagrees with the position
 };
 
 // Why a game file was refused: the line at fault (0 when it concerns the whole file, or the

@@ -12,9 +12,9 @@ enum class Verdict { aucun, echec, mat, pat };
 
 // Why a move was not made.
 enum class RefusCoup {
-  partie_finie,          // etat says mate or stalemate
-  limite_atteinte,       // the game already holds MAX_COUPS half-moves
-  case_hors_plateau,     // case_depart or case_arrivee is not 0..63
+  partie_finie,            // etat says mate or stalemate
+  limite_atteinte,         // the game already holds MAX_COUPS half-moves
+  case_hors_plateau,       // case_depart or case_arrivee is not 0..63
   pas_une_piece_au_trait,  // case_depart holds no piece of trait
   piece_promue_invalide,   // a promoting move without DAME..CAVALIER
   destination_illegale,    // case_arrivee is not a legal destination of that piece

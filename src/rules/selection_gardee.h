@@ -11,10 +11,7 @@ namespace pionvert::regles {
 class SelectionGardee {
  public:
   explicit SelectionGardee(Partie& partie)
-      : partie_(partie),
-        cibles_(partie.cible_possible),
-        depart_(partie.case_depart),
-        arrivee_(partie.case_arrivee) {}
+      : partie_(partie), cibles_(partie.cible_possible), depart_(partie.case_depart), arrivee_(partie.case_arrivee) {}
   ~SelectionGardee() {
     partie_.cible_possible = cibles_;
     partie_.case_depart = depart_;

@@ -239,8 +239,8 @@ void Echiquier::Reprendre_Click() {
 
 void Echiquier::Envoyer_Click() {
   // A new game taken with black goes out as loaded; otherwise the turn passes.
-  const ResultatEnvoi envoi =
-      debut_ == QStringLiteral("1") ? enregistrer(partie_, dossier_par_defaut()) : envoyer(partie_, dossier_par_defaut());
+  const ResultatEnvoi envoi = debut_ == QStringLiteral("1") ? enregistrer(partie_, dossier_par_defaut())
+                                                            : envoyer(partie_, dossier_par_defaut());
   if (!envoi.ok) {
     // The committed move stays and so does "Envoyer": the player can try again.
     avertir(this, QString::fromStdString(envoi.message));

@@ -168,6 +168,7 @@ struct CasAbime {
   const char* nom;
   std::string octets;
   int ligne;
+  FauteLecture faute;
   friend void PrintTo(const CasAbime& cas, std::ostream* os) { *os << cas.nom; }
 };
 
@@ -181,6 +182,7 @@ TEST_P(FichierAbime, EstRefuseSansToucherLaPartie) {
   const auto erreur = lire_partie(GetParam().octets, partie);
   ASSERT_TRUE(erreur.has_value());
   EXPECT_EQ(erreur->ligne, GetParam().ligne);
+  EXPECT_EQ(erreur->faute, GetParam().faute);
   if (erreur->ligne > 0) {
     EXPECT_EQ(erreur->message.rfind("Ligne " + std::to_string(erreur->ligne) + " : ", 0), 0u) << erreur->message;
   }
@@ -193,47 +195,49 @@ std::string trop_de_prises() {
   return ligne;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lecture, FichierAbime,
-                         testing::Values(CasAbime{"PlusDeUnMio", joindre(LIGNES_E4) + std::string(1024 * 1024, 'x'), 0},
-                                         CasAbime{"Vide", "", 1},
-                                         CasAbime{"EnteteIncomplete",
-                                                  joindre({LIGNES_E4.begin(), LIGNES_E4.begin() + 10}), 11},
-                                         CasAbime{"DemiCoupsManquants", e4_avec(4, "003"), 16},
-                                         CasAbime{"PlusDe999DemiCoups", e4_avec(4, "1000"), 4},
-                                         CasAbime{"CompteNegatif", e4_avec(4, "-01"), 4},
-                                         CasAbime{"TraitNul", e4_avec(3, "0000000000002628"), 3},
-                                         CasAbime{"TraitDeux", e4_avec(3, "0200000000002628"), 3},
-                                         CasAbime{"EtatQuatre", e4_avec(3, "0104000000002628"), 3},
-                                         CasAbime{"EtatNegatif", e4_avec(3, "01-1000000002628"), 3},
-                                         CasAbime{"PetitRoqueBlancCinq", e4_avec(3, "0100050000002628"), 3},
-                                         CasAbime{"GrandRoqueNoirUn", e4_avec(3, "0100000000012628"), 3},
-                                         CasAbime{"EnPassant64", e4_avec(3, "0100000000006428"), 3},
-                                         CasAbime{"EnPassantNegatif", e4_avec(3, "010000000000-128"), 3},
-                                         CasAbime{"EnPassantDeuxHorsPlateau", e4_avec(3, "0100000000002698"), 3},
-                                         CasAbime{"VingtEtUnePrises", e4_avec(5, trop_de_prises()), 5},
-                                         CasAbime{"NombreDePrisesNegatif", e4_avec(6, "-1"), 6},
-                                         CasAbime{"BlancsPrennentUnePieceBlanche", e4_avec(5, "01-5"), 5},
-                                         CasAbime{"NoirsPrennentUnePieceNoire", e4_avec(6, "0203-2"), 6},
-                                         CasAbime{"PriseAnnonceeAbsente", e4_avec(5, "0205"), 5},
-                                         CasAbime{"CodeSept", e4_avec(9, "0000000700000000"), 9},
-                                         CasAbime{"CodeMoinsSept", e4_avec(12, "00000000000000-7"), 12},
-                                         CasAbime{"DeuxRoisBlancs", e4_avec(11, "0000-10000000000"), 11},
-                                         CasAbime{"DeuxRoisNoirs", e4_avec(9, "0000000000000001"), 14},
-                                         CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 0},
-                                         CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 0},
-                                         CasAbime{"PionSurLaRangeeDuHaut", e4_avec(7, "-3-5-4-1-2-4-5-6"), 7},
-                                         CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14},
-                                         CasAbime{"EchecNonAnnonce",
-                                                  [] {
-                                                    std::vector<std::string> lignes = LIGNES_ECHEC;
-                                                    lignes[2] = "0100990000002628";
-                                                    return joindre(lignes);
-                                                  }(),
-                                                  3},
-                                         CasAbime{"EchecAnnonceSansEchec", e4_avec(3, "0101000000002628"), 3},
-                                         CasAbime{"MatAnnonceSansEchec", e4_avec(3, "0102000000002628"), 3},
-                                         CasAbime{"RoiQuiVientDeJouerEnPrise", e4_avec(8, "-6-6-602-6-6-6-6"), 3}),
-                         [](const testing::TestParamInfo<CasAbime>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Lecture, FichierAbime,
+    testing::Values(CasAbime{"PlusDeUnMio", joindre(LIGNES_E4) + std::string(1024 * 1024, 'x'), 0,
+                             FauteLecture::taille},
+                    CasAbime{"Vide", "", 1, FauteLecture::ligne_manquante},
+                    CasAbime{"EnteteIncomplete", joindre({LIGNES_E4.begin(), LIGNES_E4.begin() + 10}), 11,
+                             FauteLecture::ligne_manquante},
+                    CasAbime{"DemiCoupsManquants", e4_avec(4, "003"), 16, FauteLecture::ligne_manquante},
+                    CasAbime{"PlusDe999DemiCoups", e4_avec(4, "1000"), 4, FauteLecture::compte},
+                    CasAbime{"CompteNegatif", e4_avec(4, "-01"), 4, FauteLecture::compte},
+                    CasAbime{"TraitNul", e4_avec(3, "0000000000002628"), 3, FauteLecture::statut},
+                    CasAbime{"TraitDeux", e4_avec(3, "0200000000002628"), 3, FauteLecture::statut},
+                    CasAbime{"EtatQuatre", e4_avec(3, "0104000000002628"), 3, FauteLecture::statut},
+                    CasAbime{"EtatNegatif", e4_avec(3, "01-1000000002628"), 3, FauteLecture::statut},
+                    CasAbime{"PetitRoqueBlancCinq", e4_avec(3, "0100050000002628"), 3, FauteLecture::statut},
+                    CasAbime{"GrandRoqueNoirUn", e4_avec(3, "0100000000012628"), 3, FauteLecture::statut},
+                    CasAbime{"EnPassant64", e4_avec(3, "0100000000006428"), 3, FauteLecture::statut},
+                    CasAbime{"EnPassantNegatif", e4_avec(3, "010000000000-128"), 3, FauteLecture::statut},
+                    CasAbime{"EnPassantDeuxHorsPlateau", e4_avec(3, "0100000000002698"), 3, FauteLecture::statut},
+                    CasAbime{"VingtEtUnePrises", e4_avec(5, trop_de_prises()), 5, FauteLecture::prises},
+                    CasAbime{"NombreDePrisesNegatif", e4_avec(6, "-1"), 6, FauteLecture::prises},
+                    CasAbime{"BlancsPrennentUnePieceBlanche", e4_avec(5, "01-5"), 5, FauteLecture::prises},
+                    CasAbime{"NoirsPrennentUnePieceNoire", e4_avec(6, "0203-2"), 6, FauteLecture::prises},
+                    CasAbime{"PriseAnnonceeAbsente", e4_avec(5, "0205"), 5, FauteLecture::prises},
+                    CasAbime{"CodeSept", e4_avec(9, "0000000700000000"), 9, FauteLecture::piece},
+                    CasAbime{"CodeMoinsSept", e4_avec(12, "00000000000000-7"), 12, FauteLecture::piece},
+                    CasAbime{"DeuxRoisBlancs", e4_avec(11, "0000-10000000000"), 11, FauteLecture::rois},
+                    CasAbime{"DeuxRoisNoirs", e4_avec(9, "0000000000000001"), 14, FauteLecture::rois},
+                    CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 0, FauteLecture::rois},
+                    CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 0, FauteLecture::rois},
+                    CasAbime{"PionSurLaRangeeDuHaut", e4_avec(7, "-3-5-4-1-2-4-5-6"), 7, FauteLecture::pions},
+                    CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14, FauteLecture::pions},
+                    CasAbime{"EchecNonAnnonce",
+                             [] {
+                               std::vector<std::string> lignes = LIGNES_ECHEC;
+                               lignes[2] = "0100990000002628";
+                               return joindre(lignes);
+                             }(),
+                             3, FauteLecture::etat},
+                    CasAbime{"EchecAnnonceSansEchec", e4_avec(3, "0101000000002628"), 3, FauteLecture::etat},
+                    CasAbime{"MatAnnonceSansEchec", e4_avec(3, "0102000000002628"), 3, FauteLecture::etat},
+                    CasAbime{"RoiQuiVientDeJouerEnPrise", e4_avec(8, "-6-6-602-6-6-6-6"), 3, FauteLecture::etat}),
+    [](const testing::TestParamInfo<CasAbime>& info) { return std::string(info.param.nom); });
 
 // The rules engine's verdict replaces the one announced: this mate was saved as a mere check.
 TEST(Lecture, GardeLeVerdictDesRegles) {
@@ -264,6 +268,7 @@ TEST(Lecture, FichierIntrouvable) {
   const auto erreur = lecture_fic_entree(donnees("absent.sch"), partie);
   ASSERT_TRUE(erreur.has_value());
   EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_EQ(erreur->faute, FauteLecture::fichier);
   EXPECT_NE(erreur->message.find("absent.sch"), std::string::npos);
   EXPECT_EQ(partie, Partie{});
 }
@@ -277,6 +282,7 @@ TEST_F(LectureDisque, FichierDePlusDeUnMio) {
   const auto erreur = lecture_fic_entree(chemin, partie);
   ASSERT_TRUE(erreur.has_value());
   EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_EQ(erreur->faute, FauteLecture::taille);
   EXPECT_NE(erreur->message.find("1 Mio"), std::string::npos) << erreur->message;
   EXPECT_EQ(partie, Partie{});
 }
@@ -286,6 +292,7 @@ TEST(Lecture, DossierAuLieuDUnFichier) {
   const auto erreur = lecture_fic_entree(donnees(""), partie);
   ASSERT_TRUE(erreur.has_value());
   EXPECT_EQ(erreur->ligne, 0);
+  EXPECT_EQ(erreur->faute, FauteLecture::fichier);
   EXPECT_EQ(partie, Partie{});
 }
 

@@ -1,0 +1,3 @@
+// A tool source that reaches across into the window.
+
+#include "ui/echiquier.h"

@@ -1,0 +1,5 @@
+#pragma once
+// A notation header that reaches up into the rules.
+
+#include "game/partie.h"
+#include "rules/etoile.h"
