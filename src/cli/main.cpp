@@ -33,6 +33,7 @@ void usage(std::ostream& sortie) {
   for (const Commande& commande : commandes)
     sortie << "  " << commande.nom << ' ' << commande.arguments << "\n      " << commande.resume << '\n';
   sortie << "\n« pionvert-cli COMMANDE --help » décrit une commande.\n"
+            "« pionvert-cli --version » donne la version.\n"
             "Statut de sortie : 0 fait, 1 entrée refusée, 2 usage incorrect.\n";
 }
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   }
   if (mots[0] == "--help" || mots[0] == "-h" || mots[0] == "aide") {
     usage(std::cout);
+    return SORTIE_OK;
+  }
+  if (mots[0] == "--version") {
+    std::cout << "pionvert-cli (Pionvert3) " PIONVERT_VERSION "\n";
     return SORTIE_OK;
   }
   for (const Commande& commande : commandes) {

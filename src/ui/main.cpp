@@ -1,15 +1,25 @@
-// pionvert: the board window. The optional argument is the game file to open.
+// pionvert: the board window. The optional argument is the game file to open; --version alone
+// prints the version.
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "ui/echiquier.h"
 #include "ui/premiere_peinture.h"
 #include "ui/style_application.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before the application starts, so that it needs no display.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "pionvert (Pionvert3) " PIONVERT_VERSION "\n";
+    return EXIT_SUCCESS;
+  }
   QApplication application(argc, argv);
+  // Lets a Wayland compositor show the desktop entry's name and icon for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PIONVERT_ID_BUREAU));
   QApplication::setStyle(new pionvert::StyleApplication);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

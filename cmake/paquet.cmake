@@ -1,0 +1,20 @@
+# "cpack" in the build folder makes the Debian package pionvert3_<version>_<arch>.deb of what
+# "cmake --install" puts in place.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pionvert3)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Les développeurs de Pionvert3 <pionvert3@pionvert.fr>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "échiquier pour les parties d'échecs par correspondance")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Chaque coup voyage dans un fichier de partie : on ouvre le fichier reçu de l'adversaire, on voit "
+    "l'échiquier de son côté, on joue un demi-coup (seules les cases légales sont proposées) et Pionvert3 "
+    "écrit le fichier suivant, à envoyer soi-même. pionvert-cli lit et joue les mêmes fichiers sans fenêtre.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+# The libraries the programs link, found by dpkg-shlibdeps; the file type needs the MIME database,
+# the menu's file associations and xdg-open their tools, the window's look its font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "shared-mime-info")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, xdg-utils, hicolor-icon-theme, fonts-comic-neue")
+include(CPack)
