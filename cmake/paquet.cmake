@@ -6,9 +6,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Les développeurs de Pionvert3 <pionvert3@pionvert.fr>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "échiquier pour les parties d'échecs par correspondance")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Chaque coup voyage dans un fichier de partie : on ouvre le fichier reçu de l'adversaire, on voit "
-    "l'échiquier de son côté, on joue un demi-coup (seules les cases légales sont proposées) et Pionvert3 "
-    "écrit le fichier suivant, à envoyer soi-même. pionvert-cli lit et joue les mêmes fichiers sans fenêtre.")
+    "Chaque coup voyage dans un fichier de partie : on ouvre le fichier reçu de\n"
+    "l'adversaire, on voit l'échiquier de son côté, on joue un demi-coup (seules\n"
+    "les cases légales sont proposées) et Pionvert3 écrit le fichier suivant, à\n"
+    "envoyer soi-même. pionvert-cli lit et joue les mêmes fichiers sans fenêtre.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

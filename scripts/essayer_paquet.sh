@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the build in build/, installs it as a user would, runs both commands
+# from PATH and asks the system the type of a game file; the package is removed again at the end.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+[ -x "$racine/build/src/ui/pionvert" ] || "$racine/scripts/construire.sh"
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -y -qq "$@" > /dev/null; }
+
+rm -f "$racine"/build/pionvert3_*.deb
+sortie="$(cd "$racine/build" && cpack 2>&1)" || { echo "$sortie" >&2; exit 1; }
+trap 'apt_get purge pionvert3' EXIT
+apt_get install "$racine"/build/pionvert3_*.deb
+
+for programme in pionvert pionvert-cli; do
+  [ "$(command -v "$programme")" = "/usr/bin/$programme" ] || { echo "$programme n'est pas installé" >&2; exit 1; }
+done
+pionvert --version
+pionvert-cli --version
+pionvert-cli --help > /dev/null
+type="$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype "$racine/tests/data/partie/Alice-Bob_3.sch")"
+[ "$type" = application/x-pionvert-partie ] || { echo "type d'un fichier de partie : « $type »" >&2; exit 1; }
+echo "paquet installé, essayé et retiré : $(basename "$racine"/build/pionvert3_*.deb)"
