@@ -371,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasNouvelle{"barre_oblique", "a/b", "Bob", 1, "ne doivent pas contenir"},
                       CasNouvelle{"remonte_le_dossier", "Alice", "..\\x", 1, "ne doivent pas contenir"},
                       CasNouvelle{"guillemet", "Al\"ice", "Bob", 1, "ne doivent pas contenir"},
-                      CasNouvelle{"caractere_de_controle", "Al\tice", "Bob", 1, "ne doivent pas contenir"}),
+                      CasNouvelle{"caractere_de_controle", "Al\tice", "Bob", 1, "ne doivent pas contenir"},
+                      CasNouvelle{"controle_c1", "Al\xC2\x85ice", "Bob", 1, "ne doivent pas contenir"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Nouvelle, LeFichierQuEnvoieLesNoirs) {

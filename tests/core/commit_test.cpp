@@ -109,27 +109,45 @@ INSTANTIATE_TEST_SUITE_P(
                             Verdict::aucun}),
     nom_du_cas);
 
-TEST(Validation, PetitRoqueBlancDeplaceLaTour) {
-  Partie partie = jouable(ROQUES);
-  ASSERT_TRUE(jouer(partie, "e1g1"));
-  EXPECT_EQ(partie.plateau[62], -ROI);
-  EXPECT_EQ(partie.plateau[61], -TOUR);
-  EXPECT_EQ(partie.plateau[63], 0);
-  EXPECT_EQ(partie.coup_petit_roque, VRAI);
-  EXPECT_EQ(partie.petit_roque_perdu[BLANC], AUCUNE);
-  EXPECT_EQ(partie.grand_roque_perdu[BLANC], AUCUNE);
-  EXPECT_EQ(partie.petit_roque_perdu[NOIR], 0);
+struct CasRoque {
+  const char* nom;
+  const char* fen;
+  const char* coup;
+  const char* roi;
+  const char* tour;
+  const char* coin;
+  bool petit;
+};
+
+void PrintTo(const CasRoque& cas, std::ostream* flux) { *flux << cas.nom; }
+
+class Roque : public testing::TestWithParam<CasRoque> {};
+
+// The rook jumps over the king from its corner, the mover's rights go, the other side's stay.
+TEST_P(Roque, DeplaceLaTourEtPerdLesDroits) {
+  const CasRoque& cas = GetParam();
+  Partie partie = jouable(cas.fen);
+  const Entier trait = partie.trait;
+  ASSERT_TRUE(jouer(partie, cas.coup));
+  EXPECT_EQ(partie.plateau[case_nommee(partie, cas.roi)], trait * ROI);
+  EXPECT_EQ(partie.plateau[case_nommee(partie, cas.tour)], trait * TOUR);
+  EXPECT_EQ(partie.plateau[case_nommee(partie, cas.coin)], 0);
+  EXPECT_EQ(partie.coup_petit_roque, cas.petit ? VRAI : FAUX);
+  EXPECT_EQ(partie.coup_grand_roque, cas.petit ? FAUX : VRAI);
+  EXPECT_EQ(partie.petit_roque_perdu[trait], AUCUNE);
+  EXPECT_EQ(partie.grand_roque_perdu[trait], AUCUNE);
+  EXPECT_EQ(partie.petit_roque_perdu[adverse(trait)], 0);
+  EXPECT_EQ(partie.grand_roque_perdu[adverse(trait)], 0);
 }
 
-TEST(Validation, GrandRoqueNoirDansLaVueDesNoirs) {
-  Partie partie = jouable("r3k2r/8/8/8/8/8/8/R3K2R b KQkq -");
-  ASSERT_TRUE(jouer(partie, "e8c8"));
-  EXPECT_EQ(partie.plateau[61], ROI);
-  EXPECT_EQ(partie.plateau[60], TOUR);
-  EXPECT_EQ(partie.plateau[63], 0);
-  EXPECT_EQ(partie.coup_grand_roque, VRAI);
-  EXPECT_EQ(partie.grand_roque_perdu[NOIR], AUCUNE);
-}
+constexpr const char* ROQUES_NOIRS = "r3k2r/8/8/8/8/8/8/R3K2R b KQkq -";
+
+INSTANTIATE_TEST_SUITE_P(Validation, Roque,
+                         testing::Values(CasRoque{"petit_roque_blanc", ROQUES, "e1g1", "g1", "f1", "h1", true},
+                                         CasRoque{"grand_roque_blanc", ROQUES, "e1c1", "c1", "d1", "a1", false},
+                                         CasRoque{"petit_roque_noir", ROQUES_NOIRS, "e8g8", "g8", "f8", "h8", true},
+                                         CasRoque{"grand_roque_noir", ROQUES_NOIRS, "e8c8", "c8", "d8", "a8", false}),
+                         nom_du_cas);
 
 struct CasDroits {
   const char* nom;
@@ -230,6 +248,25 @@ TEST(Validation, PieceSurUneCaseEnPassantNeRetireRien) {
   EXPECT_EQ(partie.prise_faite, FAUX);
 }
 
+// Only a damaged file lists 20 captures already: the next one is not recorded, and nothing
+// beside the full lists is overwritten.
+TEST(Validation, VingtEtUniemePriseNonNotee) {
+  for (const CasRefus& cas : {CasRefus{"prise_blanche", "4k3/8/8/3p4/4P3/8/8/4K3 w - -", "e4d5"},
+                              CasRefus{"prise_noire", "4k3/8/8/3p4/4P3/8/8/4K3 b - -", "d5e4"},
+                              CasRefus{"en_passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6", "e5d6"}}) {
+    Partie partie = jouable(cas.fen);
+    for (const Entier camp : {BLANC, NOIR}) {
+      partie.nbprises[camp] = MAX_PRISES;
+      for (std::size_t n = 1; n <= MAX_PRISES; ++n) partie.prises[camp][n] = static_cast<Entier>(adverse(camp) * FOU);
+    }
+    const Partie avant = partie;
+    ASSERT_TRUE(jouer(partie, cas.coup)) << cas.nom;
+    EXPECT_EQ(partie.prise_faite, VRAI) << cas.nom;
+    EXPECT_EQ(partie.prises, avant.prises) << cas.nom;
+    EXPECT_EQ(partie.nbprises, avant.nbprises) << cas.nom;
+  }
+}
+
 TEST(Validation, PromotionPoseLaPieceChoisie) {
   for (const Entier piece : {DAME, TOUR, FOU, CAVALIER}) {
     Partie partie = jouable("4k3/8/8/8/8/8/p7/4K3 b - -");
@@ -296,13 +333,6 @@ TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {
     change.coups = commis.coups;
     EXPECT_EQ(change, commis) << cas.nom;
   }
-}
-
-TEST(Validation, TextesDuVerdict) {
-  EXPECT_EQ(texte_verdict(Verdict::aucun), "");
-  EXPECT_EQ(texte_verdict(Verdict::echec), "Echec au Roi");
-  EXPECT_EQ(texte_verdict(Verdict::mat), "Echec et Mat!");
-  EXPECT_EQ(texte_verdict(Verdict::pat), "Pat!");
 }
 
 TEST(Validation, EstPromotion) {

@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasCibles{
             "deux_roques_libres", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "e1", {"d1", "d2", "e2", "f2", "f1", "g1", "c1"}},
         CasCibles{"en_echec_pas_de_roque", "4k3/4r3/8/8/8/8/8/R3K2R w KQ -", "e1", {"d1", "d2", "f1", "f2"}},
+        CasCibles{"roques_noirs_dans_la_vue_des_noirs",
+                  "r3k2r/8/8/8/8/8/8/4K3 b kq -",
+                  "e8",
+                  {"d8", "d7", "e7", "f7", "f8", "g8", "c8"}},
         CasCibles{"f1_vu_par_un_fou", "4k3/8/b7/8/8/8/8/R3K2R w KQ -", "e1", {"d1", "d2", "f2", "c1"}},
         CasCibles{"f1_vu_par_une_tour", "4kr2/8/8/8/8/8/8/R3K2R w KQ -", "e1", {"d1", "d2", "e2", "c1"}},
         CasCibles{"f1_vu_par_une_dame", "4k3/8/8/8/8/7q/8/R3K2R w KQ -", "e1", {"d1", "d2", "e2", "f2", "c1"}},
@@ -158,13 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Coins, NombreDeCibles,
                                          CasNombre{"cavalier", "8/8/7k/8/8/3K4/8/N7 w - -", "a1", 2},
                                          CasNombre{"roi", "8/8/7k/8/8/8/8/K7 w - -", "a1", 3}),
                          [](const auto& info) { return std::string(info.param.nom); });
-
-TEST(Etoile, RoquesNoirsDansLaVueDesNoirs) {
-  Partie partie = jouable("r3k2r/8/8/8/8/8/8/4K3 b kq -");
-  etoile(partie, ROI, 59);
-  EXPECT_EQ(partie.cible_possible[57], VRAI);  // g8
-  EXPECT_EQ(partie.cible_possible[61], VRAI);  // c8
-}
 
 TEST(Etoile, CodeSansPieceNeMarqueRien) {
   Partie partie = jouable("4k3/8/8/8/8/8/4P3/4K3 w - -");

@@ -1,0 +1,62 @@
+#include "rules/generateur.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "donnees_perft.h"
+#include "exchange/fen.h"
+#include "game/lecture.h"
+#include "rules/commit.h"
+#include "rules/coups.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+namespace {
+
+// Every piece of the side to move, in every position profondeur half-moves down the tree: the
+// full attack tests (taken when a side has not exactly one king, or the square holds another
+// piece than the one asked for) mark the same squares as the path from the king outward.
+void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom) {
+  const regles::ContexteTrait depuis_le_roi = regles::contexte_trait(partie);
+  const regles::ContexteTrait sans_roi_unique{};
+  regles::Cibles cibles;
+  for (Entier depart = 0; depart < 64; ++depart) {
+    if (signe(partie.plateau[depart]) != partie.trait) continue;
+    regles::etoile_dans(partie, partie.plateau[depart], depart, sans_roi_unique, cibles);
+    const auto completes = partie.cible_possible;
+    regles::etoile_dans(partie, partie.plateau[depart], depart, depuis_le_roi, cibles);
+    ASSERT_EQ(completes, partie.cible_possible) << nom << ", case " << depart << ", " << ecrire_fen(partie);
+  }
+  if (profondeur == 0) return;
+  for (const Coup& coup : coups_legaux(partie)) {
+    Partie suivante = partie;
+    suivante.case_depart = coup.depart;
+    suivante.case_arrivee = coup.arrivee;
+    jouer_sur_plateau(suivante, coup.promue);
+    passer_trait(suivante);
+    comparer_les_chemins(suivante, profondeur - 1, nom);
+  }
+}
+
+TEST(Generateur, AttaquesCompletesEtCheminRapideSurLesPositionsPerft) {
+  for (const auto& position : essai::lire_positions_perft()) {
+    Partie partie;
+    ASSERT_FALSE(lire_partie(position.fichier, partie)) << position.nom;
+    comparer_les_chemins(partie, 2, position.nom);
+  }
+}
+
+// None of those brings the kings together within a few half-moves; these endgames do, where a
+// king's step next to the other king is refused by test_roi alone.
+TEST(Generateur, AttaquesCompletesEtCheminRapideRoisFaceAFace) {
+  for (const char* fen : {"8/8/3k4/8/3K4/8/8/8 w - -", "8/8/8/2kp4/8/2K5/3P4/8 w - -", "4k3/8/4K3/4P3/8/8/8/8 b - -",
+                          "7k/5K2/6P1/8/8/8/8/8 b - -", "8/8/8/8/8/1k6/8/K1R5 w - -"}) {
+    Partie partie;
+    ASSERT_EQ(lire_fen(fen, partie), std::nullopt) << fen;
+    comparer_les_chemins(partie, 3, fen);
+  }
+}
+
+}  // namespace
+}  // namespace pionvert
