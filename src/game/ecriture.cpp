@@ -1,9 +1,8 @@
 #include "game/ecriture.h"
 
-#include <fstream>
-
 #include "game/champs.h"
 #include "game/dossier.h"
+#include "game/ecriture_atomique.h"
 #include "game/encodage.h"
 #include "rules/trait.h"
 
@@ -25,39 +24,6 @@ std::string texte_coup(const Partie& partie, int k) {
 
 // The usual limit of a file name, in bytes.
 constexpr std::size_t NOM_MAX = 255;
-
-// The bytes land in a temporary file of the same folder, which then replaces the target in one
-// step: a failure at any point leaves an earlier file of that name whole.
-std::optional<std::string> ecrire_atomiquement(const std::filesystem::path& chemin, const std::string& octets) {
-  const std::string nom = chemin.filename().string();
-  if (nom.size() > NOM_MAX) return "le nom du fichier, fait des noms des deux joueurs, est trop long";
-  // ".<name>.tmp", cut in the ASCII "_<count>.sch" when the name is near the limit.
-  std::string nom_temporaire = ".";
-  nom_temporaire.append(nom, 0, NOM_MAX - 5);
-  nom_temporaire += ".tmp";
-  std::filesystem::path temporaire = chemin;
-  temporaire.replace_filename(nom_temporaire);
-  {
-    std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-    if (!fichier) return "impossible de créer le fichier temporaire « " + temporaire.string() + " »";
-    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    fichier.flush();
-    if (!fichier) {
-      fichier.close();
-      std::error_code ignore;
-      std::filesystem::remove(temporaire, ignore);
-      return "l'écriture a échoué (disque plein ?)";
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporaire, chemin, code);
-  if (code) {
-    std::filesystem::remove(temporaire, code);
-    return std::filesystem::is_directory(chemin, code) ? "un dossier porte déjà ce nom"
-                                                       : "impossible de remplacer le fichier";
-  }
-  return std::nullopt;
-}
 
 std::string faute_dossier(const std::filesystem::path& dossier) {
   std::error_code code;
@@ -99,6 +65,10 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
   if (partie.nbcoups > MAX_COUPS) {
     resultat.message = refus + "la partie compte déjà " + std::to_string(MAX_COUPS) +
                        " demi-coups, le plus qu'un fichier de partie peut contenir.";
+    return resultat;
+  }
+  if (resultat.chemin.filename().string().size() > NOM_MAX) {
+    resultat.message = refus + "le nom du fichier, fait des noms des deux joueurs, est trop long.";
     return resultat;
   }
   std::error_code code;

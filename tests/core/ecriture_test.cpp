@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "disque_limite.h"
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "game/lecture.h"
@@ -116,15 +117,19 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     EXPECT_EQ(octets(cible / "dedans"), "garde-moi");
     std::filesystem::remove_all(cible);
   }
-  {  // an earlier file of that name, and the temporary file cannot be made
+  {  // an earlier file of that name, and the disk fills up
     ecrire(cible, "partie précédente");
-    std::filesystem::create_directory(racine() / ".Alice-Bruno_1.sch.tmp");
     Partie partie = origine;
-    const ResultatEnvoi resultat = envoyer(partie, racine());
+    ResultatEnvoi resultat;
+    {
+      const DisqueLimite disque(100);
+      resultat = envoyer(partie, racine());
+    }
     EXPECT_FALSE(resultat.ok);
     EXPECT_NE(resultat.message.find("resté tel quel"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
     EXPECT_EQ(octets(cible), "partie précédente");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 2);  // no temporary left
   }
 }
 
