@@ -1,11 +1,11 @@
 #include "game/lecture.h"
 
-#include <fstream>
 #include <tuple>
 #include <vector>
 
 #include "game/champs.h"
 #include "game/encodage.h"
+#include "game/fichier_ordinaire.h"
 #include "rules/geometrie.h"
 #include "rules/verification.h"
 
@@ -235,18 +235,9 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
 
 std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
   const std::string nom = "« " + chemin.string() + " »";
-  std::error_code code;
-  if (std::filesystem::is_directory(chemin, code))
-    return ErreurLecture{0, "Le chemin " + nom + " est un dossier, pas un fichier de partie.", FauteLecture::fichier};
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return ErreurLecture{0, "Impossible d'ouvrir le fichier " + nom + ".", FauteLecture::fichier};
-  // Read by blocks, so a game of a few hundred bytes costs no megabyte buffer; one byte past the
-  // limit is enough to refuse.
   std::string octets;
-  char bloc[16 * 1024];
-  while (octets.size() <= TAILLE_MAX && fichier.read(bloc, sizeof bloc).gcount() > 0)
-    octets.append(bloc, static_cast<std::size_t>(fichier.gcount()));
-  if (fichier.bad()) return ErreurLecture{0, "Impossible de lire le fichier " + nom + ".", FauteLecture::fichier};
+  if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_MAX, octets))
+    return ErreurLecture{0, nom + " : " + *faute + ".", FauteLecture::fichier};
   if (octets.size() > TAILLE_MAX)
     return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie.",
                          FauteLecture::taille};

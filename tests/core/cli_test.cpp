@@ -1,9 +1,15 @@
 // pionvert-cli through its command line: each command's main paths and refusals.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "outil_cli.h"
 
@@ -93,6 +99,42 @@ INSTANTIATE_TEST_SUITE_P(
             "nouvelle_modele_abime", {"nouvelle", abime, "--blancs", "A", "--noirs", "B"}, 1, false, "pionvert-cli : "},
         CasMots{"perft_absent", {"perft", absent, "1"}, 1, false, "pionvert-cli : "}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Only regular files are read: anything else is refused at once, never waited on.
+struct CasNature {
+  const char* nom;
+  const char* message;
+};
+
+class PasUnFichier : public DossierTemporaire, public ::testing::WithParamInterface<CasNature> {};
+
+TEST_P(PasUnFichier, RefuseSansAttendre) {
+  const std::string nature = GetParam().nom;
+  fs::path chemin = sortie().parent_path() / "partie.sch";
+  if (nature == "tube") {
+    ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+  } else if (nature == "socket") {
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    ASSERT_LT(chemin.string().size(), sizeof adresse.sun_path);
+    std::strcpy(adresse.sun_path, chemin.c_str());
+    ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(prise);
+  } else if (nature == "dossier") {
+    fs::create_directory(chemin);
+  } else {
+    chemin = "/dev/null";
+  }
+  verifier_refus(lancer({"jouer", chemin.string(), "e2e4"}, "", 5), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Natures, PasUnFichier,
+                         ::testing::Values(CasNature{"tube", "c'est un tube nommé (FIFO), pas un fichier"},
+                                           CasNature{"socket", "c'est une socket, pas un fichier"},
+                                           CasNature{"dossier", "c'est un dossier, pas un fichier"},
+                                           CasNature{"peripherique", "c'est un périphérique, pas un fichier"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // --- afficher -----------------------------------------------------------------------------------
 
@@ -309,6 +351,45 @@ TEST_F(Jouer, LeFichierNePeutTenirUnDemiCoupDePlus) {
   const Execution execution = lancer({"jouer", plein.string(), "Rc2-d2"});
   verifier_refus(execution, "999 demi-coups");
 }
+
+// Links and FIFOs planted at the names the save uses (an unpacked archive, a shared folder):
+// the save never writes through them nor waits on them, and the target ends as the new file.
+enum class Piege { lien, lien_dur, lien_casse, tube };
+
+class PiegesDuDossier : public DossierTemporaire,
+                        public ::testing::WithParamInterface<std::tuple<Piege, const char*>> {};
+
+TEST_P(PiegesDuDossier, RienHorsDuDossierNEstTouche) {
+  const auto [piege, nom] = GetParam();
+  const fs::path dehors = sortie().parent_path() / "dehors";
+  fs::create_directory(dehors);
+  std::ofstream(dehors / "precieux") << "à garder";
+  const fs::path plante = sortie() / nom;
+  switch (piege) {
+    case Piege::lien: fs::create_symlink(dehors / "precieux", plante); break;
+    case Piege::lien_dur: fs::create_hard_link(dehors / "precieux", plante); break;
+    case Piege::lien_casse: fs::create_symlink(dehors / "absent", plante); break;
+    case Piege::tube: ASSERT_EQ(::mkfifo(plante.c_str(), 0644), 0); break;
+  }
+  const Execution execution = lancer({"jouer", partie_depart, "e2e4"}, "", 5);
+  ASSERT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(contenu(sortie() / "Alice-Bob_1.sch"), contenu(apres_e4));
+  EXPECT_EQ(contenu(dehors / "precieux"), "à garder");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dehors), {}), 1);
+}
+
+std::string nom_du_piege(const ::testing::TestParamInfo<std::tuple<Piege, const char*>>& info) {
+  const char* pieges[] = {"lien", "lien_dur", "lien_casse", "tube"};
+  const std::string nom = std::get<1>(info.param);
+  const char* ou = nom[0] != '.' ? "la_cible" : nom.size() < 25 ? "l_ancien_temporaire" : "un_temporaire";
+  return std::string(pieges[static_cast<int>(std::get<0>(info.param))]) + "_a_" + ou;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sauvegarde, PiegesDuDossier,
+    ::testing::Combine(::testing::Values(Piege::lien, Piege::lien_dur, Piege::lien_casse, Piege::tube),
+                       ::testing::Values("Alice-Bob_1.sch", ".Alice-Bob_1.sch.tmp", ".Alice-Bob_1.sch.AAAAAAAA.tmp")),
+    nom_du_piege);
 
 // --dossier beats PIONVERT_DOSSIER, which beats the home folder; a missing folder is created.
 TEST_F(Jouer, ChoixDuDossier) {

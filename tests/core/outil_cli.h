@@ -71,12 +71,14 @@ class DossierTemporaire : public ::testing::Test {
     EXPECT_TRUE(fichiers_ecrits().empty());
   }
 
-  Execution lancer(const std::vector<std::string>& mots, const std::string& environnement = "") const {
+  // Under a deadline, so that a tool waiting forever fails the test (exit 124) instead of hanging it.
+  Execution lancer(const std::vector<std::string>& mots, const std::string& environnement = "",
+                   int delai_secondes = 60) const {
     std::string commande = "cd ";
     commande += entre_apostrophes(dossier_.string());
     commande += " && ";
     commande += environnement.empty() ? "PIONVERT_DOSSIER=" + entre_apostrophes(sortie().string()) : environnement;
-    commande += ' ';
+    commande += " timeout -k 1 " + std::to_string(delai_secondes) + ' ';
     commande += entre_apostrophes(PIONVERT_CLI);
     for (const std::string& mot : mots) {
       commande += ' ';
