@@ -4,4 +4,5 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer.sh"
 "$racine/scripts/construire.sh" -DPIONVERT_WERROR=ON
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$racine/build" --output-on-failure -j2
+cd "$racine"
+ctest --preset release -j2
