@@ -1,0 +1,117 @@
+#include "exchange/conformite.h"
+
+#include <vector>
+
+#include "game/champs.h"
+#include "notation/notation.h"
+
+namespace pionvert {
+
+namespace {
+
+const std::string PREFIXE = "Le fichier ne correspond pas à ses coups : ";
+constexpr std::size_t CASES_NOMMEES = 4;
+
+std::string piece_en_mots(Entier piece) {
+  static const char* const noms[] = {"une case vide", "un roi", "une dame", "une tour", "un fou", "un cavalier", "un pion"};
+  const Entier magnitude = valeur_absolue(piece);
+  if (magnitude < ROI || magnitude > PION) return noms[0];
+  const bool feminin = magnitude == DAME || magnitude == TOUR;
+  return std::string(noms[magnitude]) + (piece < 0 ? (feminin ? " blanche" : " blanc") : (feminin ? " noire" : " noir"));
+}
+
+std::string cote_en_mots(Entier cote) { return cote == BLANC ? "les Blancs" : "les Noirs"; }
+
+std::string comparaison(const std::string& quoi, const std::string& coups, const std::string& fichier) {
+  return quoi + " : " + coups + " d'après les coups, " + fichier + " dans le fichier";
+}
+
+void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {
+  const auto attendu = plateau_vu_par(rejouee, BLANC), trouve = plateau_vu_par(lue, BLANC);
+  std::size_t differentes = 0;
+  for (Entier s = 0; s < 64; ++s) {
+    if (attendu[s] == trouve[s]) continue;
+    if (++differentes <= CASES_NOMMEES)
+      ecarts.push_back(comparaison("en " + transf(s, BLANC), piece_en_mots(attendu[s]), piece_en_mots(trouve[s])));
+  }
+  if (differentes > CASES_NOMMEES)
+    ecarts.push_back("et " + std::to_string(differentes - CASES_NOMMEES) + " autres cases de l'échiquier");
+}
+
+std::string ligne_prises(const Partie& partie, Entier cote) {
+  std::string ligne = champ2(partie.nbprises[cote]);
+  for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
+    ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);
+  return "« " + ligne + " »";
+}
+
+std::string etat_en_mots(Entier etat) {
+  switch (etat) {
+    case ETAT_ECHEC: return "échec";
+    case ETAT_MAT: return "échec et mat";
+    case ETAT_PAT: return "pat";
+    default: return "pas d'échec";
+  }
+}
+
+// A right matters only while the king and that rook stand where castling needs them.
+void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {
+  const auto plateau = plateau_vu_par(lue, BLANC);
+  for (const Entier cote : {BLANC, NOIR}) {
+    const Entier roi = cote == BLANC ? 60 : 4, rangee = cote == BLANC ? 56 : 0;
+    for (const bool petit : {true, false}) {
+      const Entier coin = static_cast<Entier>(rangee + (petit ? 7 : 0));
+      const Entier attendu = (petit ? rejouee.petit_roque_perdu : rejouee.grand_roque_perdu)[cote];
+      const Entier trouve = (petit ? lue.petit_roque_perdu : lue.grand_roque_perdu)[cote];
+      if (attendu == trouve || plateau[roi] != ROI * cote || plateau[coin] != TOUR * cote) continue;
+      const std::string quoi = std::string("le droit de ") + (petit ? "petit" : "grand") + " roque des " +
+                               (cote == BLANC ? "Blancs" : "Noirs") + " (ligne 3)";
+      ecarts.push_back(comparaison(quoi, attendu == 0 ? "permis" : "perdu", trouve == 0 ? "permis" : "perdu"));
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ecart_avec_fichier(const Historique& historique, const Partie& partie) {
+  const Partie& rejouee = historique.position(historique.demi_coups.size()).partie;
+  std::vector<std::string> ecarts;
+  comparer_plateaux(rejouee, partie, ecarts);
+  if (rejouee.trait != partie.trait)
+    ecarts.push_back(comparaison("le trait (ligne 3)", cote_en_mots(rejouee.trait), cote_en_mots(partie.trait)));
+  for (const Entier cote : {BLANC, NOIR}) {
+    const std::string attendu = ligne_prises(rejouee, cote), trouve = ligne_prises(partie, cote);
+    if (attendu == trouve) continue;
+    const std::string quoi = "les pièces prises par " + cote_en_mots(cote) + (cote == BLANC ? " (ligne 5)" : " (ligne 6)");
+    ecarts.push_back(comparaison(quoi, attendu, trouve));
+  }
+  if (rejouee.en_passant != partie.en_passant) {
+    const auto cases = [](const Partie& p) { return "« " + champ2(p.en_passant[1]) + champ2(p.en_passant[2]) + " »"; };
+    ecarts.push_back(comparaison("les cases de prise en passant (ligne 3)", cases(rejouee), cases(partie)));
+  }
+  if (rejouee.etat != partie.etat)
+    ecarts.push_back(comparaison("l'état d'échec (ligne 3)", etat_en_mots(rejouee.etat), etat_en_mots(partie.etat)));
+  comparer_roques(rejouee, partie, ecarts);
+  if (ecarts.empty()) return std::nullopt;
+  std::string message = PREFIXE;
+  for (std::size_t i = 0; i < ecarts.size(); ++i) message += (i == 0 ? "" : " ; ") + ecarts[i];
+  return message + ".";
+}
+
+HistoriqueFichier historique_du_fichier(const Partie& partie) {
+  HistoriqueFichier resultat;
+  auto rejeu = rejouer(partie);
+  if (auto* refus = std::get_if<RefusRejeu>(&rejeu)) {
+    resultat.ecart = PREFIXE + refus->message + ".";
+    return resultat;
+  }
+  Historique& historique = std::get<Historique>(rejeu);
+  if (auto ecart = ecart_avec_fichier(historique, partie)) {
+    resultat.ecart = *ecart;
+    return resultat;
+  }
+  resultat.historique = std::move(historique);
+  return resultat;
+}
+
+}  // namespace pionvert

@@ -1,0 +1,37 @@
+#pragma once
+// One game of a PGN file: its tag pairs and the moves of its main line, as written.
+
+#include <istream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pionvert {
+
+struct EtiquettePgn {
+  std::string nom;
+  std::string valeur;  // the bytes as written, \" and \\ undone
+  int ligne = 0;
+};
+
+struct CoupPgn {
+  std::string san;  // as written, annotations apart
+  int ligne = 0;
+};
+
+struct PartiePgn {
+  std::vector<EtiquettePgn> etiquettes;
+  std::vector<CoupPgn> coups;  // the main line; variations, comments, NAGs and move numbers dropped
+  std::string resultat;        // the termination marker, empty when the game has none
+};
+
+struct ErreurPgn {
+  int ligne = 0;  // the PGN line at fault, 0 for the file as a whole
+  std::string message;
+};
+
+// The game numero (1 for the first) of the PGN text in flux, read token by token: the games
+// before it are skipped without being kept. Stops with an error beyond max_coups half-moves.
+std::variant<PartiePgn, ErreurPgn> lire_partie_pgn(std::istream& flux, int numero, std::size_t max_coups);
+
+}  // namespace pionvert

@@ -1,0 +1,138 @@
+#include "exchange/pgn_lexique.h"
+
+#include <cstdio>
+
+namespace pionvert {
+
+namespace {
+
+constexpr int FIN = std::char_traits<char>::eof();
+
+bool est_blanc(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool est_alnum(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool continue_symbole(int c) {
+  return est_alnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' || c == '/';
+}
+
+std::string nom_caractere(int c) {
+  if (c >= 0x21 && c < 0x7F) return "« " + std::string(1, static_cast<char>(c)) + " »";
+  char hexa[8];
+  std::snprintf(hexa, sizeof hexa, "0x%02X", static_cast<unsigned>(c) & 0xFFu);
+  return std::string("l'octet ") + hexa;
+}
+
+}  // namespace
+
+LexiquePgn::LexiquePgn(std::istream& flux) : tampon_(flux.rdbuf()) {
+  static constexpr unsigned char marque[] = {0xEF, 0xBB, 0xBF};
+  for (const unsigned char octet : marque) {
+    if (voir() != octet) return;
+    lire();
+  }
+}
+
+int LexiquePgn::voir() { return tampon_ == nullptr ? FIN : tampon_->sgetc(); }
+
+int LexiquePgn::lire() {
+  const int c = tampon_ == nullptr ? FIN : tampon_->sbumpc();
+  if (c == FIN) return c;
+  debut_de_ligne_ = c == '\n';
+  if (c == '\n') ++ligne_;
+  return c;
+}
+
+bool LexiquePgn::sauter_blancs_et_commentaires(std::string& faute) {
+  for (int c = voir(); c != FIN; c = voir()) {
+    if (est_blanc(c)) {
+      lire();
+    } else if (c == ';' || (c == '%' && debut_de_ligne_)) {
+      while (voir() != FIN && voir() != '\n') lire();
+    } else if (c == '{') {
+      const int debut = ligne_;
+      while ((c = lire()) != FIN && c != '}') {
+      }
+      if (c == FIN) {
+        faute = "le commentaire ouvert par « { » à la ligne " + std::to_string(debut) + " n'est jamais fermé";
+        return false;
+      }
+    } else {
+      break;
+    }
+  }
+  return true;
+}
+
+LexemePgn LexiquePgn::lire_lexeme() {
+  LexemePgn lexeme;
+  std::string faute;
+  const bool propre = sauter_blancs_et_commentaires(faute);
+  lexeme.ligne = ligne_;
+  if (!propre) {
+    lexeme.sorte = SortePgn::inconnu;
+    lexeme.texte = faute;
+    return lexeme;
+  }
+  const int c = voir();
+  if (c == FIN) return lexeme;
+  switch (c) {
+    case '[': lexeme.sorte = SortePgn::crochet_ouvrant; break;
+    case ']': lexeme.sorte = SortePgn::crochet_fermant; break;
+    case '(': lexeme.sorte = SortePgn::parenthese_ouvrante; break;
+    case ')': lexeme.sorte = SortePgn::parenthese_fermante; break;
+    case '.': lexeme.sorte = SortePgn::point; break;
+    case '*': lexeme.sorte = SortePgn::resultat; break;
+    default: break;
+  }
+  if (lexeme.sorte != SortePgn::fin) {
+    lexeme.texte = static_cast<char>(lire());
+    return lexeme;
+  }
+  if (c == '"') {
+    lire();
+    int d;
+    while ((d = lire()) != FIN && d != '"') {
+      if (d == '\\' && (voir() == '"' || voir() == '\\')) d = lire();
+      lexeme.texte += static_cast<char>(d);
+    }
+    lexeme.sorte = d == FIN ? SortePgn::inconnu : SortePgn::chaine;
+    if (d == FIN) lexeme.texte = "la chaîne ouverte par « \" » n'est jamais fermée";
+    return lexeme;
+  }
+  if (c == '$') {
+    lexeme.texte = static_cast<char>(lire());
+    while (voir() >= '0' && voir() <= '9') lexeme.texte += static_cast<char>(lire());
+    lexeme.sorte = SortePgn::nag;
+    return lexeme;
+  }
+  if (c == '!' || c == '?') {
+    while (voir() == '!' || voir() == '?') lexeme.texte += static_cast<char>(lire());
+    lexeme.sorte = SortePgn::annotation;
+    return lexeme;
+  }
+  if (est_alnum(c) || c == '-') {
+    while (continue_symbole(voir())) lexeme.texte += static_cast<char>(lire());
+    const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
+    lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
+    return lexeme;
+  }
+  lire();
+  lexeme.sorte = SortePgn::inconnu;
+  lexeme.texte = "caractère inattendu : " + nom_caractere(c);
+  return lexeme;
+}
+
+LexemePgn LexiquePgn::suivant() {
+  if (en_attente_) {
+    LexemePgn lexeme = std::move(*en_attente_);
+    en_attente_.reset();
+    return lexeme;
+  }
+  return lire_lexeme();
+}
+
+const LexemePgn& LexiquePgn::regarder() {
+  if (!en_attente_) en_attente_ = lire_lexeme();
+  return *en_attente_;
+}
+
+}  // namespace pionvert

@@ -1,0 +1,54 @@
+#pragma once
+// The tokens of a PGN text, read from a stream as they are needed, so that a file of any size
+// is never held whole. Comments ("{...}" and "; ..." to the end of the line) and escape lines
+// ("%" in the first column) are skipped here.
+
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace pionvert {
+
+enum class SortePgn {
+  crochet_ouvrant,       // [
+  crochet_fermant,       // ]
+  chaine,                // "..." with \" and \\, texte holds the value
+  symbole,               // a move, a move number, a tag name
+  point,                 // .
+  resultat,              // 1-0, 0-1, 1/2-1/2, *
+  nag,                   // $n
+  annotation,            // !, ?, !!, ??, !?, ?!
+  parenthese_ouvrante,   // (
+  parenthese_fermante,   // )
+  inconnu,               // a character PGN does not allow there, or an unterminated string or comment
+  fin,
+};
+
+struct LexemePgn {
+  SortePgn sorte = SortePgn::fin;
+  std::string texte;
+  int ligne = 1;  // the line where the token begins
+};
+
+class LexiquePgn {
+ public:
+  // A byte order mark at the start of the stream is skipped.
+  explicit LexiquePgn(std::istream& flux);
+
+  LexemePgn suivant();
+  // The next token without taking it.
+  const LexemePgn& regarder();
+
+ private:
+  int lire();
+  int voir();
+  bool sauter_blancs_et_commentaires(std::string& faute);
+  LexemePgn lire_lexeme();
+
+  std::streambuf* tampon_;
+  int ligne_ = 1;
+  bool debut_de_ligne_ = true;
+  std::optional<LexemePgn> en_attente_;
+};
+
+}  // namespace pionvert

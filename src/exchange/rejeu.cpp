@@ -1,0 +1,157 @@
+#include "exchange/rejeu.h"
+
+#include <algorithm>
+
+#include "exchange/position_initiale.h"
+#include "exchange/san.h"
+#include "notation/notation.h"
+#include "rules/commit.h"
+#include "rules/etoile.h"
+#include "rules/geometrie.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+
+namespace {
+
+constexpr int LIGNES_ENTETE = 14;
+
+constexpr Entier case_du_roi(Entier camp) { return camp == BLANC ? 60 : 59; }
+
+RefusRejeu refus(std::size_t demi_coup, const std::string& texte, const std::string& faute) {
+  const int ligne = LIGNES_ENTETE + static_cast<int>(demi_coup);
+  return {ligne, "ligne " + std::to_string(ligne) + ", le coup « " + texte + " » " + faute};
+}
+
+bool est_nom_de_case(std::string_view t) {
+  return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8';
+}
+
+Entier case_nommee(std::string_view nom, Entier trait) {
+  const auto colonne = static_cast<Entier>(trait == BLANC ? nom[0] - 'a' : 'h' - nom[0]);
+  const auto rangee = static_cast<Entier>(trait == BLANC ? '8' - nom[1] : nom[1] - '1');
+  return position(colonne, rangee);
+}
+
+// The move a file's text names, read from its letter and squares alone; whether it is legal
+// and written as the commit writes it is for the commit to say. nullopt, with the reason in
+// faute, when no piece of the side to move answers the text.
+std::optional<Coup> coup_du_texte(const Partie& partie, const std::string& texte, std::string& faute) {
+  const Entier trait = partie.trait, roi = case_du_roi(trait);
+  const auto roque = [&](int colonnes) { return Coup{roi, static_cast<Entier>(roi + colonnes), 0}; };
+  // The h-file is column 7 in white's view and column 0 in black's.
+  const int vers_h = trait == BLANC ? 1 : -1;
+  if (texte.rfind("0-0-0", 0) == 0) return roque(-2 * vers_h);
+  if (texte.rfind("0-0", 0) == 0) return roque(2 * vers_h);
+  const std::string_view t(texte);
+  if (t.size() < 6 || std::string_view(" RDTFC").find(t[0]) == std::string_view::npos || !est_nom_de_case(t.substr(1, 2)) ||
+      (t[3] != '-' && t[3] != 'x') || !est_nom_de_case(t.substr(4, 2))) {
+    faute = "n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)";
+    return std::nullopt;
+  }
+  Coup coup{case_nommee(t.substr(1, 2), trait), case_nommee(t.substr(4, 2), trait), 0};
+  const Entier piece = partie.plateau[coup.depart];
+  if (signe(piece) != trait) {
+    faute = "part d'une case où le camp au trait n'a pas de pièce";
+    return std::nullopt;
+  }
+  if (lettre_piece(piece)[0] == t[0]) return coup;
+  // A promotion is written with the letter of the piece chosen.
+  const bool promotion = valeur_absolue(piece) == PION && zj(coup.depart) == 1 && t[0] != 'R' && t[0] != ' ';
+  if (!promotion) {
+    faute = "ne nomme pas la pièce qui se trouve sur sa case de départ";
+    return std::nullopt;
+  }
+  for (Entier promue = DAME; promue <= CAVALIER; ++promue) {
+    if (lettre_piece(promue)[0] == t[0]) coup.promue = promue;
+  }
+  return coup;
+}
+
+// Whether the side to move can take en passant, as etoile decides.
+bool prise_en_passant_possible(Partie& partie) {
+  bool possible = false;
+  for (std::size_t sens = 1; sens <= 2 && !possible; ++sens) {
+    const Entier depart = partie.en_passant[sens];
+    if (depart < 0 || depart > 63 || partie.plateau[depart] != PION * partie.trait) continue;
+    const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
+    if (!sur_plateau(colonne, zj(depart) - 1)) continue;
+    etoile(partie, partie.plateau[depart], depart);
+    possible = partie.cible_possible[position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1))] == VRAI;
+  }
+  effacer_cibles_possible(partie);
+  return possible;
+}
+
+// The working record without its move texts, as a position of the history holds it.
+PositionJouee instantane(Partie& travail, int horloge) {
+  PositionJouee position;
+  position.prise_en_passant = prise_en_passant_possible(travail);
+  position.horloge = horloge;
+  std::vector<std::string> textes = std::move(travail.coups);
+  travail.coups.clear();
+  position.partie = travail;
+  travail.coups = std::move(textes);
+  copie_plateau(position.partie);
+  return position;
+}
+
+std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& texte, Historique& historique) {
+  const std::size_t numero = historique.demi_coups.size() + 1;
+  std::string faute;
+  const std::optional<Coup> coup = coup_du_texte(travail, texte, faute);
+  if (!coup) return refus(numero, texte, faute);
+
+  DemiCoupJoue demi;
+  demi.camp = travail.trait;
+  demi.coup = *coup;
+  demi.pion = valeur_absolue(travail.plateau[coup->depart]) == PION;
+  demi.san = san_sans_suffixe(travail, *coup, Langue::anglais);
+  demi.san_francais = san_sans_suffixe(travail, *coup, Langue::francais);
+  travail.case_depart = coup->depart;
+  travail.case_arrivee = coup->arrivee;
+  const std::optional<Verdict> verdict = valider_coup(travail, coup->promue);
+  if (!verdict) return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
+  const std::string& ecrit = travail.coups[numero];
+  if (ecrit != texte) return refus(numero, texte, "devrait s'écrire « " + ecrit + " »");
+  demi.prise = travail.prise_faite == VRAI;
+  demi.texte = texte;
+  demi.san += suffixe_san(*verdict);
+  demi.san_francais += suffixe_san(*verdict);
+  passer_trait(travail);
+  const int horloge = demi.prise || demi.pion ? 0 : historique.position(numero - 1).horloge + 1;
+  demi.apres = instantane(travail, horloge);
+  historique.demi_coups.push_back(std::move(demi));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
+  Partie travail = position_initiale();
+  travail.noms = partie.noms;
+  Historique historique;
+  historique.depart = instantane(travail, 0);
+  historique.demi_coups.reserve(static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));
+  for (int k = 1; k <= partie.nbcoups; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const std::string& texte = i < partie.coups.size() ? partie.coups[i] : std::string();
+    if (auto faute = rejouer_demi_coup(travail, texte, historique)) return *faute;
+  }
+  return historique;
+}
+
+std::array<Entier, 64> plateau_vu_par(const Partie& position, Entier camp) {
+  std::array<Entier, 64> plateau = position.plateau;
+  if (position.trait != camp) std::reverse(plateau.begin(), plateau.end());
+  return plateau;
+}
+
+std::string texte_numerote(std::size_t demi_coup, const std::string& texte) {
+  const auto debut = texte.find_first_not_of(' ');
+  const auto fin = texte.find_last_not_of(' ');
+  const std::string propre = debut == std::string::npos ? "" : texte.substr(debut, fin - debut + 1);
+  return std::to_string((demi_coup + 1) / 2) + (demi_coup % 2 == 1 ? "." : "…") + propre;
+}
+
+}  // namespace pionvert
