@@ -34,7 +34,8 @@ void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std
     if (++differentes <= CASES_NOMMEES)
       ecarts.push_back(comparaison("en " + transf(s, BLANC), piece_en_mots(attendu[s]), piece_en_mots(trouve[s])));
   }
-  if (differentes > CASES_NOMMEES)
+  if (differentes == CASES_NOMMEES + 1) ecarts.emplace_back("et une autre case de l'échiquier");
+  if (differentes > CASES_NOMMEES + 1)
     ecarts.push_back("et " + std::to_string(differentes - CASES_NOMMEES) + " autres cases de l'échiquier");
 }
 

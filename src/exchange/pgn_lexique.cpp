@@ -41,7 +41,7 @@ int LexiquePgn::lire() {
   return c;
 }
 
-bool LexiquePgn::sauter_blancs_et_commentaires(std::string& faute) {
+bool LexiquePgn::sauter_blancs_et_commentaires(LexemePgn& faute) {
   for (int c = voir(); c != FIN; c = voir()) {
     if (est_blanc(c)) {
       lire();
@@ -52,7 +52,9 @@ bool LexiquePgn::sauter_blancs_et_commentaires(std::string& faute) {
       while ((c = lire()) != FIN && c != '}') {
       }
       if (c == FIN) {
-        faute = "le commentaire ouvert par « { » à la ligne " + std::to_string(debut) + " n'est jamais fermé";
+        faute.sorte = SortePgn::inconnu;
+        faute.ligne = debut;
+        faute.texte = "le commentaire ouvert par « { » n'est jamais fermé";
         return false;
       }
     } else {
@@ -64,14 +66,8 @@ bool LexiquePgn::sauter_blancs_et_commentaires(std::string& faute) {
 
 LexemePgn LexiquePgn::lire_lexeme() {
   LexemePgn lexeme;
-  std::string faute;
-  const bool propre = sauter_blancs_et_commentaires(faute);
+  if (!sauter_blancs_et_commentaires(lexeme)) return lexeme;
   lexeme.ligne = ligne_;
-  if (!propre) {
-    lexeme.sorte = SortePgn::inconnu;
-    lexeme.texte = faute;
-    return lexeme;
-  }
   const int c = voir();
   if (c == FIN) return lexeme;
   switch (c) {

@@ -42,7 +42,8 @@ class LexiquePgn {
  private:
   int lire();
   int voir();
-  bool sauter_blancs_et_commentaires(std::string& faute);
+  // False, with the fault in faute, on a comment left open.
+  bool sauter_blancs_et_commentaires(LexemePgn& faute);
   LexemePgn lire_lexeme();
 
   std::streambuf* tampon_;

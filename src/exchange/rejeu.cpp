@@ -92,7 +92,11 @@ PositionJouee instantane(Partie& travail, int horloge) {
   travail.coups.clear();
   position.partie = travail;
   travail.coups = std::move(textes);
-  copie_plateau(position.partie);
+  // As a load leaves it: the board's copy made, no move selected or pending.
+  Partie& p = position.partie;
+  copie_plateau(p);
+  p.case_depart = p.case_arrivee = 0;
+  p.prise_faite = p.coup_petit_roque = p.coup_grand_roque = FAUX;
   return position;
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// Games played in memory from the initial position, as pionvert-cli jouer plays them file after
+// file, and the files they give.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/position_initiale.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+#include "exchange/lecture_san.h"
+#include "rules/commit.h"
+#include "rules/trait.h"
+
+namespace pionvert::essai {
+
+// The record after the moves (SAN, English letters), each committed and the turn passed.
+inline Partie partie_jouee(const std::vector<std::string>& coups) {
+  Partie partie = position_initiale();
+  partie.noms[BLANC] = "Alice";
+  partie.noms[NOIR] = "Bruno";
+  for (const std::string& texte : coups) {
+    const LectureSan lecture = lire_san(partie, texte, {Langue::anglais});
+    const std::optional<Coup>& coup = lecture.coup;
+    EXPECT_TRUE(coup) << texte << " : " << lecture.erreur;
+    if (!coup) break;
+    partie.case_depart = coup->depart;
+    partie.case_arrivee = coup->arrivee;
+    EXPECT_TRUE(valider_coup(partie, coup->promue)) << texte;
+    passer_trait(partie);
+  }
+  return partie;
+}
+
+// The bytes of the file the last move's player sends.
+inline std::string fichier_joue(const std::vector<std::string>& coups) {
+  return octets_fichier(lignes_fichier(partie_jouee(coups)));
+}
+
+// The file's bytes read back as the program loads them.
+inline Partie chargee(const std::string& octets) {
+  Partie partie;
+  const auto refus = lire_partie(octets, partie);
+  EXPECT_FALSE(refus) << (refus ? refus->message : "");
+  return partie;
+}
+
+// Line numero (1-based) of a file's bytes.
+inline std::string ligne(const std::string& octets, int numero) {
+  std::size_t debut = 0;
+  for (int n = 1; n < numero; ++n) debut = octets.find("\r\n", debut) + 2;
+  return octets.substr(debut, octets.find("\r\n", debut) - debut);
+}
+
+// octets with line numero (1-based) replaced by texte.
+inline std::string ligne_remplacee(const std::string& octets, int numero, const std::string& texte) {
+  std::size_t debut = 0;
+  for (int n = 1; n < numero; ++n) debut = octets.find("\r\n", debut) + 2;
+  const std::size_t fin = octets.find("\r\n", debut);
+  return octets.substr(0, debut) + texte + octets.substr(fin);
+}
+
+}  // namespace pionvert::essai
