@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/champs.h"
-#include "notation/notation.h"
 
 namespace pionvert {
 

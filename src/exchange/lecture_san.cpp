@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "notation/notation.h"
-#include "notation/texte_coup.h"
+#include "exchange/texte_coup.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
-#include "rules/geometrie.h"
 
 namespace pionvert {
 
@@ -44,13 +42,6 @@ std::optional<Roque> roque_ecrit(std::string_view t) {
   if (t == "O-O" || t == "0-0") return Roque::petit;
   if (t == "O-O-O" || t == "0-0-0") return Roque::grand;
   return std::nullopt;
-}
-
-// The square named as on a real board, in the view of the side to move.
-Entier case_nommee(const std::string& nom, Entier trait) {
-  const auto colonne = static_cast<Entier>(trait == BLANC ? nom[0] - 'a' : 'h' - nom[0]);
-  const auto rangee = static_cast<Entier>(trait == BLANC ? '8' - nom[1] : nom[1] - '1');
-  return position(colonne, rangee);
 }
 
 void ajouter_sans_double(std::vector<Coup>& coups, const Coup& coup) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/lecture_san.h"
 #include "exchange/position_initiale.h"
 #include "exchange/san.h"
 #include "notation/notation.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int LIGNES_ENTETE = 14;
 
-constexpr Entier case_du_roi(Entier camp) { return camp == BLANC ? 60 : 59; }
-
 RefusRejeu refus(std::size_t demi_coup, const std::string& texte, const std::string& faute) {
   const int ligne = LIGNES_ENTETE + static_cast<int>(demi_coup);
   return {ligne, "ligne " + std::to_string(ligne) + ", le coup « " + texte + " » " + faute};
@@ -27,22 +26,20 @@ bool est_nom_de_case(std::string_view t) {
   return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8';
 }
 
-Entier case_nommee(std::string_view nom, Entier trait) {
-  const auto colonne = static_cast<Entier>(trait == BLANC ? nom[0] - 'a' : 'h' - nom[0]);
-  const auto rangee = static_cast<Entier>(trait == BLANC ? '8' - nom[1] : nom[1] - '1');
-  return position(colonne, rangee);
-}
-
 // The move a file's text names, read from its letter and squares alone; whether it is legal
 // and written as the commit writes it is for the commit to say. nullopt, with the reason in
 // faute, when no piece of the side to move answers the text.
-std::optional<Coup> coup_du_texte(const Partie& partie, const std::string& texte, std::string& faute) {
-  const Entier trait = partie.trait, roi = case_du_roi(trait);
-  const auto roque = [&](int colonnes) { return Coup{roi, static_cast<Entier>(roi + colonnes), 0}; };
-  // The h-file is column 7 in white's view and column 0 in black's.
-  const int vers_h = trait == BLANC ? 1 : -1;
-  if (texte.rfind("0-0-0", 0) == 0) return roque(-2 * vers_h);
-  if (texte.rfind("0-0", 0) == 0) return roque(2 * vers_h);
+std::optional<Coup> coup_du_texte(Partie& partie, const std::string& texte, std::string& faute) {
+  const Entier trait = partie.trait;
+  if (texte.rfind("0-0", 0) == 0) {
+    SanLu roque;
+    roque.piece = ROI;
+    roque.roque = texte.rfind("0-0-0", 0) == 0 ? Roque::grand : Roque::petit;
+    const CoupsDesignes designes = coups_designes(partie, roque);
+    if (designes.coups.size() == 1) return designes.coups[0];
+    faute = "n'est pas un coup légal dans la position que donnent les coups précédents";
+    return std::nullopt;
+  }
   const std::string_view t(texte);
   if (t.size() < 6 || std::string_view(" RDTFC").find(t[0]) == std::string_view::npos || !est_nom_de_case(t.substr(1, 2)) ||
       (t[3] != '-' && t[3] != 'x') || !est_nom_de_case(t.substr(4, 2))) {
@@ -57,14 +54,12 @@ std::optional<Coup> coup_du_texte(const Partie& partie, const std::string& texte
   }
   if (lettre_piece(piece)[0] == t[0]) return coup;
   // A promotion is written with the letter of the piece chosen.
-  const bool promotion = valeur_absolue(piece) == PION && zj(coup.depart) == 1 && t[0] != 'R' && t[0] != ' ';
-  if (!promotion) {
+  const Entier promue = magnitude_de_lettre(LETTRES_FRANCAISES, t[0]);
+  if (valeur_absolue(piece) != PION || zj(coup.depart) != 1 || !est_piece_promue(promue)) {
     faute = "ne nomme pas la pièce qui se trouve sur sa case de départ";
     return std::nullopt;
   }
-  for (Entier promue = DAME; promue <= CAVALIER; ++promue) {
-    if (lettre_piece(promue)[0] == t[0]) coup.promue = promue;
-  }
+  coup.promue = promue;
   return coup;
 }
 
@@ -114,14 +109,14 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
   demi.san_francais = san_sans_suffixe(travail, *coup, Langue::francais);
   travail.case_depart = coup->depart;
   travail.case_arrivee = coup->arrivee;
-  const std::optional<Verdict> verdict = valider_coup(travail, coup->promue);
-  if (!verdict) return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
+  const ResultatCoup resultat = valider_coup(travail, coup->promue);
+  if (resultat.refus) return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
   const std::string& ecrit = travail.coups[numero];
   if (ecrit != texte) return refus(numero, texte, "devrait s'écrire « " + ecrit + " »");
   demi.prise = travail.prise_faite == VRAI;
   demi.texte = texte;
-  demi.san += suffixe_san(*verdict);
-  demi.san_francais += suffixe_san(*verdict);
+  demi.san += suffixe_san(resultat.verdict);
+  demi.san_francais += suffixe_san(resultat.verdict);
   passer_trait(travail);
   const int horloge = demi.prise || demi.pion ? 0 : historique.position(numero - 1).horloge + 1;
   demi.apres = instantane(travail, horloge);
@@ -147,7 +142,7 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
 
 std::array<Entier, 64> plateau_vu_par(const Partie& position, Entier camp) {
   std::array<Entier, 64> plateau = position.plateau;
-  if (position.trait != camp) std::reverse(plateau.begin(), plateau.end());
+  if (position.trait != camp) demi_tour(plateau);
   return plateau;
 }
 

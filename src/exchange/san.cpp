@@ -1,8 +1,6 @@
 #include "exchange/san.h"
 
-#include "notation/notation.h"
 #include "rules/etoile.h"
-#include "rules/geometrie.h"
 
 namespace pionvert {
 
@@ -36,10 +34,8 @@ std::string desambiguation(Partie& partie, const Coup& coup) {
 }  // namespace
 
 char lettre_san(Entier magnitude, Langue langue) {
-  constexpr char anglaises[] = "\0KQRBN";
-  constexpr char francaises[] = "\0RDTFC";
   if (magnitude < ROI || magnitude > CAVALIER) return '\0';
-  return (langue == Langue::anglais ? anglaises : francaises)[magnitude];
+  return lettre_piece_dans(langue == Langue::anglais ? LETTRES_ANGLAISES : LETTRES_FRANCAISES, magnitude);
 }
 
 std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue) {

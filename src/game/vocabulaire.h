@@ -87,6 +87,13 @@ inline std::string transf(Entier intt, Entier trait) {
   return {lettre_colonne(zi(intt), trait), chiffre_rangee(zj(intt), trait)};
 }
 
+// The square a real board names nom (a1..h8), in the view of side camp: transf's inverse.
+constexpr Entier case_nommee(std::string_view nom, Entier camp) {
+  const int x = camp == BLANC ? nom[0] - 'a' : 'h' - nom[0];
+  const int y = camp == BLANC ? '8' - nom[1] : nom[1] - '1';
+  return position(static_cast<Entier>(x), static_cast<Entier>(y));
+}
+
 // What a file name can never hold, besides the control characters.
 inline constexpr std::string_view CARACTERES_INTERDITS = "/\\:*?\"<>|";
 

@@ -28,7 +28,7 @@ inline Partie partie_jouee(const std::vector<std::string>& coups) {
     if (!coup) break;
     partie.case_depart = coup->depart;
     partie.case_arrivee = coup->arrivee;
-    EXPECT_TRUE(valider_coup(partie, coup->promue)) << texte;
+    EXPECT_FALSE(valider_coup(partie, coup->promue).refus) << texte;
     passer_trait(partie);
   }
   return partie;

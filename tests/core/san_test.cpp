@@ -20,9 +20,9 @@ std::string san_complet(Partie partie, const Coup& coup, Langue langue) {
   std::string texte = san_sans_suffixe(partie, coup, langue);
   partie.case_depart = coup.depart;
   partie.case_arrivee = coup.arrivee;
-  const auto verdict = valider_coup(partie, coup.promue);
-  EXPECT_TRUE(verdict) << texte;
-  return texte + suffixe_san(verdict.value_or(Verdict::aucun));
+  const ResultatCoup resultat = valider_coup(partie, coup.promue);
+  EXPECT_FALSE(resultat.refus) << texte;
+  return texte + suffixe_san(resultat.verdict);
 }
 
 struct CasEcriture {
