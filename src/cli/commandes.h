@@ -15,5 +15,6 @@ int commande_coups(const Mots& mots);
 int commande_jouer(const Mots& mots);
 int commande_nouvelle(const Mots& mots);
 int commande_perft(const Mots& mots);
+int commande_verifier(const Mots& mots);
 
 }  // namespace pionvert::cli

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "exchange/conformite.h"
 #include "game/dossier.h"
 #include "game/lecture.h"
 
@@ -44,6 +45,13 @@ bool charger(const std::string& chemin, Partie& partie) {
     return false;
   }
   return true;
+}
+
+std::optional<Historique> charger_historique(const std::string& chemin, Partie& partie) {
+  if (!charger(chemin, partie)) return std::nullopt;
+  HistoriqueFichier historique = historique_du_fichier(partie);
+  if (!historique.historique) refuser(historique.ecart);
+  return std::move(historique.historique);
 }
 
 std::filesystem::path dossier_de_sortie(const Arguments& arguments) {

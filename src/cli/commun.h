@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "exchange/rejeu.h"
 #include "game/partie.h"
 
 namespace pionvert::cli {
@@ -33,6 +34,10 @@ int mauvais_usage(const std::string& message, const Syntaxe& syntaxe);
 
 // Reads the game file into partie; false, the refusal printed, when the file is refused.
 bool charger(const std::string& chemin, Partie& partie);
+
+// The game file and its replayed history; nullopt, the refusal or the difference printed, when
+// the file is refused or is not what its moves say.
+std::optional<Historique> charger_historique(const std::string& chemin, Partie& partie);
 
 // --dossier when given, otherwise the default folder.
 std::filesystem::path dossier_de_sortie(const Arguments& arguments);

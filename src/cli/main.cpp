@@ -26,6 +26,7 @@ constexpr Commande commandes[] = {
     {"nouvelle", "MODELE --blancs NOM --noirs NOM [--dossier DIR]", "le fichier d'une nouvelle partie",
      commande_nouvelle},
     {"perft", "FICHIER N", "le nombre de positions à la profondeur N", commande_perft},
+    {"verifier", "FICHIER", "si le fichier est bien ce que donnent ses coups", commande_verifier},
 };
 
 void usage(std::ostream& sortie) {
