@@ -12,11 +12,13 @@ const std::string PREFIXE = "Le fichier ne correspond pas à ses coups : ";
 constexpr std::size_t CASES_NOMMEES = 4;
 
 std::string piece_en_mots(Entier piece) {
-  static const char* const noms[] = {"une case vide", "un roi", "une dame", "une tour", "un fou", "un cavalier", "un pion"};
+  static const char* const noms[] = {"une case vide", "un roi",      "une dame", "une tour",
+                                     "un fou",        "un cavalier", "un pion"};
   const Entier magnitude = valeur_absolue(piece);
   if (magnitude < ROI || magnitude > PION) return noms[0];
   const bool feminin = magnitude == DAME || magnitude == TOUR;
-  return std::string(noms[magnitude]) + (piece < 0 ? (feminin ? " blanche" : " blanc") : (feminin ? " noire" : " noir"));
+  return std::string(noms[magnitude]) +
+         (piece < 0 ? (feminin ? " blanche" : " blanc") : (feminin ? " noire" : " noir"));
 }
 
 std::string cote_en_mots(Entier cote) { return cote == BLANC ? "les Blancs" : "les Noirs"; }
@@ -82,7 +84,8 @@ std::optional<std::string> ecart_avec_fichier(const Historique& historique, cons
   for (const Entier cote : {BLANC, NOIR}) {
     const std::string attendu = ligne_prises(rejouee, cote), trouve = ligne_prises(partie, cote);
     if (attendu == trouve) continue;
-    const std::string quoi = "les pièces prises par " + cote_en_mots(cote) + (cote == BLANC ? " (ligne 5)" : " (ligne 6)");
+    const std::string quoi =
+        "les pièces prises par " + cote_en_mots(cote) + (cote == BLANC ? " (ligne 5)" : " (ligne 6)");
     ecarts.push_back(comparaison(quoi, attendu, trouve));
   }
   if (rejouee.en_passant != partie.en_passant) {

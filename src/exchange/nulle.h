@@ -10,11 +10,11 @@
 namespace pionvert {
 
 struct ConditionsNulle {
-  bool triple_repetition = false;     // a draw may be claimed (9.2)
-  bool quintuple_repetition = false;  // the game is drawn (9.6.1)
-  bool cinquante_coups = false;       // a draw may be claimed (9.3)
+  bool triple_repetition = false;      // a draw may be claimed (9.2)
+  bool quintuple_repetition = false;   // the game is drawn (9.6.1)
+  bool cinquante_coups = false;        // a draw may be claimed (9.3)
   bool soixante_quinze_coups = false;  // the game is drawn (9.6.2)
-  bool materiel_insuffisant = false;  // the game is drawn (5.2.2)
+  bool materiel_insuffisant = false;   // the game is drawn (5.2.2)
 
   bool partie_nulle() const { return quintuple_repetition || soixante_quinze_coups || materiel_insuffisant; }
   bool operator==(const ConditionsNulle&) const = default;

@@ -10,17 +10,17 @@
 namespace pionvert {
 
 enum class SortePgn {
-  crochet_ouvrant,       // [
-  crochet_fermant,       // ]
-  chaine,                // "..." with \" and \\, texte holds the value
-  symbole,               // a move, a move number, a tag name
-  point,                 // .
-  resultat,              // 1-0, 0-1, 1/2-1/2, *
-  nag,                   // $n
-  annotation,            // !, ?, !!, ??, !?, ?!
-  parenthese_ouvrante,   // (
-  parenthese_fermante,   // )
-  inconnu,               // a character PGN does not allow there, or an unterminated string or comment
+  crochet_ouvrant,      // [
+  crochet_fermant,      // ]
+  chaine,               // "..." with \" and \\, texte holds the value
+  symbole,              // a move, a move number, a tag name
+  point,                // .
+  resultat,             // 1-0, 0-1, 1/2-1/2, *
+  nag,                  // $n
+  annotation,           // !, ?, !!, ??, !?, ?!
+  parenthese_ouvrante,  // (
+  parenthese_fermante,  // )
+  inconnu,              // a character PGN does not allow there, or an unterminated string or comment
   fin,
 };
 

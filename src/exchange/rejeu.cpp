@@ -41,8 +41,8 @@ std::optional<Coup> coup_du_texte(Partie& partie, const std::string& texte, std:
     return std::nullopt;
   }
   const std::string_view t(texte);
-  if (t.size() < 6 || std::string_view(" RDTFC").find(t[0]) == std::string_view::npos || !est_nom_de_case(t.substr(1, 2)) ||
-      (t[3] != '-' && t[3] != 'x') || !est_nom_de_case(t.substr(4, 2))) {
+  if (t.size() < 6 || std::string_view(" RDTFC").find(t[0]) == std::string_view::npos ||
+      !est_nom_de_case(t.substr(1, 2)) || (t[3] != '-' && t[3] != 'x') || !est_nom_de_case(t.substr(4, 2))) {
     faute = "n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)";
     return std::nullopt;
   }
@@ -72,7 +72,8 @@ bool prise_en_passant_possible(Partie& partie) {
     const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
     if (!sur_plateau(colonne, zj(depart) - 1)) continue;
     etoile(partie, partie.plateau[depart], depart);
-    possible = partie.cible_possible[position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1))] == VRAI;
+    possible =
+        partie.cible_possible[position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1))] == VRAI;
   }
   effacer_cibles_possible(partie);
   return possible;
@@ -110,7 +111,8 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
   travail.case_depart = coup->depart;
   travail.case_arrivee = coup->arrivee;
   const ResultatCoup resultat = valider_coup(travail, coup->promue);
-  if (resultat.refus) return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
+  if (resultat.refus)
+    return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
   const std::string& ecrit = travail.coups[numero];
   if (ecrit != texte) return refus(numero, texte, "devrait s'écrire « " + ecrit + " »");
   demi.prise = travail.prise_faite == VRAI;

@@ -45,7 +45,8 @@ std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue) {
     const std::string petit = langue == Langue::anglais ? "O-O" : "0-0";
     return arrivee[0] == 'g' ? petit : petit + (langue == Langue::anglais ? "-O" : "-0");
   }
-  const bool prise = partie.plateau[coup.arrivee] != 0 || (valeur_absolue(piece) == PION && zi(coup.arrivee) != zi(coup.depart));
+  const bool prise =
+      partie.plateau[coup.arrivee] != 0 || (valeur_absolue(piece) == PION && zi(coup.arrivee) != zi(coup.depart));
   std::string texte;
   if (valeur_absolue(piece) == PION) {
     if (prise) texte = transf(coup.depart, partie.trait).substr(0, 1);

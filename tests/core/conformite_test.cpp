@@ -36,24 +36,28 @@ INSTANTIATE_TEST_SUITE_P(
     Fichiers, FichierModifie,
     ::testing::Values(
         CasFichier{"intact", 0, "", ""},
-        CasFichier{"piece_ajoutee", 11, "00000002-6000000",
-                   "Le fichier ne correspond pas à ses coups : en d4 : une case vide d'après les coups, une dame noire dans "
-                   "le fichier."},
+        CasFichier{
+            "piece_ajoutee", 11, "00000002-6000000",
+            "Le fichier ne correspond pas à ses coups : en d4 : une case vide d'après les coups, une dame noire dans "
+            "le fichier."},
         CasFichier{"prises_changees", 5, "0104",
                    "Le fichier ne correspond pas à ses coups : les pièces prises par les Blancs (ligne 5) : « 0105 » "
                    "d'après les coups, « 0104 » dans le fichier."},
-        CasFichier{"coup_change", 22, " b7xc6 ",
-                   "Le fichier ne correspond pas à ses coups : en b7 : une case vide d'après les coups, un pion noir dans "
-                   "le fichier ; en d7 : un pion noir d'après les coups, une case vide dans le fichier."},
-        CasFichier{"coup_illegal", 19, "Ff1-a5 ",
-                   "Le fichier ne correspond pas à ses coups : ligne 19, le coup « Ff1-a5  » n'est pas un coup légal dans "
-                   "la position que donnent les coups précédents."},
+        CasFichier{
+            "coup_change", 22, " b7xc6 ",
+            "Le fichier ne correspond pas à ses coups : en b7 : une case vide d'après les coups, un pion noir dans "
+            "le fichier ; en d7 : un pion noir d'après les coups, une case vide dans le fichier."},
+        CasFichier{
+            "coup_illegal", 19, "Ff1-a5 ",
+            "Le fichier ne correspond pas à ses coups : ligne 19, le coup « Ff1-a5  » n'est pas un coup légal dans "
+            "la position que donnent les coups précédents."},
         CasFichier{"droit_de_roque_avec_roi_et_tour_chez_eux", 3, "-100990000009999",
                    "Le fichier ne correspond pas à ses coups : le droit de petit roque des Blancs (ligne 3) : permis "
                    "d'après les coups, perdu dans le fichier."},
-        CasFichier{"cases_de_prise_en_passant", 3, "-100000000003436",
-                   "Le fichier ne correspond pas à ses coups : les cases de prise en passant (ligne 3) : « 9999 » d'après "
-                   "les coups, « 3436 » dans le fichier."}),
+        CasFichier{
+            "cases_de_prise_en_passant", 3, "-100000000003436",
+            "Le fichier ne correspond pas à ses coups : les cases de prise en passant (ligne 3) : « 9999 » d'après "
+            "les coups, « 3436 » dans le fichier."}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A right the file keeps for a rook that has left its corner cannot be used: it is no difference.

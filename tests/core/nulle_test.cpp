@@ -79,9 +79,8 @@ TEST(CinquanteCoups, CentDemiCoupsSansPriseNiCoupDePion) {
   const ConditionsNulle cent = conditions_nulle(historique, 102);
   EXPECT_TRUE(cent.cinquante_coups);
   EXPECT_FALSE(cent.soixante_quinze_coups);
-  EXPECT_EQ(textes_nulle(cent),
-            (std::vector<std::string>{"Partie nulle : quintuple répétition",
-                                      "Nulle possible : 50 coups sans prise ni coup de pion"}));
+  EXPECT_EQ(textes_nulle(cent), (std::vector<std::string>{"Partie nulle : quintuple répétition",
+                                                          "Nulle possible : 50 coups sans prise ni coup de pion"}));
 }
 
 TEST(SoixanteQuinzeCoups, CentCinquanteDemiCoups) {
@@ -89,7 +88,8 @@ TEST(SoixanteQuinzeCoups, CentCinquanteDemiCoups) {
   EXPECT_FALSE(conditions_nulle(historique, 151).soixante_quinze_coups);
   const ConditionsNulle fin = conditions_nulle(historique, 152);
   EXPECT_TRUE(fin.soixante_quinze_coups);
-  EXPECT_EQ(noms_conditions(fin), (std::vector<std::string>{"triple-repetition", "quintuple-repetition", "50-coups", "75-coups"}));
+  EXPECT_EQ(noms_conditions(fin),
+            (std::vector<std::string>{"triple-repetition", "quintuple-repetition", "50-coups", "75-coups"}));
 }
 
 TEST(Mat, PasseAvantToutesLesNulles) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "exchange/lecture_san.h"
 #include "exchange/position_initiale.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
-#include "exchange/lecture_san.h"
 #include "rules/commit.h"
 #include "rules/trait.h"
 

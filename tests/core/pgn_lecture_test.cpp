@@ -43,18 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasPartie{"numero_des_noirs", "[Event \"x\"]\n\n12... Nf6 13. d4 0-1", 1, "Nf6 d4", "0-1"},
         CasPartie{"commentaires", "1. e4 {le meilleur (dit-on) 1-0} e5 ; 1-0 ici aussi\n2. Nf3 1/2-1/2", 1, "e4 e5 Nf3",
                   "1/2-1/2"},
-        CasPartie{"variantes_imbriquees", "1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) 1... e5 2. Nf3 *", 1, "e4 e5 Nf3", "*"},
+        CasPartie{"variantes_imbriquees", "1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) 1... e5 2. Nf3 *", 1, "e4 e5 Nf3",
+                  "*"},
         CasPartie{"annotations", "1. e4! e5? 2. Nf3!? Nc6?! 3. Bb5!! a6?? 4. Ba4 $1 Nf6 $14 *", 1,
                   "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6", "*"},
         CasPartie{"en_passant_note", "1. e4 a6 2. e5 d5 3. exd6 e.p. Qxd6 *", 1, "e4 a6 e5 d5 exd6 Qxd6", "*"},
-        CasPartie{"roques_zeros", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. 0-0 O-O *", 1, "e4 e5 Nf3 Nf6 Bc4 Bc5 0-0 O-O", "*"},
+        CasPartie{"roques_zeros", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. 0-0 O-O *", 1, "e4 e5 Nf3 Nf6 Bc4 Bc5 0-0 O-O",
+                  "*"},
         CasPartie{"fins_de_ligne_windows", "[White \"A\"]\r\n[Black \"B\"]\r\n\r\n1. e4\r\ne5 *\r\n", 1, "e4 e5", "*"},
         CasPartie{"marque_d_ordre", "\xEF\xBB\xBF[White \"A\"]\n\n1. d4 *", 1, "d4", "*"},
         CasPartie{"ligne_d_echappement", "% produit par un autre programme\n1. c4 *", 1, "c4", "*"},
         CasPartie{"sans_resultat", "1. e4 e5", 1, "e4 e5", ""},
-        CasPartie{"deuxieme_partie", "[Event \"a\"]\n1. e4 *\n\n[Event \"b\"]\n1. d4 { [x] } d5 1-0\n", 2, "d4 d5", "1-0"},
+        CasPartie{"deuxieme_partie", "[Event \"a\"]\n1. e4 *\n\n[Event \"b\"]\n1. d4 { [x] } d5 1-0\n", 2, "d4 d5",
+                  "1-0"},
         CasPartie{"troisieme_apres_une_sans_resultat",
-                  "[Event \"a\"]\n1. e4 (1. d4 *) e5\n[Event \"b\"]\n1. c4 0-1\n[Event \"c\"]\n1. Nf3 *", 3, "Nf3", "*"}),
+                  "[Event \"a\"]\n1. e4 (1. d4 *) e5\n[Event \"b\"]\n1. c4 0-1\n[Event \"c\"]\n1. Nf3 *", 3, "Nf3",
+                  "*"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(LecturePgn, EtiquettesAvecEchappements) {
@@ -98,7 +102,8 @@ TEST_P(ErreurLecturePgn, NommeLaLigne) {
 INSTANTIATE_TEST_SUITE_P(
     Fautes, ErreurLecturePgn,
     ::testing::Values(
-        CasErreur{"commentaire_ouvert", "1. e4\n{ sans fin\n\n", 1, 2, "le commentaire ouvert par « { » n'est jamais fermé"},
+        CasErreur{"commentaire_ouvert", "1. e4\n{ sans fin\n\n", 1, 2,
+                  "le commentaire ouvert par « { » n'est jamais fermé"},
         CasErreur{"variante_ouverte", "1. e4\n(1. d4 d5\n", 1, 2, "la variante ouverte par « ( » n'est jamais fermée"},
         CasErreur{"parenthese_seule", "1. e4 ) e5 *", 1, 1, "« ) » ferme une variante qui n'a pas été ouverte"},
         CasErreur{"valeur_sans_guillemets", "[White Dupont]\n1. e4 *", 1, 1,

@@ -15,9 +15,9 @@ using essai::ligne_remplacee;
 using essai::partie_jouee;
 
 // Castling both ways, en passant both ways, an under-promotion taking a rook.
-const std::vector<std::string> partie_riche{"e4",   "d5",  "e5",  "f5",    "exf6", "Nc6", "fxg7",
-                                            "Bf5",  "gxh8=N", "Qd7", "Nf3", "O-O-O", "Bc4", "e5",
-                                            "O-O",  "e4",  "d4",  "exd3", "Qxd3", "Bxd3"};
+const std::vector<std::string> partie_riche{"e4",  "d5",     "e5",  "f5",   "exf6",  "Nc6", "fxg7",
+                                            "Bf5", "gxh8=N", "Qd7", "Nf3",  "O-O-O", "Bc4", "e5",
+                                            "O-O", "e4",     "d4",  "exd3", "Qxd3",  "Bxd3"};
 
 const Historique& historique_de(const std::variant<Historique, RefusRejeu>& rejeu) {
   EXPECT_TRUE(std::holds_alternative<Historique>(rejeu)) << std::get<RefusRejeu>(rejeu).message;
@@ -99,15 +99,25 @@ TEST_P(RefusDuRejeu, NommeLaPremiereLigneFautive) {
 INSTANTIATE_TEST_SUITE_P(
     Fautes, RefusDuRejeu,
     ::testing::Values(
-        CasRefus{"illegal", 3, "Ff1-g2 ", "ligne 17, le coup « Ff1-g2  » n'est pas un coup légal dans la position que donnent les coups précédents"},
-        CasRefus{"separateur_de_prise_sans_prise", 1, " e2xe4 ", "ligne 15, le coup «  e2xe4  » devrait s'écrire «  e2-e4  »"},
+        CasRefus{
+            "illegal", 3, "Ff1-g2 ",
+            "ligne 17, le coup « Ff1-g2  » n'est pas un coup légal dans la position que donnent les coups précédents"},
+        CasRefus{"separateur_de_prise_sans_prise", 1, " e2xe4 ",
+                 "ligne 15, le coup «  e2xe4  » devrait s'écrire «  e2-e4  »"},
         CasRefus{"prise_sans_separateur", 7, "Dh5-f7#", "ligne 21, le coup « Dh5-f7# » devrait s'écrire « Dh5xf7# »"},
-        CasRefus{"suffixe_d_echec_au_lieu_du_mat", 7, "Dh5xf7+", "ligne 21, le coup « Dh5xf7+ » devrait s'écrire « Dh5xf7# »"},
+        CasRefus{"suffixe_d_echec_au_lieu_du_mat", 7, "Dh5xf7+",
+                 "ligne 21, le coup « Dh5xf7+ » devrait s'écrire « Dh5xf7# »"},
         CasRefus{"sans_suffixe", 2, " e7-e5", "ligne 16, le coup «  e7-e5 » devrait s'écrire «  e7-e5  »"},
-        CasRefus{"mauvaise_piece", 4, "Fb8-c6 ", "ligne 18, le coup « Fb8-c6  » ne nomme pas la pièce qui se trouve sur sa case de départ"},
-        CasRefus{"case_vide", 4, "Cd4-c6 ", "ligne 18, le coup « Cd4-c6  » part d'une case où le camp au trait n'a pas de pièce"},
-        CasRefus{"roque_impossible", 3, "0-0 ", "ligne 17, le coup « 0-0  » n'est pas un coup légal dans la position que donnent les coups précédents"},
-        CasRefus{"illisible", 1, "e4", "ligne 15, le coup « e4 » n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)"}),
+        CasRefus{"mauvaise_piece", 4, "Fb8-c6 ",
+                 "ligne 18, le coup « Fb8-c6  » ne nomme pas la pièce qui se trouve sur sa case de départ"},
+        CasRefus{"case_vide", 4, "Cd4-c6 ",
+                 "ligne 18, le coup « Cd4-c6  » part d'une case où le camp au trait n'a pas de pièce"},
+        CasRefus{
+            "roque_impossible", 3, "0-0 ",
+            "ligne 17, le coup « 0-0  » n'est pas un coup légal dans la position que donnent les coups précédents"},
+        CasRefus{
+            "illisible", 1, "e4",
+            "ligne 15, le coup « e4 » n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Rejeu, TexteNumerote) {
