@@ -11,6 +11,7 @@
 #include "exchange/position_initiale.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
+#include "lignes_fichier.h"
 #include "rules/commit.h"
 #include "rules/trait.h"
 
@@ -45,21 +46,6 @@ inline Partie chargee(const std::string& octets) {
   const auto refus = lire_partie(octets, partie);
   EXPECT_FALSE(refus) << (refus ? refus->message : "");
   return partie;
-}
-
-// Line numero (1-based) of a file's bytes.
-inline std::string ligne(const std::string& octets, int numero) {
-  std::size_t debut = 0;
-  for (int n = 1; n < numero; ++n) debut = octets.find("\r\n", debut) + 2;
-  return octets.substr(debut, octets.find("\r\n", debut) - debut);
-}
-
-// octets with line numero (1-based) replaced by texte.
-inline std::string ligne_remplacee(const std::string& octets, int numero, const std::string& texte) {
-  std::size_t debut = 0;
-  for (int n = 1; n < numero; ++n) debut = octets.find("\r\n", debut) + 2;
-  const std::size_t fin = octets.find("\r\n", debut);
-  return octets.substr(0, debut) + texte + octets.substr(fin);
 }
 
 }  // namespace pionvert::essai

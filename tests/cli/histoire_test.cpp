@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "../core/lignes_fichier.h"
 #include "outil_cli.h"
-#include "partie_jouee.h"
 
 namespace pionvert::test {
 namespace {
