@@ -190,7 +190,7 @@ void EchiquierTest::coin_de_chaque_case_d_angle() {
   ReponseBoite boites;  // the black corners answer with the reminder
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   fenetre.echiquier.resize(taille);
-  QTest::qWait(20);
+  QTRY_COMPARE(fenetre.echiquier.size(), taille);
   QSignalSpy clics(&fenetre.echiquier.vue(), &VuePlateau::case_cliquee);
   for (const QPointF coin : {QPointF(0.04, 0.04), QPointF(0.96, 0.04), QPointF(0.04, 0.96), QPointF(0.96, 0.96)}) {
     fenetre.cliquer(index, coin);
@@ -208,7 +208,7 @@ void EchiquierTest::controles_suivent_les_unites() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   for (const QSize taille : {QSize(680, 520), QSize(1200, 700), QSize(700, 1000)}) {
     fenetre.echiquier.resize(taille);
-    QTest::qWait(20);
+    QTRY_COMPARE(fenetre.echiquier.size(), taille);
     VuePlateau& vue = fenetre.echiquier.vue();
     const QRect quitter = fenetre.bouton("Annuler")->geometry();
     QVERIFY(qAbs(quitter.left() - vue.point_ecran({12.5, 9}).x()) <= 1);
@@ -234,7 +234,7 @@ void EchiquierTest::pieces_nettes_a_toute_taille() {
   QFETCH(QSize, taille);
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   fenetre.echiquier.resize(taille);
-  QTest::qWait(20);
+  QTRY_COMPARE(fenetre.echiquier.size(), taille);
   VuePlateau& vue = fenetre.echiquier.vue();
   const QImage ecran = vue.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int cote = vue.point_ecran({3, 0}).x() - vue.point_ecran({2, 0}).x();
@@ -254,8 +254,8 @@ void EchiquierTest::ouverture_et_dessin() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   Echiquier& echiquier = fenetre.echiquier;
   QCOMPARE(echiquier.windowTitle(), QStringLiteral("Pionvert3"));
-  QTest::qWait(20);
-  QCOMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
+  // Once shown, the window takes its opening size with the frame counted.
+  QTRY_COMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
   const auto actions = echiquier.menuBar()->actions();
   QCOMPARE(actions.size(), 1);
   QCOMPARE(actions.first()->text(), QStringLiteral("Fichier"));
