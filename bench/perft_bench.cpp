@@ -21,10 +21,14 @@ void perft_depuis(benchmark::State& etat, const char* nom, int profondeur) {
 void BM_PerftInitiale4(benchmark::State& etat) { perft_depuis(etat, INITIALE, 4); }
 void BM_PerftInitiale5(benchmark::State& etat) { perft_depuis(etat, INITIALE, 5); }
 void BM_PerftDeuxieme3(benchmark::State& etat) { perft_depuis(etat, DEUXIEME, 3); }
+void BM_PerftDeuxieme4(benchmark::State& etat) { perft_depuis(etat, DEUXIEME, 4); }
+void BM_PerftTroisieme6(benchmark::State& etat) { perft_depuis(etat, TROISIEME, 6); }
 
 BENCHMARK(BM_PerftInitiale4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftInitiale5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftDeuxieme3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftDeuxieme4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftTroisieme6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pionvert::banc

@@ -22,6 +22,7 @@ inline Partie position_perft(const std::string& nom) {
 
 inline constexpr const char* INITIALE = "initiale";
 inline constexpr const char* DEUXIEME = "roques, clouages et promotions";
+inline constexpr const char* TROISIEME = "finale de tours et pions, en passant sous clouage";
 inline constexpr const char* MILIEU = "milieu de partie symetrique";
 inline constexpr const char* BERGER = "mat du berger en un coup";
 

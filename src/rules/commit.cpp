@@ -52,8 +52,8 @@ void en_passant_pour_l_adversaire(Partie& partie, Entier depart, Entier arrivee)
   if (x != 0) partie.en_passant[2] = case_tournee(position(static_cast<Entier>(x - 1), y));
 }
 
-// Everything before the notation: promotion, capture record, castling rook and rights, en
-// passant removal and squares, then the check test on the board as it then stands.
+// Everything before the check test and the notation: promotion, capture record, castling rook
+// and rights, en passant removal and squares.
 void preparer_coup(Partie& partie, Entier piece_promue) {
   auto& plateau = partie.plateau;
   const Entier trait = partie.trait, depart = partie.case_depart, arrivee = partie.case_arrivee;
@@ -77,7 +77,6 @@ void preparer_coup(Partie& partie, Entier piece_promue) {
     }
   }
   en_passant_pour_l_adversaire(partie, depart, arrivee);
-  partie.etat = test_echec(partie, trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
 }
 
 void deplacer_piece(Partie& partie) {
@@ -106,10 +105,6 @@ std::optional<RefusCoup> refus_de_la_partie(const Partie& partie) {
   return std::nullopt;
 }
 
-bool est_promotion(const Partie& partie) {
-  return valeur_absolue(partie.plateau[partie.case_depart]) == PION && zj(partie.case_depart) == 1;
-}
-
 void jouer_sur_plateau(Partie& partie, Entier piece_promue) {
   preparer_coup(partie, piece_promue);
   deplacer_piece(partie);
@@ -118,6 +113,8 @@ void jouer_sur_plateau(Partie& partie, Entier piece_promue) {
 ResultatCoup valider_coup(Partie& partie, Entier piece_promue) {
   if (auto refus = refus_du_coup(partie, piece_promue)) return {refus};
   preparer_coup(partie, piece_promue);
+  // On the board as it now stands: castling rook moved, en passant pawn taken.
+  partie.etat = test_echec(partie, partie.trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
   ecrire_coup(partie);
   deplacer_piece(partie);
   std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];

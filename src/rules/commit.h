@@ -29,8 +29,11 @@ struct ResultatCoup {
 // The refusal that concerns the game rather than the move (game over, MAX_COUPS reached).
 std::optional<RefusCoup> refus_de_la_partie(const Partie& partie);
 
-// True when the piece on case_depart is a pawn leaving row 1, so the move promotes.
-bool est_promotion(const Partie& partie);
+// True when the piece on case_depart is a pawn leaving row 1, so the move promotes. Inline:
+// perft asks it for every piece.
+inline bool est_promotion(const Partie& partie) {
+  return valeur_absolue(partie.plateau[partie.case_depart]) == PION && zj(partie.case_depart) == 1;
+}
 
 // Plays the move with all its consequences (promotion to trait * piece_promue, capture record, castling rook and
 // rights, corner rights, en passant removal, en passant squares for the opponent, check test, notation in
@@ -41,7 +44,8 @@ bool est_promotion(const Partie& partie);
 ResultatCoup valider_coup(Partie& partie, Entier piece_promue);
 
 // The board change of valider_coup alone, for a move known to be legal: everything but the
-// notation and the mate test. etat becomes the other side's check state (0 or 1).
+// check test, the notation and the mate test. etat is left to the caller (perft takes it from
+// the next position's context, which looks at that king anyway).
 void jouer_sur_plateau(Partie& partie, Entier piece_promue);
 
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".

@@ -1,5 +1,7 @@
 #include "rules/coups.h"
 
+#include <bit>
+
 #include "rules/commit.h"
 #include "rules/generateur.h"
 
@@ -14,8 +16,8 @@ std::vector<Coup> coups_legaux(Partie& partie) {
     regles::etoile_dans(partie, partie.plateau[depart], depart, contexte, cibles);
     partie.case_depart = depart;
     const bool promotion = est_promotion(partie);
-    for (Entier arrivee = 0; arrivee < 64; ++arrivee) {
-      if (partie.cible_possible[arrivee] != VRAI) continue;
+    for (std::uint64_t reste = cibles.marquees; reste != 0; reste &= reste - 1) {
+      const auto arrivee = static_cast<Entier>(std::countr_zero(reste));
       if (!promotion) {
         coups.push_back({depart, arrivee, 0});
         continue;

@@ -98,8 +98,9 @@ class Generateur {
   }
 
   void marquer(Entier s) {
-    if (partie_.cible_possible[s] == VRAI) return;
-    partie_.cible_possible[s] = VRAI;
+    const std::uint64_t bit = std::uint64_t{1} << s;
+    if ((cibles_.marquees & bit) != 0) return;
+    cibles_.marquees |= bit;
     cibles_.cases[cibles_.nombre++] = s;
   }
 
@@ -186,23 +187,20 @@ class Generateur {
 ContexteTrait contexte_trait(const Partie& partie) {
   ContexteTrait contexte;
   int rois = 0;
+  const Attaquants adverses = attaquants_echec(static_cast<Entier>(-partie.trait), partie.trait);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == partie.trait * ROI) {
-      contexte.roi = k;
-      ++rois;
-    }
+    if (partie.plateau[k] != partie.trait * ROI) continue;
+    contexte.roi = k;
+    ++rois;
+    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, k, adverses);
   }
   contexte.roi_unique = rois == 1;
-  if (contexte.roi_unique) {
-    contexte.en_echec =
-        case_attaquee(partie.plateau, contexte.roi, attaquants_echec(static_cast<Entier>(-partie.trait), partie.trait));
-  }
   return contexte;
 }
 
 void etoile_dans(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte, Cibles& cibles) {
-  effacer_cibles_possible(partie);
   cibles.nombre = 0;
+  cibles.marquees = 0;
   Generateur(partie, z, pos, contexte, cibles).generer(valeur_absolue(z));
 }
 
@@ -224,6 +222,7 @@ void effacer_cibles_possible(Partie& partie) { partie.cible_possible.fill(FAUX);
 void etoile(Partie& partie, Entier z, Entier pos) {
   regles::Cibles cibles;
   regles::etoile_dans(partie, z, pos, regles::contexte_trait(partie), cibles);
+  for (int s = 0; s < 64; ++s) partie.cible_possible[s] = (cibles.marquees >> s & 1) != 0 ? VRAI : FAUX;
 }
 
 }  // namespace pionvert

@@ -2,58 +2,15 @@
 
 #include "rules/commit.h"
 #include "rules/generateur.h"
+#include "rules/instantane.h"
 #include "rules/trait.h"
 
 namespace pionvert {
 namespace {
 
-// What a half-move and the passing of the turn change in the record.
-class Instantane {
- public:
-  explicit Instantane(const Partie& partie)
-      : plateau_(partie.plateau),
-        prises_(partie.prises),
-        nbprises_(partie.nbprises),
-        petit_roque_perdu_(partie.petit_roque_perdu),
-        grand_roque_perdu_(partie.grand_roque_perdu),
-        en_passant_(partie.en_passant),
-        trait_(partie.trait),
-        etat_(partie.etat),
-        nbcoups_(partie.nbcoups),
-        prise_faite_(partie.prise_faite),
-        coup_petit_roque_(partie.coup_petit_roque),
-        coup_grand_roque_(partie.coup_grand_roque) {}
-
-  void remettre(Partie& partie) const {
-    partie.plateau = plateau_;
-    partie.prises = prises_;
-    partie.nbprises = nbprises_;
-    partie.petit_roque_perdu = petit_roque_perdu_;
-    partie.grand_roque_perdu = grand_roque_perdu_;
-    partie.en_passant = en_passant_;
-    partie.trait = trait_;
-    partie.etat = etat_;
-    partie.nbcoups = nbcoups_;
-    partie.prise_faite = prise_faite_;
-    partie.coup_petit_roque = coup_petit_roque_;
-    partie.coup_grand_roque = coup_grand_roque_;
-  }
-
- private:
-  std::array<Entier, 64> plateau_;
-  ParCote<std::array<Entier, MAX_PRISES + 1>> prises_;
-  ParCote<Entier> nbprises_, petit_roque_perdu_, grand_roque_perdu_;
-  std::array<Entier, 3> en_passant_;
-  Entier trait_, etat_, nbcoups_, prise_faite_, coup_petit_roque_, coup_grand_roque_;
-};
-
 constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
-}  // namespace
-
-std::uint64_t perft(Partie& partie, int profondeur) {
-  if (profondeur <= 0) return 1;
-  const regles::ContexteTrait contexte = regles::contexte_trait(partie);
+std::uint64_t compter(Partie& partie, int profondeur, const regles::ContexteTrait& contexte) {
   regles::Cibles cibles;
   std::uint64_t total = 0;
   for (Entier depart = 0; depart < 64; ++depart) {
@@ -67,18 +24,29 @@ std::uint64_t perft(Partie& partie, int profondeur) {
     }
     for (int i = 0; i < cibles.nombre; ++i) {
       for (const Entier piece : PIECES_PROMUES) {
-        const Instantane avant(partie);
+        const regles::Instantane avant(partie);
         partie.case_depart = depart;
         partie.case_arrivee = cibles.cases[i];
         jouer_sur_plateau(partie, piece);
         passer_trait(partie);
-        total += perft(partie, profondeur - 1);
+        // The next side's context looks at its king anyway: that is the check state the commit
+        // would have found.
+        const regles::ContexteTrait suivant = regles::contexte_trait(partie);
+        partie.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+        total += compter(partie, profondeur - 1, suivant);
         avant.remettre(partie);
         if (!promotion) break;
       }
     }
   }
   return total;
+}
+
+}  // namespace
+
+std::uint64_t perft(Partie& partie, int profondeur) {
+  if (profondeur <= 0) return 1;
+  return compter(partie, profondeur, regles::contexte_trait(partie));
 }
 
 }  // namespace pionvert

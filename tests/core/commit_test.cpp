@@ -331,6 +331,7 @@ TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {
     change.case_arrivee = commis.case_arrivee;
     jouer_sur_plateau(change, std::string(cas.coup).size() > 4 ? DAME : Entier{0});
     change.coups = commis.coups;
+    change.etat = commis.etat;  // the check state is the caller's
     EXPECT_EQ(change, commis) << cas.nom;
   }
 }

@@ -24,9 +24,9 @@ void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom
   for (Entier depart = 0; depart < 64; ++depart) {
     if (signe(partie.plateau[depart]) != partie.trait) continue;
     regles::etoile_dans(partie, partie.plateau[depart], depart, sans_roi_unique, cibles);
-    const auto completes = partie.cible_possible;
+    const auto completes = cibles.marquees;
     regles::etoile_dans(partie, partie.plateau[depart], depart, depuis_le_roi, cibles);
-    ASSERT_EQ(completes, partie.cible_possible) << nom << ", case " << depart << ", " << ecrire_fen(partie);
+    ASSERT_EQ(completes, cibles.marquees) << nom << ", case " << depart << ", " << ecrire_fen(partie);
   }
   if (profondeur == 0) return;
   for (const Coup& coup : coups_legaux(partie)) {
@@ -35,6 +35,7 @@ void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom
     suivante.case_arrivee = coup.arrivee;
     jouer_sur_plateau(suivante, coup.promue);
     passer_trait(suivante);
+    suivante.etat = regles::contexte_trait(suivante).en_echec ? ETAT_ECHEC : ETAT_NORMAL;
     comparer_les_chemins(suivante, profondeur - 1, nom);
   }
 }
