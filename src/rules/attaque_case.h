@@ -3,6 +3,7 @@
 // check are built.
 
 #include <array>
+#include <cstdint>
 
 #include "game/partie.h"
 
@@ -16,8 +17,14 @@ struct Attaquants {
   bool avec_roi;  // whether the attacking king counts, next to the square
 };
 
-// Whether a piece of attaquants.camp attacks cible. Jumps and rays never wrap around an edge.
-bool case_attaquee(const std::array<Entier, 64>& plateau, Entier cible, const Attaquants& attaquants);
+// The squares of plateau that hold a piece, bit s for square s.
+std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau);
+
+// Whether a piece of attaquants.camp attacks cible, occupees being the squares of plateau that
+// hold a piece (the generator keeps them, the others ask cases_occupees). Jumps and rays never
+// wrap around an edge.
+bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, Entier cible,
+                   const Attaquants& attaquants);
 
 // The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's
 // pawns go.

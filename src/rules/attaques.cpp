@@ -1,6 +1,7 @@
 #include "rules/attaques.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "rules/attaque_case.h"
 #include "rules/coup_provisoire.h"
@@ -9,26 +10,27 @@
 namespace pionvert {
 namespace regles {
 
-bool case_attaquee(const std::array<Entier, 64>& plateau, Entier cible, const Attaquants& attaquants) {
+std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
+  std::uint64_t occupees = 0;
+  for (int s = 0; s < 64; ++s) occupees |= std::uint64_t{plateau[s] != 0} << s;
+  return occupees;
+}
+
+bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, Entier cible,
+                   const Attaquants& attaquants) {
   const Entier camp = attaquants.camp;
-  const auto& longueurs = TABLES.longueur[cible];
   for (int d = 0; d < 8; ++d) {
+    const std::uint64_t bloqueurs = TABLES.rayon[cible][d] & occupees;
+    if (bloqueurs == 0) continue;
+    const int s = plus_proche(bloqueurs, d);
+    const Entier piece = plateau[s];
+    const int distance = std::max(std::abs(zi(cible) - s % 8), std::abs(zj(cible) - s / 8));
     const Entier glisseur = static_cast<Entier>(camp * (est_diagonale(d) ? FOU : TOUR));
-    const int longueur = std::min<int>(longueurs[d], attaquants.portee);
-    int s = cible;
-    for (int i = 1; i <= longueur; ++i) {
-      s += pas(d);
-      const Entier piece = plateau[s];
-      if (piece == 0) continue;
-      if (piece == glisseur || piece == camp * DAME || (attaquants.avec_roi && i == 1 && piece == camp * ROI)) {
-        return true;
-      }
-      break;
-    }
+    if ((piece == glisseur || piece == camp * DAME) && distance <= attaquants.portee) return true;
+    if (attaquants.avec_roi && piece == camp * ROI && distance == 1) return true;
   }
-  const auto& sauts = TABLES.saut[cible];
-  for (int j = 0; j < TABLES.nombre_sauts[cible]; ++j) {
-    if (plateau[sauts[j]] == camp * CAVALIER) return true;
+  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & occupees}) {
+    if (plateau[s] == camp * CAVALIER) return true;
   }
   const int x = zi(cible);
   const int y = zj(cible) + attaquants.sens_pion;
@@ -40,9 +42,10 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, Entier cible, const At
 Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
   const CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee, retiree);
   const Attaquants attaquants = attaquants_echec(cl, partie.trait);
+  const std::uint64_t occupees = cases_occupees(partie.plateau);
   const Entier roi = static_cast<Entier>(-cl * ROI);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == roi && case_attaquee(partie.plateau, k, attaquants)) return VRAI;
+    if (partie.plateau[k] == roi && case_attaquee(partie.plateau, occupees, k, attaquants)) return VRAI;
   }
   return FAUX;
 }
@@ -50,8 +53,9 @@ Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
 bool camp_en_echec(const Partie& partie, Entier camp) {
   const Entier adverse = static_cast<Entier>(-camp);
   const Attaquants attaquants{adverse, adverse == partie.trait ? 1 : -1, 7, true};
+  const std::uint64_t occupees = cases_occupees(partie.plateau);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == camp * ROI && case_attaquee(partie.plateau, k, attaquants)) return true;
+    if (partie.plateau[k] == camp * ROI && case_attaquee(partie.plateau, occupees, k, attaquants)) return true;
   }
   return false;
 }
@@ -64,7 +68,9 @@ Entier test_echec(Partie& partie, Entier cl) { return regles::test_echec_sans(pa
 Entier test_roi(Partie& partie) {
   const regles::CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee);
   const regles::Attaquants adverses{static_cast<Entier>(-partie.trait), -1, 6, true};
-  return regles::case_attaquee(partie.plateau, partie.case_arrivee, adverses) ? VRAI : FAUX;
+  return regles::case_attaquee(partie.plateau, regles::cases_occupees(partie.plateau), partie.case_arrivee, adverses)
+             ? VRAI
+             : FAUX;
 }
 
 }  // namespace pionvert

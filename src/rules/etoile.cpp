@@ -1,5 +1,7 @@
 #include "rules/etoile.h"
 
+#include <bit>
+
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
 #include "rules/coup_provisoire.h"
@@ -11,6 +13,7 @@ namespace regles {
 namespace {
 
 constexpr Entier case_du_roi(Entier trait) { return trait == BLANC ? 60 : 59; }
+constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
@@ -18,7 +21,7 @@ constexpr Entier case_du_roi(Entier trait) { return trait == BLANC ? 60 : 59; }
 // king through its square, unless the king is already attacked.
 class Generateur {
  public:
-  Generateur(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte, Cibles& cibles)
+  Generateur(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte)
       : partie_(partie),
         plateau_(partie.plateau),
         trait_(partie.trait),
@@ -26,44 +29,40 @@ class Generateur {
         x_(zi(pos)),
         y_(zj(pos)),
         contexte_(contexte),
-        cibles_(cibles) {
+        occupees_(contexte.pieces | contexte.adverses) {
     rapide_ = contexte.roi_unique && plateau_[pos] == trait_ * valeur_absolue(z);
-    if (rapide_ && valeur_absolue(z) != ROI && !contexte.en_echec) clouage_ = direction_du_clouage();
+    if (rapide_ && valeur_absolue(z) != ROI && !contexte.en_echec) permises_ = hors_clouage();
   }
 
-  void generer(Entier magnitude) {
+  std::uint64_t generer(Entier magnitude) {
     switch (magnitude) {
       case ROI: roi(); break;
       case DAME: rayons(0, 8); break;
       case TOUR: rayons(4, 8); break;
       case FOU: rayons(0, 4); break;
-      case CAVALIER: cavalier(); break;
+      case CAVALIER: essayer(TABLES.sauts[pos_] & ~contexte_.pieces); break;
       case PION: pion(); break;
       default: break;
     }
+    return marquees_;
   }
 
  private:
-  bool libre(Entier s) const { return signe(plateau_[s]) != trait_; }  // empty or the opponent's
   bool adverse(Entier s) const { return signe(plateau_[s]) == -trait_; }
 
-  // The line from the king through pos along which the piece on pos is pinned, or none.
-  int direction_du_clouage() const {
+  // The squares the piece on pos may reach without uncovering its king: all of them, or the
+  // line from the king through pos when the piece is pinned on it.
+  std::uint64_t hors_clouage() const {
     const Entier roi = contexte_.roi;
     const int d = TABLES.direction[roi][pos_];
-    if (d == AUCUNE_DIRECTION) return AUCUNE_DIRECTION;
-    for (int s = roi + pas(d); s != pos_; s += pas(d)) {
-      if (plateau_[s] != 0) return AUCUNE_DIRECTION;
-    }
+    if (d == AUCUNE_DIRECTION) return TOUTES_LES_CASES;
+    const std::uint64_t ligne = TABLES.rayon[roi][d];
+    if (plus_proche(ligne & occupees_, d) != pos_) return TOUTES_LES_CASES;
+    const std::uint64_t au_dela = TABLES.rayon[pos_][d] & occupees_;
+    if (au_dela == 0) return TOUTES_LES_CASES;
+    const Entier piece = plateau_[plus_proche(au_dela, d)];
     const Entier glisseur = static_cast<Entier>(-trait_ * (est_diagonale(d) ? FOU : TOUR));
-    int s = pos_;
-    for (int i = 0; i < TABLES.longueur[pos_][d]; ++i) {
-      s += pas(d);
-      const Entier piece = plateau_[s];
-      if (piece == 0) continue;
-      return piece == glisseur || piece == -trait_ * DAME ? d : AUCUNE_DIRECTION;
-    }
-    return AUCUNE_DIRECTION;
+    return piece == glisseur || piece == -trait_ * DAME ? ligne : TOUTES_LES_CASES;
   }
 
   void poser_coup(Entier s) {
@@ -71,12 +70,15 @@ class Generateur {
     partie_.case_arrivee = s;
   }
 
+  // The board as the trial move pos -> s leaves it, in the mask of occupied squares.
+  std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
+
   bool accepte(Entier s) {
     poser_coup(s);
     if (!rapide_) return test_echec(partie_, static_cast<Entier>(-trait_)) == FAUX;
-    if (!contexte_.en_echec) return clouage_ == AUCUNE_DIRECTION || TABLES.direction[contexte_.roi][s] == clouage_;
     const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, contexte_.roi, attaquants_echec(static_cast<Entier>(-trait_), trait_));
+    return !case_attaquee(plateau_, occupees_apres(s), contexte_.roi,
+                          attaquants_echec(static_cast<Entier>(-trait_), trait_));
   }
 
   bool accepte_roi(Entier s) {
@@ -88,7 +90,7 @@ class Generateur {
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s.
     const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, s, {static_cast<Entier>(-trait_), -1, 7, true});
+    return !case_attaquee(plateau_, occupees_apres(s), s, {static_cast<Entier>(-trait_), -1, 7, true});
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
@@ -97,42 +99,36 @@ class Generateur {
     return test_echec_sans(partie_, static_cast<Entier>(-trait_), prise) == FAUX;
   }
 
-  void marquer(Entier s) {
-    const std::uint64_t bit = std::uint64_t{1} << s;
-    if ((cibles_.marquees & bit) != 0) return;
-    cibles_.marquees |= bit;
-    cibles_.cases[cibles_.nombre++] = s;
+  // Candidates of a piece that is not the king, none holding a piece of trait. Out of check, on
+  // the fast path, the pin alone decides, for all of them at once.
+  void essayer(std::uint64_t candidates) {
+    if (candidates == 0) return;
+    if (rapide_ && !contexte_.en_echec) {
+      poser_coup(static_cast<Entier>(63 - std::countl_zero(candidates)));
+      marquees_ |= candidates & permises_;
+      return;
+    }
+    for (const Entier s : CasesDuMasque{candidates}) {
+      if (accepte(s)) marquees_ |= masque(s);
+    }
   }
 
-  void essayer(Entier s) {
-    if (accepte(s)) marquer(s);
-  }
-
+  // Each ray up to and with its first piece.
   void rayons(int premiere, int fin) {
+    std::uint64_t atteintes = 0;
     for (int d = premiere; d < fin; ++d) {
-      int s = pos_;
-      for (int i = 0; i < TABLES.longueur[pos_][d]; ++i) {
-        s += pas(d);
-        if (libre(static_cast<Entier>(s))) essayer(static_cast<Entier>(s));
-        if (plateau_[s] != 0) break;
-      }
+      const std::uint64_t rayon = TABLES.rayon[pos_][d];
+      const std::uint64_t bloqueurs = rayon & occupees_;
+      atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
     }
-  }
-
-  void cavalier() {
-    for (int j = 0; j < TABLES.nombre_sauts[pos_]; ++j) {
-      const Entier s = TABLES.saut[pos_][j];
-      if (libre(s)) essayer(s);
-    }
+    essayer(atteintes & ~contexte_.pieces);
   }
 
   void roi() {
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (!sur_plateau(x_ + dx, y_ + dy)) continue;
-        const Entier s = position(static_cast<Entier>(x_ + dx), static_cast<Entier>(y_ + dy));
-        if (libre(s) && accepte_roi(s)) marquer(s);
-      }
+    for (int d = 0; d < 8; ++d) {
+      if (TABLES.rayon[pos_][d] == 0) continue;
+      const Entier s = static_cast<Entier>(pos_ + pas(d));
+      if (signe(plateau_[s]) != trait_ && accepte_roi(s)) marquees_ |= masque(s);
     }
     // Only from the home square: a damaged file may claim a right the position cannot have.
     if (partie_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
@@ -148,16 +144,20 @@ class Generateur {
     if (plateau_[s1] != 0 || !accepte_roi(s1)) return;
     if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
     if (distance_coin == 4 && plateau_[case_a(3)] != 0) return;
-    marquer(s2);
+    marquees_ |= masque(s2);
   }
 
   void pion() {
     if (y_ == 0) return;  // a damaged file: no square ahead of a pawn on the far row
     const Entier devant = position(x_, static_cast<Entier>(y_ - 1));
-    if (plateau_[devant] == 0) essayer(devant);
-    if (x_ >= 1 && adverse(static_cast<Entier>(devant - 1))) essayer(static_cast<Entier>(devant - 1));
-    if (x_ <= 6 && adverse(static_cast<Entier>(devant + 1))) essayer(static_cast<Entier>(devant + 1));
-    if (y_ == 6 && plateau_[position(x_, 5)] == 0 && plateau_[position(x_, 4)] == 0) essayer(position(x_, 4));
+    std::uint64_t candidates = 0;
+    if (plateau_[devant] == 0) candidates |= masque(devant);
+    if (x_ >= 1 && adverse(static_cast<Entier>(devant - 1))) candidates |= masque(devant - 1);
+    if (x_ <= 6 && adverse(static_cast<Entier>(devant + 1))) candidates |= masque(devant + 1);
+    if (y_ == 6 && plateau_[position(x_, 5)] == 0 && plateau_[position(x_, 4)] == 0) {
+      candidates |= masque(position(x_, 4));
+    }
+    essayer(candidates);
     if (pos_ == partie_.en_passant[1] && x_ <= 6) en_passant(1);
     if (pos_ == partie_.en_passant[2] && x_ >= 1) en_passant(-1);
   }
@@ -168,7 +168,7 @@ class Generateur {
     const Entier s = position(static_cast<Entier>(x_ + dx), static_cast<Entier>(y_ - 1));
     const Entier prise = position(static_cast<Entier>(x_ + dx), y_);
     if (plateau_[s] != 0 || plateau_[prise] != -PION * trait_) return;
-    if (accepte_en_passant(s, prise)) marquer(s);
+    if (accepte_en_passant(s, prise)) marquees_ |= masque(s);
   }
 
   Partie& partie_;
@@ -177,40 +177,80 @@ class Generateur {
   const Entier pos_;
   const Entier x_, y_;
   const ContexteTrait& contexte_;
-  Cibles& cibles_;
+  const std::uint64_t occupees_;
   bool rapide_ = false;
-  int clouage_ = AUCUNE_DIRECTION;
+  std::uint64_t permises_ = TOUTES_LES_CASES;
+  std::uint64_t marquees_ = 0;
 };
+
+// Bit s goes to bit 63 - s: a mask of one side's view in the other's. Rows are bytes.
+constexpr std::uint64_t tourner_masque(std::uint64_t m) {
+  m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
+  m = (m >> 2 & 0x3333333333333333) | (m & 0x3333333333333333) << 2;
+  m = (m >> 4 & 0x0F0F0F0F0F0F0F0F) | (m & 0x0F0F0F0F0F0F0F0F) << 4;
+  m = (m >> 8 & 0x00FF00FF00FF00FF) | (m & 0x00FF00FF00FF00FF) << 8;
+  m = (m >> 16 & 0x0000FFFF0000FFFF) | (m & 0x0000FFFF0000FFFF) << 16;
+  return m >> 32 | m << 32;
+}
+
+// The masks of row y read again from the board.
+void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
+  const std::uint64_t rangee = std::uint64_t{0xFF} << 8 * y;
+  contexte.pieces &= ~rangee;
+  contexte.adverses &= ~rangee;
+  contexte.rois &= ~rangee;
+  contexte.rois_adverses &= ~rangee;
+  for (int k = 8 * y; k < 8 * y + 8; ++k) {
+    const int relative = partie.plateau[k] * partie.trait;  // positive for a piece of trait
+    contexte.pieces |= std::uint64_t{relative > 0} << k;
+    contexte.adverses |= std::uint64_t{relative < 0} << k;
+    contexte.rois |= std::uint64_t{relative == ROI} << k;
+    contexte.rois_adverses |= std::uint64_t{relative == -ROI} << k;
+  }
+}
+
+// What the masks say of trait's king.
+void completer(ContexteTrait& contexte, const Partie& partie) {
+  const Attaquants adverses = attaquants_echec(static_cast<Entier>(-partie.trait), partie.trait);
+  const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+  contexte.roi = -1;
+  contexte.en_echec = false;
+  for (const Entier k : CasesDuMasque{contexte.rois}) {
+    contexte.roi = k;
+    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, k, adverses);
+  }
+  contexte.roi_unique = std::has_single_bit(contexte.rois);
+}
 
 }  // namespace
 
 ContexteTrait contexte_trait(const Partie& partie) {
   ContexteTrait contexte;
-  int rois = 0;
-  const Attaquants adverses = attaquants_echec(static_cast<Entier>(-partie.trait), partie.trait);
-  for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] != partie.trait * ROI) continue;
-    contexte.roi = k;
-    ++rois;
-    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, k, adverses);
-  }
-  contexte.roi_unique = rois == 1;
+  for (int y = 0; y < 8; ++y) lire_rangee(contexte, partie, y);
+  completer(contexte, partie);
   return contexte;
 }
 
-void etoile_dans(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte, Cibles& cibles) {
-  cibles.nombre = 0;
-  cibles.marquees = 0;
-  Generateur(partie, z, pos, contexte, cibles).generer(valeur_absolue(z));
+ContexteTrait contexte_apres(const ContexteTrait& avant, const Partie& partie, Entier depart, Entier arrivee) {
+  ContexteTrait contexte;
+  contexte.pieces = tourner_masque(avant.adverses);
+  contexte.adverses = tourner_masque(avant.pieces);
+  contexte.rois = tourner_masque(avant.rois_adverses);
+  contexte.rois_adverses = tourner_masque(avant.rois);
+  lire_rangee(contexte, partie, 7 - zj(depart));
+  if (zj(arrivee) != zj(depart)) lire_rangee(contexte, partie, 7 - zj(arrivee));
+  completer(contexte, partie);
+  return contexte;
+}
+
+std::uint64_t etoile_dans(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(partie, z, pos, contexte).generer(valeur_absolue(z));
 }
 
 bool a_un_coup_legal(Partie& partie) {
   const ContexteTrait contexte = contexte_trait(partie);
-  Cibles cibles;
-  for (Entier p = 0; p < 64; ++p) {
-    if (signe(partie.plateau[p]) != partie.trait) continue;
-    etoile_dans(partie, partie.plateau[p], p, contexte, cibles);
-    if (cibles.nombre > 0) return true;
+  for (const Entier p : CasesDuMasque{contexte.pieces}) {
+    if (etoile_dans(partie, partie.plateau[p], p, contexte) != 0) return true;
   }
   return false;
 }
@@ -220,9 +260,8 @@ bool a_un_coup_legal(Partie& partie) {
 void effacer_cibles_possible(Partie& partie) { partie.cible_possible.fill(FAUX); }
 
 void etoile(Partie& partie, Entier z, Entier pos) {
-  regles::Cibles cibles;
-  regles::etoile_dans(partie, z, pos, regles::contexte_trait(partie), cibles);
-  for (int s = 0; s < 64; ++s) partie.cible_possible[s] = (cibles.marquees >> s & 1) != 0 ? VRAI : FAUX;
+  const std::uint64_t marquees = regles::etoile_dans(partie, z, pos, regles::contexte_trait(partie));
+  for (int s = 0; s < 64; ++s) partie.cible_possible[s] = (marquees >> s & 1) != 0 ? VRAI : FAUX;
 }
 
 }  // namespace pionvert

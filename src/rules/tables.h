@@ -1,8 +1,10 @@
 #pragma once
-// Geometry the rules walk again and again, worked out once: the squares to the edge in each
-// direction, the knight's jump squares and the line joining two squares.
+// Geometry the rules walk again and again, worked out once: the squares from each square to the
+// edge in each direction, the knight's jump squares and the line joining two squares. Sets of
+// squares are 64-bit masks, bit s for square s.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "game/partie.h"
@@ -21,10 +23,32 @@ inline constexpr int AUCUNE_DIRECTION = -1;
 constexpr bool est_diagonale(int direction) { return direction < 4; }
 constexpr int pas(int direction) { return DIRECTIONS[direction].dx + 8 * DIRECTIONS[direction].dy; }
 
+constexpr std::uint64_t masque(int s) { return std::uint64_t{1} << s; }
+
+// Of the squares on one ray in direction d, the nearest to the ray's start (not 0).
+constexpr int plus_proche(std::uint64_t cases, int direction) {
+  return pas(direction) > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
+}
+
+// The squares of a mask in increasing order: for (Entier s : CasesDuMasque{m}).
+struct CasesDuMasque {
+  struct Iterateur {
+    std::uint64_t reste;
+    Entier operator*() const { return static_cast<Entier>(std::countr_zero(reste)); }
+    Iterateur& operator++() {
+      reste &= reste - 1;
+      return *this;
+    }
+    bool operator!=(const Iterateur& autre) const { return reste != autre.reste; }
+  };
+  std::uint64_t masque;
+  Iterateur begin() const { return {masque}; }
+  Iterateur end() const { return {0}; }
+};
+
 struct Tables {
-  std::array<std::array<std::int8_t, 8>, 64> longueur{};  // squares before the edge, per direction
-  std::array<std::array<std::int8_t, 8>, 64> saut{};      // knight jump squares, in the knight table's order
-  std::array<std::int8_t, 64> nombre_sauts{};
+  std::array<std::array<std::uint64_t, 8>, 64> rayon{};     // from a to the edge, a excluded, per direction
+  std::array<std::uint64_t, 64> sauts{};                    // the knight's jump squares
   std::array<std::array<std::int8_t, 64>, 64> direction{};  // direction from a to b on one line, or none
 };
 
@@ -34,18 +58,15 @@ constexpr Tables construire_tables() {
     const int x = a % 8, y = a / 8;
     t.direction[a].fill(AUCUNE_DIRECTION);
     for (int d = 0; d < 8; ++d) {
-      int n = 0;
       for (int cx = x + DIRECTIONS[d].dx, cy = y + DIRECTIONS[d].dy; cx >= 0 && cx <= 7 && cy >= 0 && cy <= 7;
            cx += DIRECTIONS[d].dx, cy += DIRECTIONS[d].dy) {
-        ++n;
+        t.rayon[a][d] |= masque(cx + 8 * cy);
         t.direction[a][cx + 8 * cy] = static_cast<std::int8_t>(d);
       }
-      t.longueur[a][d] = static_cast<std::int8_t>(n);
     }
     for (int j = 1; j <= 8; ++j) {
       const int cx = x + Partie::saut_cavalier_x[j], cy = y + Partie::saut_cavalier_y[j];
-      if (cx >= 0 && cx <= 7 && cy >= 0 && cy <= 7)
-        t.saut[a][t.nombre_sauts[a]++] = static_cast<std::int8_t>(cx + 8 * cy);
+      if (cx >= 0 && cx <= 7 && cy >= 0 && cy <= 7) t.sauts[a] |= masque(cx + 8 * cy);
     }
   }
   return t;

@@ -19,14 +19,13 @@ namespace {
 // piece than the one asked for) mark the same squares as the path from the king outward.
 void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom) {
   const regles::ContexteTrait depuis_le_roi = regles::contexte_trait(partie);
-  const regles::ContexteTrait sans_roi_unique{};
-  regles::Cibles cibles;
+  regles::ContexteTrait sans_roi_unique = depuis_le_roi;
+  sans_roi_unique.roi_unique = false;
   for (Entier depart = 0; depart < 64; ++depart) {
     if (signe(partie.plateau[depart]) != partie.trait) continue;
-    regles::etoile_dans(partie, partie.plateau[depart], depart, sans_roi_unique, cibles);
-    const auto completes = cibles.marquees;
-    regles::etoile_dans(partie, partie.plateau[depart], depart, depuis_le_roi, cibles);
-    ASSERT_EQ(completes, cibles.marquees) << nom << ", case " << depart << ", " << ecrire_fen(partie);
+    const std::uint64_t completes = regles::etoile_dans(partie, partie.plateau[depart], depart, sans_roi_unique);
+    ASSERT_EQ(completes, regles::etoile_dans(partie, partie.plateau[depart], depart, depuis_le_roi))
+        << nom << ", case " << depart << ", " << ecrire_fen(partie);
   }
   if (profondeur == 0) return;
   for (const Coup& coup : coups_legaux(partie)) {
