@@ -9,6 +9,12 @@
 
 namespace pionvert {
 namespace regles {
+namespace {
+
+// The number of king steps from a to b, two squares on one line.
+int distance(int a, int b) { return std::max(std::abs(a % 8 - b % 8), std::abs(a / 8 - b / 8)); }
+
+}  // namespace
 
 std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
   std::uint64_t occupees = 0;
@@ -19,15 +25,17 @@ std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, Entier cible,
                    const Attaquants& attaquants) {
   const Entier camp = attaquants.camp;
+  const Entier dame = static_cast<Entier>(camp * DAME), roi = static_cast<Entier>(camp * ROI);
   for (int d = 0; d < 8; ++d) {
     const std::uint64_t bloqueurs = TABLES.rayon[cible][d] & occupees;
     if (bloqueurs == 0) continue;
     const int s = plus_proche(bloqueurs, d);
     const Entier piece = plateau[s];
-    const int distance = std::max(std::abs(zi(cible) - s % 8), std::abs(zj(cible) - s / 8));
-    const Entier glisseur = static_cast<Entier>(camp * (est_diagonale(d) ? FOU : TOUR));
-    if ((piece == glisseur || piece == camp * DAME) && distance <= attaquants.portee) return true;
-    if (attaquants.avec_roi && piece == camp * ROI && distance == 1) return true;
+    if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
+      if (attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) return true;
+    } else if (piece == roi && attaquants.avec_roi && s == cible + pas(d)) {
+      return true;
+    }
   }
   for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & occupees}) {
     if (plateau[s] == camp * CAVALIER) return true;

@@ -31,7 +31,10 @@ class Generateur {
         contexte_(contexte),
         occupees_(contexte.pieces | contexte.adverses) {
     rapide_ = contexte.roi_unique && plateau_[pos] == trait_ * valeur_absolue(z);
-    if (rapide_ && valeur_absolue(z) != ROI && !contexte.en_echec) permises_ = hors_clouage();
+    // Out of check, a pinned piece keeps to the line from its king through pos.
+    if (rapide_ && valeur_absolue(z) != ROI && (contexte.clouees & masque(pos)) != 0) {
+      permises_ = TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][pos]];
+    }
   }
 
   std::uint64_t generer(Entier magnitude) {
@@ -49,21 +52,6 @@ class Generateur {
 
  private:
   bool adverse(Entier s) const { return signe(plateau_[s]) == -trait_; }
-
-  // The squares the piece on pos may reach without uncovering its king: all of them, or the
-  // line from the king through pos when the piece is pinned on it.
-  std::uint64_t hors_clouage() const {
-    const Entier roi = contexte_.roi;
-    const int d = TABLES.direction[roi][pos_];
-    if (d == AUCUNE_DIRECTION) return TOUTES_LES_CASES;
-    const std::uint64_t ligne = TABLES.rayon[roi][d];
-    if (plus_proche(ligne & occupees_, d) != pos_) return TOUTES_LES_CASES;
-    const std::uint64_t au_dela = TABLES.rayon[pos_][d] & occupees_;
-    if (au_dela == 0) return TOUTES_LES_CASES;
-    const Entier piece = plateau_[plus_proche(au_dela, d)];
-    const Entier glisseur = static_cast<Entier>(-trait_ * (est_diagonale(d) ? FOU : TOUR));
-    return piece == glisseur || piece == -trait_ * DAME ? ligne : TOUTES_LES_CASES;
-  }
 
   void poser_coup(Entier s) {
     partie_.case_depart = pos_;
@@ -195,18 +183,38 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
 
 // The masks of row y read again from the board.
 void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
-  const std::uint64_t rangee = std::uint64_t{0xFF} << 8 * y;
-  contexte.pieces &= ~rangee;
-  contexte.adverses &= ~rangee;
-  contexte.rois &= ~rangee;
-  contexte.rois_adverses &= ~rangee;
-  for (int k = 8 * y; k < 8 * y + 8; ++k) {
-    const int relative = partie.plateau[k] * partie.trait;  // positive for a piece of trait
-    contexte.pieces |= std::uint64_t{relative > 0} << k;
-    contexte.adverses |= std::uint64_t{relative < 0} << k;
-    contexte.rois |= std::uint64_t{relative == ROI} << k;
-    contexte.rois_adverses |= std::uint64_t{relative == -ROI} << k;
+  std::uint64_t pieces = 0, adverses = 0, rois = 0, rois_adverses = 0;
+  for (int x = 0; x < 8; ++x) {
+    const int relative = partie.plateau[8 * y + x] * partie.trait;  // positive for a piece of trait
+    pieces |= std::uint64_t{relative > 0} << x;
+    adverses |= std::uint64_t{relative < 0} << x;
+    rois |= std::uint64_t{relative == ROI} << x;
+    rois_adverses |= std::uint64_t{relative == -ROI} << x;
   }
+  const int decalage = 8 * y;
+  const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
+  contexte.pieces = (contexte.pieces & autres) | pieces << decalage;
+  contexte.adverses = (contexte.adverses & autres) | adverses << decalage;
+  contexte.rois = (contexte.rois & autres) | rois << decalage;
+  contexte.rois_adverses = (contexte.rois_adverses & autres) | rois_adverses << decalage;
+}
+
+// The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
+// with the opponent's queen, or rook or bishop as the line goes, next beyond it.
+std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Partie& partie) {
+  const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+  const Entier dame = static_cast<Entier>(-partie.trait * DAME);
+  std::uint64_t clouees = 0;
+  for (int d = 0; d < 8; ++d) {
+    const std::uint64_t ligne = TABLES.rayon[contexte.roi][d] & occupees;
+    if (ligne == 0) continue;
+    const int premiere = plus_proche(ligne, d);
+    const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
+    if ((contexte.pieces & masque(premiere)) == 0 || au_dela == 0) continue;
+    const Entier piece = partie.plateau[plus_proche(au_dela, d)];
+    if (piece == dame || piece == -partie.trait * (est_diagonale(d) ? FOU : TOUR)) clouees |= masque(premiere);
+  }
+  return clouees;
 }
 
 // What the masks say of trait's king.
@@ -220,6 +228,7 @@ void completer(ContexteTrait& contexte, const Partie& partie) {
     contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, k, adverses);
   }
   contexte.roi_unique = std::has_single_bit(contexte.rois);
+  contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, partie) : 0;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "rules/perft.h"
 
-#include <bit>
-
 #include "rules/commit.h"
 #include "rules/generateur.h"
 #include "rules/instantane.h"
@@ -19,7 +17,7 @@ std::uint64_t compter(Partie& partie, int profondeur, const regles::ContexteTrai
     partie.case_depart = depart;
     const bool promotion = est_promotion(partie);
     if (profondeur == 1) {
-      total += static_cast<std::uint64_t>(std::popcount(cibles)) * (promotion ? 4 : 1);
+      total += static_cast<std::uint64_t>(regles::nombre_de_cases(cibles)) * (promotion ? 4 : 1);
       continue;
     }
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {

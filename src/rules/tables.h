@@ -21,13 +21,28 @@ inline constexpr std::array<Direction, 8> DIRECTIONS{
 inline constexpr int AUCUNE_DIRECTION = -1;
 
 constexpr bool est_diagonale(int direction) { return direction < 4; }
-constexpr int pas(int direction) { return DIRECTIONS[direction].dx + 8 * DIRECTIONS[direction].dy; }
+
+// The change of square index of one step in each direction.
+inline constexpr std::array<int, 8> PAS = [] {
+  std::array<int, 8> pas{};
+  for (std::size_t d = 0; d < 8; ++d) pas[d] = DIRECTIONS[d].dx + 8 * DIRECTIONS[d].dy;
+  return pas;
+}();
+constexpr int pas(int direction) { return PAS[static_cast<std::size_t>(direction)]; }
 
 constexpr std::uint64_t masque(int s) { return std::uint64_t{1} << s; }
 
-// Of the squares on one ray in direction d, the nearest to the ray's start (not 0).
+// Of the squares (not none) on one ray in direction d, the nearest to the ray's start.
 constexpr int plus_proche(std::uint64_t cases, int direction) {
   return pas(direction) > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
+}
+
+// std::popcount is a library call on the x86-64 baseline, and perft counts every piece's moves.
+constexpr int nombre_de_cases(std::uint64_t m) {
+  m -= m >> 1 & 0x5555555555555555;
+  m = (m & 0x3333333333333333) + (m >> 2 & 0x3333333333333333);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<int>((m * 0x0101010101010101) >> 56);
 }
 
 // The squares of a mask in increasing order: for (Entier s : CasesDuMasque{m}).
