@@ -2,37 +2,22 @@
 
 #include "positions.h"
 #include "rules/commit.h"
+#include "rules/instantane.h"
 
 namespace pionvert::banc {
 namespace {
 
-// What a commit changes, put back between iterations so each one commits the same move.
-void remettre(Partie& partie, const Partie& avant) {
-  partie.plateau = avant.plateau;
-  partie.prises = avant.prises;
-  partie.nbprises = avant.nbprises;
-  partie.prise_faite = avant.prise_faite;
-  partie.etat = avant.etat;
-  partie.petit_roque_perdu = avant.petit_roque_perdu;
-  partie.grand_roque_perdu = avant.grand_roque_perdu;
-  partie.coup_petit_roque = avant.coup_petit_roque;
-  partie.coup_grand_roque = avant.coup_grand_roque;
-  partie.en_passant = avant.en_passant;
-  partie.case_depart = avant.case_depart;
-  partie.case_arrivee = avant.case_arrivee;
-}
-
 // One full commit: legality, board change, check test, notation, mate test.
-void valider(benchmark::State& etat, const char* nom, Entier depart, Entier arrivee) {
-  Partie partie = position_perft(nom);
+void valider(benchmark::State& etat, const char* fen, Entier depart, Entier arrivee) {
+  Partie partie = position_de(fen);
   partie.case_depart = depart;
   partie.case_arrivee = arrivee;
-  const Partie avant = partie;
+  const regles::Instantane avant(partie);  // put back so that each iteration commits the same move
   for (auto _ : etat) {
     const ResultatCoup resultat = valider_coup(partie, DAME);
     if (resultat.refus) etat.SkipWithError("coup refusé");
     benchmark::DoNotOptimize(resultat);
-    remettre(partie, avant);
+    avant.remettre(partie);
   }
 }
 

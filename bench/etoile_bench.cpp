@@ -8,7 +8,7 @@ namespace {
 
 // etoile as the window calls it, once for every piece of the side to move.
 void BM_EtoileChaquePieceMilieuDePartie(benchmark::State& etat) {
-  Partie partie = position_perft(MILIEU);
+  Partie partie = position_de(MILIEU);
   std::int64_t appels = 0;
   for (auto _ : etat) {
     for (Entier pos = 0; pos < 64; ++pos) {

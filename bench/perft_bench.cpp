@@ -7,8 +7,8 @@ namespace pionvert::banc {
 namespace {
 
 // Leaves per second: the counter adds every iteration's leaves and divides by the time.
-void perft_depuis(benchmark::State& etat, const char* nom, int profondeur) {
-  Partie partie = position_perft(nom);
+void perft_depuis(benchmark::State& etat, const char* fen, int profondeur) {
+  Partie partie = position_de(fen);
   std::uint64_t feuilles = 0;
   for (auto _ : etat) {
     const std::uint64_t n = perft(partie, profondeur);

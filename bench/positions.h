@@ -1,29 +1,25 @@
 #pragma once
-// The positions the benchmarks run on, loaded from the perft table like any game file.
+// The positions the benchmarks run on, read by the core's FEN reader.
 
 #include <stdexcept>
-#include <string>
 
-#include "../tests/core/donnees_perft.h"
-#include "game/lecture.h"
+#include "exchange/fen.h"
 
 namespace pionvert::banc {
 
-// The position named nom in tests/data/perft.txt; the initial one is "initiale".
-inline Partie position_perft(const std::string& nom) {
-  for (const auto& position : essai::lire_positions_perft()) {
-    if (position.nom != nom) continue;
-    Partie partie;
-    if (auto refus = lire_partie(position.fichier, partie)) throw std::runtime_error(refus->message);
-    return partie;
-  }
-  throw std::runtime_error("position absente du tableau perft : " + nom);
-}
+// The initial position and the second (Kiwipete) and third positions of the published perft
+// tables.
+inline constexpr const char* INITIALE = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr const char* DEUXIEME = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+inline constexpr const char* TROISIEME = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
+// A symmetrical middlegame, both sides castled, and the position before the scholar's mate.
+inline constexpr const char* MILIEU = "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 1";
+inline constexpr const char* BERGER = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 0 1";
 
-inline constexpr const char* INITIALE = "initiale";
-inline constexpr const char* DEUXIEME = "roques, clouages et promotions";
-inline constexpr const char* TROISIEME = "finale de tours et pions, en passant sous clouage";
-inline constexpr const char* MILIEU = "milieu de partie symetrique";
-inline constexpr const char* BERGER = "mat du berger en un coup";
+inline Partie position_de(const char* fen) {
+  Partie partie;
+  if (auto refus = lire_fen(fen, partie)) throw std::runtime_error(*refus);
+  return partie;
+}
 
 }  // namespace pionvert::banc
