@@ -1,5 +1,5 @@
 #pragma once
-// The perft positions of tests/data/perft.txt, for the tests and the benchmarks. Each block is
+// The perft positions of tests/data/perft.txt. Each block is
 // "== name", the counts from depth 1 up (those after "|" too long for every run), then the 14
 // lines of a game file.
 
