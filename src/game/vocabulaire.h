@@ -63,10 +63,10 @@ constexpr Entier magnitude_de_lettre(std::string_view lettres, char lettre) {
 // A square is column + 8 * row, row 0 at the top of the board as the side to move sees it; the
 // same square is 63 - i in the other side's view.
 
-// Row of n, with floor semantics: zj(-1) = -1.
-constexpr Entier zj(Entier n) { return static_cast<Entier>(n >= 0 ? n / 8 : -((7 - n) / 8)); }
+// Row of n, with floor semantics: zj(-1) = -1 (C++20 shifts a negative number arithmetically).
+constexpr Entier zj(Entier n) { return static_cast<Entier>(n >> 3); }
 // Column of n, with floor semantics for any input: zi(-1) = 7.
-constexpr Entier zi(Entier n) { return static_cast<Entier>(n - 8 * zj(n)); }
+constexpr Entier zi(Entier n) { return static_cast<Entier>(n & 7); }
 // Square of column x, row y; no range check, callers test the bounds first.
 constexpr Entier position(Entier x, Entier y) { return static_cast<Entier>(x + 8 * y); }
 // The same square seen from the other side.
