@@ -17,13 +17,15 @@ struct Attaquants {
   bool avec_roi;  // whether the attacking king counts, next to the square
 };
 
-// The squares of plateau that hold a piece, bit s for square s.
+// The squares of plateau that hold a piece, and those that hold a piece of side camp (bit s for
+// square s).
 std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau);
+std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp);
 
-// Whether a piece of attaquants.camp attacks cible, occupees being the squares of plateau that
-// hold a piece (the generator keeps them, the others ask cases_occupees). Jumps and rays never
-// wrap around an edge.
-bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, Entier cible,
+// Whether a piece of attaquants.camp attacks cible, occupees and depuis being the squares of
+// plateau that hold a piece and a piece of that side (the generator keeps them, the others ask
+// the two functions above). Jumps and rays never wrap around an edge.
+bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants);
 
 // The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's

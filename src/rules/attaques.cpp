@@ -22,14 +22,20 @@ std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
   return occupees;
 }
 
-bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, Entier cible,
+std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) {
+  std::uint64_t cases = 0;
+  for (int s = 0; s < 64; ++s) cases |= std::uint64_t{signe(plateau[s]) == camp} << s;
+  return cases;
+}
+
+bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants) {
   const Entier camp = attaquants.camp;
   const Entier dame = static_cast<Entier>(camp * DAME), roi = static_cast<Entier>(camp * ROI);
   for (int d = 0; d < 8; ++d) {
-    const std::uint64_t bloqueurs = TABLES.rayon[cible][d] & occupees;
-    if (bloqueurs == 0) continue;
-    const int s = plus_proche(bloqueurs, d);
+    const std::uint64_t rayon = TABLES.rayon[cible][d];
+    if ((rayon & depuis) == 0) continue;
+    const int s = plus_proche(rayon & occupees, d);
     const Entier piece = plateau[s];
     if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
       if (attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) return true;
@@ -37,7 +43,7 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees
       return true;
     }
   }
-  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & occupees}) {
+  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
     if (plateau[s] == camp * CAVALIER) return true;
   }
   const int x = zi(cible);
@@ -50,10 +56,10 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees
 Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
   const CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee, retiree);
   const Attaquants attaquants = attaquants_echec(cl, partie.trait);
-  const std::uint64_t occupees = cases_occupees(partie.plateau);
+  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, cl);
   const Entier roi = static_cast<Entier>(-cl * ROI);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == roi && case_attaquee(partie.plateau, occupees, k, attaquants)) return VRAI;
+    if (partie.plateau[k] == roi && case_attaquee(partie.plateau, occupees, depuis, k, attaquants)) return VRAI;
   }
   return FAUX;
 }
@@ -61,9 +67,9 @@ Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
 bool camp_en_echec(const Partie& partie, Entier camp) {
   const Entier adverse = static_cast<Entier>(-camp);
   const Attaquants attaquants{adverse, adverse == partie.trait ? 1 : -1, 7, true};
-  const std::uint64_t occupees = cases_occupees(partie.plateau);
+  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, adverse);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == camp * ROI && case_attaquee(partie.plateau, occupees, k, attaquants)) return true;
+    if (partie.plateau[k] == camp * ROI && case_attaquee(partie.plateau, occupees, depuis, k, attaquants)) return true;
   }
   return false;
 }
@@ -75,8 +81,10 @@ Entier test_echec(Partie& partie, Entier cl) { return regles::test_echec_sans(pa
 // Looks only up to six squares along the lines; the generator's test_echec covers the seventh.
 Entier test_roi(Partie& partie) {
   const regles::CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee);
-  const regles::Attaquants adverses{static_cast<Entier>(-partie.trait), -1, 6, true};
-  return regles::case_attaquee(partie.plateau, regles::cases_occupees(partie.plateau), partie.case_arrivee, adverses)
+  const regles::Attaquants adverses{adverse(partie.trait), -1, 6, true};
+  const auto& plateau = partie.plateau;
+  return regles::case_attaquee(plateau, regles::cases_occupees(plateau), regles::cases_du_camp(plateau, adverses.camp),
+                               partie.case_arrivee, adverses)
              ? VRAI
              : FAUX;
 }

@@ -58,14 +58,16 @@ class Generateur {
     partie_.case_arrivee = s;
   }
 
-  // The board as the trial move pos -> s leaves it, in the mask of occupied squares.
+  // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
+  // opponent's pieces.
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
+  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~masque(s); }
 
   bool accepte(Entier s) {
     poser_coup(s);
     if (!rapide_) return test_echec(partie_, static_cast<Entier>(-trait_)) == FAUX;
     const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, occupees_apres(s), contexte_.roi,
+    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), contexte_.roi,
                           attaquants_echec(static_cast<Entier>(-trait_), trait_));
   }
 
@@ -78,7 +80,8 @@ class Generateur {
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s.
     const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, occupees_apres(s), s, {static_cast<Entier>(-trait_), -1, 7, true});
+    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s,
+                          {static_cast<Entier>(-trait_), -1, 7, true});
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
@@ -225,7 +228,7 @@ void completer(ContexteTrait& contexte, const Partie& partie) {
   contexte.en_echec = false;
   for (const Entier k : CasesDuMasque{contexte.rois}) {
     contexte.roi = k;
-    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, k, adverses);
+    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, contexte.adverses, k, adverses);
   }
   contexte.roi_unique = std::has_single_bit(contexte.rois);
   contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, partie) : 0;
