@@ -186,20 +186,19 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
 
 // The masks of row y read again from the board.
 void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
-  std::uint64_t pieces = 0, adverses = 0, rois = 0, rois_adverses = 0;
+  std::uint64_t pieces = 0, adverses = 0, rois = 0;
   for (int x = 0; x < 8; ++x) {
-    const int relative = partie.plateau[8 * y + x] * partie.trait;  // positive for a piece of trait
+    const Entier piece = partie.plateau[8 * y + x];
+    const int relative = piece * partie.trait;  // positive for a piece of trait
     pieces |= std::uint64_t{relative > 0} << x;
     adverses |= std::uint64_t{relative < 0} << x;
-    rois |= std::uint64_t{relative == ROI} << x;
-    rois_adverses |= std::uint64_t{relative == -ROI} << x;
+    rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
   }
   const int decalage = 8 * y;
   const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
   contexte.pieces = (contexte.pieces & autres) | pieces << decalage;
   contexte.adverses = (contexte.adverses & autres) | adverses << decalage;
   contexte.rois = (contexte.rois & autres) | rois << decalage;
-  contexte.rois_adverses = (contexte.rois_adverses & autres) | rois_adverses << decalage;
 }
 
 // The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
@@ -226,11 +225,12 @@ void completer(ContexteTrait& contexte, const Partie& partie) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   contexte.roi = -1;
   contexte.en_echec = false;
-  for (const Entier k : CasesDuMasque{contexte.rois}) {
+  const std::uint64_t rois = contexte.rois & contexte.pieces;
+  for (const Entier k : CasesDuMasque{rois}) {
     contexte.roi = k;
     contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, contexte.adverses, k, adverses);
   }
-  contexte.roi_unique = std::has_single_bit(contexte.rois);
+  contexte.roi_unique = std::has_single_bit(rois);
   contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, partie) : 0;
 }
 
@@ -247,8 +247,7 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Partie& partie, E
   ContexteTrait contexte;
   contexte.pieces = tourner_masque(avant.adverses);
   contexte.adverses = tourner_masque(avant.pieces);
-  contexte.rois = tourner_masque(avant.rois_adverses);
-  contexte.rois_adverses = tourner_masque(avant.rois);
+  contexte.rois = tourner_masque(avant.rois);
   lire_rangee(contexte, partie, 7 - zj(depart));
   if (zj(arrivee) != zj(depart)) lire_rangee(contexte, partie, 7 - zj(arrivee));
   completer(contexte, partie);
