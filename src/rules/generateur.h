@@ -18,6 +18,7 @@ struct ContexteTrait {
   bool roi_unique = false;     // otherwise every candidate goes through the full attack tests
   bool en_echec = false;       // a king of trait attacked as test_echec sees it (kings never attack)
   std::uint64_t clouees = 0;   // the pieces pinned to that one king, when it is not attacked
+  bool operator==(const ContexteTrait&) const = default;
 };
 
 ContexteTrait contexte_trait(const Partie& partie);

@@ -16,9 +16,13 @@ namespace {
 
 // Every piece of the side to move, in every position profondeur half-moves down the tree: the
 // full attack tests (taken when a side has not exactly one king, or the square holds another
-// piece than the one asked for) mark the same squares as the path from the king outward.
-void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom) {
+// piece than the one asked for) mark the same squares as the path from the king outward. On the
+// way, the context carried down as perft carries it (only the rows of each move read again) is
+// the one read from the whole board.
+void comparer_les_chemins(Partie& partie, const regles::ContexteTrait& reporte, int profondeur,
+                          const std::string& nom) {
   const regles::ContexteTrait depuis_le_roi = regles::contexte_trait(partie);
+  ASSERT_EQ(reporte, depuis_le_roi) << nom << ", contexte reporté, " << ecrire_fen(partie);
   regles::ContexteTrait sans_roi_unique = depuis_le_roi;
   sans_roi_unique.roi_unique = false;
   for (Entier depart = 0; depart < 64; ++depart) {
@@ -34,8 +38,9 @@ void comparer_les_chemins(Partie& partie, int profondeur, const std::string& nom
     suivante.case_arrivee = coup.arrivee;
     jouer_sur_plateau(suivante, coup.promue);
     passer_trait(suivante);
-    suivante.etat = regles::contexte_trait(suivante).en_echec ? ETAT_ECHEC : ETAT_NORMAL;
-    comparer_les_chemins(suivante, profondeur - 1, nom);
+    const regles::ContexteTrait suivant = regles::contexte_apres(depuis_le_roi, suivante, coup.depart, coup.arrivee);
+    suivante.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+    comparer_les_chemins(suivante, suivant, profondeur - 1, nom);
   }
 }
 
@@ -43,7 +48,7 @@ TEST(Generateur, AttaquesCompletesEtCheminRapideSurLesPositionsPerft) {
   for (const auto& position : essai::lire_positions_perft()) {
     Partie partie;
     ASSERT_FALSE(lire_partie(position.fichier, partie)) << position.nom;
-    comparer_les_chemins(partie, 2, position.nom);
+    comparer_les_chemins(partie, regles::contexte_trait(partie), 2, position.nom);
   }
 }
 
@@ -54,7 +59,7 @@ TEST(Generateur, AttaquesCompletesEtCheminRapideRoisFaceAFace) {
                           "7k/5K2/6P1/8/8/8/8/8 b - -", "8/8/8/8/8/1k6/8/K1R5 w - -"}) {
     Partie partie;
     ASSERT_EQ(lire_fen(fen, partie), std::nullopt) << fen;
-    comparer_les_chemins(partie, 3, fen);
+    comparer_les_chemins(partie, regles::contexte_trait(partie), 3, fen);
   }
 }
 
