@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "exchange/conformite.h"
+#include "exchange/nulle.h"
 #include "game/vue.h"
 
 namespace pionvert::cli {
@@ -15,7 +17,10 @@ const Syntaxe syntaxe{
     "Montre la partie de FICHIER comme la voit le camp au trait, placé en bas :\n"
     "l'échiquier avec les lettres des colonnes et les chiffres des rangées de ce\n"
     "point de vue, le nom du joueur d'en haut au-dessus, celui du joueur au trait\n"
-    "au-dessous, l'état d'échec et la liste des coups joués.\n"
+    "au-dessous, l'état d'échec, le dernier coup, la nulle que permettent ou\n"
+    "imposent les règles (répétition, 50 ou 75 coups, matériel insuffisant) et la\n"
+    "liste des coups joués. Un fichier qui n'est pas ce que donnent ses coups est\n"
+    "montré avec ce qui diffère.\n"
     "\n"
     "Pièces (initiales françaises) : R roi, D dame, T tour, F fou, C cavalier,\n"
     "P pion ; majuscules pour les Blancs, minuscules pour les Noirs ; « . » case vide.\n"};
@@ -61,6 +66,17 @@ int commande_afficher(const Mots& mots) {
   for (const std::string& lettre : vue.lettres) std::cout << ' ' << lettre;
   std::cout << '\n' << couleur(partie.trait) << " : " << affichable(vue.nom_bas) << " (au trait)\n";
   if (!vue.texte_echec.empty()) std::cout << vue.texte_echec << '\n';
+  if (partie.nbcoups > 0) {
+    const auto dernier = static_cast<std::size_t>(partie.nbcoups);
+    std::cout << "Dernier coup : " << affichable(texte_numerote(dernier, partie.coups[dernier])) << '\n';
+  }
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  if (historique.historique) {
+    const Historique& h = *historique.historique;
+    for (const std::string& texte : textes_nulle(conditions_nulle(h, h.demi_coups.size()))) std::cout << texte << '\n';
+  } else {
+    std::cout << affichable(historique.ecart) << '\n';
+  }
   if (!vue.liste_coups.empty()) {
     std::cout << "Coups joués :\n";
     for (const std::string& ligne : vue.liste_coups) std::cout << affichable(ligne) << '\n';

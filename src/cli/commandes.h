@@ -16,5 +16,7 @@ int commande_jouer(const Mots& mots);
 int commande_nouvelle(const Mots& mots);
 int commande_perft(const Mots& mots);
 int commande_verifier(const Mots& mots);
+int commande_historique(const Mots& mots);
+int commande_nulle(const Mots& mots);
 
 }  // namespace pionvert::cli

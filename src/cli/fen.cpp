@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "exchange/conformite.h"
 
 namespace pionvert::cli {
 
@@ -15,8 +16,10 @@ const Syntaxe syntaxe{
     "\n"
     "Écrit la position de FICHIER en notation FEN : l'échiquier de la huitième à la\n"
     "première rangée, le camp au trait, les droits de roque du fichier, la case de\n"
-    "prise en passant quand le fichier en donne une, 0 pour le compteur des\n"
-    "cinquante coups et le numéro du coup tiré du nombre de demi-coups.\n"};
+    "prise en passant quand le fichier en donne une, le compteur des cinquante\n"
+    "coups (les demi-coups depuis la dernière prise ou le dernier coup de pion,\n"
+    "d'après les coups rejoués ; 0 quand le fichier n'est pas ce que donnent ses\n"
+    "coups) et le numéro du coup tiré du nombre de demi-coups.\n"};
 
 }  // namespace
 
@@ -26,7 +29,9 @@ int commande_fen(const Mots& mots) {
   if (!arguments) return sortie;
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
-  std::cout << ecrire_fen(partie) << '\n';
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  const int horloge = historique.historique ? historique.historique->finale().horloge : 0;
+  std::cout << ecrire_fen(partie, horloge) << '\n';
   return SORTIE_OK;
 }
 

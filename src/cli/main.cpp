@@ -27,6 +27,8 @@ constexpr Commande commandes[] = {
      commande_nouvelle},
     {"perft", "FICHIER N", "le nombre de positions à la profondeur N", commande_perft},
     {"verifier", "FICHIER", "si le fichier est bien ce que donnent ses coups", commande_verifier},
+    {"historique", "FICHIER", "chaque demi-coup : le coup, sa notation SAN, la position FEN", commande_historique},
+    {"nulle", "FICHIER", "les conditions de nulle réunies après le dernier demi-coup", commande_nulle},
 };
 
 void usage(std::ostream& sortie) {

@@ -76,7 +76,7 @@ void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::
 }  // namespace
 
 std::optional<std::string> ecart_avec_fichier(const Historique& historique, const Partie& partie) {
-  const Partie& rejouee = historique.position(historique.demi_coups.size()).partie;
+  const Partie& rejouee = historique.finale().partie;
   std::vector<std::string> ecarts;
   comparer_plateaux(rejouee, partie, ecarts);
   if (rejouee.trait != partie.trait)

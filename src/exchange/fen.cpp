@@ -141,9 +141,11 @@ std::optional<std::string> verifier_position(const Partie& partie) {
 
 }  // namespace
 
-std::string ecrire_fen(const Partie& partie) {
+std::string ecrire_fen(const Partie& partie) { return ecrire_fen(partie, 0); }
+
+std::string ecrire_fen(const Partie& partie, int horloge) {
   return placement(partie) + ' ' + (partie.trait == BLANC ? 'w' : 'b') + ' ' + roques(partie) + ' ' +
-         prise_en_passant(partie) + " 0 " + std::to_string(partie.nbcoups / 2 + 1);
+         prise_en_passant(partie) + ' ' + std::to_string(horloge) + ' ' + std::to_string(partie.nbcoups / 2 + 1);
 }
 
 std::optional<std::string> lire_position_fen(std::string_view fen, Partie& partie) {

@@ -13,6 +13,8 @@ namespace pionvert {
 // record, the en passant target when the record gives one, 0 for the halfmove clock and the
 // move number nbcoups / 2 + 1.
 std::string ecrire_fen(const Partie& partie);
+// The same with the halfmove clock, when the game's history gives it.
+std::string ecrire_fen(const Partie& partie, int horloge);
 
 // Reads placement, side, castling rights and en passant target (the last two may be left out,
 // as "-"), then the halfmove clock, which is not kept, and the move number, which sets nbcoups.

@@ -38,6 +38,8 @@ struct Historique {
 
   // The position after k half-moves, 0 being the start; k at most demi_coups.size().
   const PositionJouee& position(std::size_t k) const { return k == 0 ? depart : demi_coups[k - 1].apres; }
+  // The position after the last half-move.
+  const PositionJouee& finale() const { return position(demi_coups.size()); }
 };
 
 // Why the moves do not replay: the first line that does not (15 + i for half-move i), and why.

@@ -174,6 +174,9 @@ TEST_F(Afficher, LesNoirsEnEchecVoientLeurCote) {
             "  h g f e d c b a\n"
             "Noirs : Bob (au trait)\n"
             "Echec au roi!\n"
+            "Dernier coup : 1.Db4-d4+\n"
+            "Le fichier ne correspond pas à ses coups : ligne 15, le coup « Db4-d4+ » part d'une case où le camp "
+            "au trait n'a pas de pièce.\n"
             "Coups joués :\n"
             " Db4-d4+\n");
 }
@@ -182,12 +185,13 @@ TEST_F(Afficher, PartieMatee) {
   const Execution execution = lancer({"afficher", mat});
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
   const std::vector<std::string> texte = lignes(execution.sortie);
-  ASSERT_EQ(texte.size(), 17u);
+  ASSERT_EQ(texte.size(), 18u);
   EXPECT_EQ(texte[10], "Noirs : Bob (au trait)");
   EXPECT_EQ(texte[11], "Echec et mat!");
-  EXPECT_EQ(texte[12], "Coups joués :");
-  EXPECT_EQ(texte[13], "  e2-e4  /  e7-e5 ");
-  EXPECT_EQ(texte[16], " Dh5xf7#");
+  EXPECT_EQ(texte[12], "Dernier coup : 4.Dh5xf7#");
+  EXPECT_EQ(texte[13], "Coups joués :");
+  EXPECT_EQ(texte[14], "  e2-e4  /  e7-e5 ");
+  EXPECT_EQ(texte[17], " Dh5xf7#");
 }
 
 // The opponent's names and move texts cannot send control sequences to the terminal.
@@ -203,10 +207,13 @@ TEST_F(Afficher, CaracteresDeControleMontresCommeDesPointsDInterrogation) {
   const Execution execution = lancer({"afficher", fichier.string()});
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
   const std::vector<std::string> sorties = lignes(execution.sortie);
-  ASSERT_EQ(sorties.size(), 13u) << execution.sortie;
+  ASSERT_EQ(sorties.size(), 15u) << execution.sortie;
   EXPECT_EQ(sorties[0], "Blancs : Ali?]0;titre?ce");
   EXPECT_EQ(sorties[10], "Noirs : Bo?b? (au trait)");
-  EXPECT_EQ(sorties[12], "  e2-e4?");
+  EXPECT_EQ(sorties[11], "Dernier coup : 1.e2-e4?");
+  EXPECT_EQ(sorties[12].rfind("Le fichier ne correspond pas à ses coups : ligne 15, le coup «  e2-e4? »", 0), 0u)
+      << sorties[12];
+  EXPECT_EQ(sorties[14], "  e2-e4?");
 }
 
 // --- fen ----------------------------------------------------------------------------------------

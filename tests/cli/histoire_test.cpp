@@ -64,5 +64,70 @@ TEST_F(Historique, VerifierUnFichierIllisible) {
   EXPECT_NE(execution.erreurs.find("Ligne 5 : manquante"), std::string::npos) << execution.erreurs;
 }
 
+TEST_F(Historique, UneLigneParDemiCoup) {
+  const Execution execution = lancer({"historique", donnees("mat_du_berger.sch").string()});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie,
+            "1\t e2-e4 \te4\trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\n"
+            "2\t e7-e5 \te5\trnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\n"
+            "3\tFf1-c4 \tBc4\trnbqkbnr/pppp1ppp/8/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 2\n"
+            "4\tCb8-c6 \tNc6\tr1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR w KQkq - 2 3\n"
+            "5\tDd1-h5 \tQh5\tr1bqkbnr/pppp1ppp/2n5/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 3 3\n"
+            "6\tCg8-f6 \tNf6\tr1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4\n"
+            "7\tDh5xf7#\tQxf7#\tr1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4\n");
+  EXPECT_EQ(lancer({"historique", donnees("partie/Alice-Bob_0.sch").string()}).sortie, "");
+}
+
+// The knights go out and back twice: the start position is on the board for the third time.
+TEST_F(Historique, NulleParTripleRepetition) {
+  fs::path fichier = donnees("partie/Alice-Bob_0.sch");
+  const std::vector<std::string> va_et_vient{"Cg1-f3", "Cg8-f6", "Cf3-g1", "Cf6-g8"};
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const std::string& coup : va_et_vient) {
+      const Execution jeu = lancer({"jouer", fichier.string(), coup});
+      ASSERT_EQ(jeu.statut, 0) << jeu.erreurs;
+      fichier = jeu.sortie.substr(0, jeu.sortie.find('\n'));
+      if (tour == 0) {
+        EXPECT_EQ(lancer({"nulle", fichier.string()}).sortie, "");
+      }
+    }
+  }
+  const Execution nulle = lancer({"nulle", fichier.string()});
+  EXPECT_EQ(nulle.statut, 0) << nulle.erreurs;
+  EXPECT_EQ(nulle.sortie, "triple-repetition\n");
+  EXPECT_NE(lancer({"afficher", fichier.string()}).sortie.find("\nNulle possible : triple répétition\n"),
+            std::string::npos);
+  EXPECT_EQ(lancer({"fen", fichier.string()}).sortie, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 8 5\n");
+}
+
+struct CasIndisponible {
+  const char* nom;
+  std::vector<std::string> mots;
+};
+
+class HistoireIndisponible : public Historique, public ::testing::WithParamInterface<CasIndisponible> {};
+
+// A file that is not what its moves give has no history: the commands that need one refuse it.
+TEST_P(HistoireIndisponible, RefuseAvecCeQuiDiffere) {
+  std::vector<std::string> mots = GetParam().mots;
+  mots.push_back(donnees("cli/pat_mat.sch").string());
+  const Execution execution = lancer(mots);
+  EXPECT_EQ(execution.statut, 1);
+  EXPECT_EQ(execution.sortie, "");
+  EXPECT_EQ(execution.erreurs.rfind("pionvert-cli : Le fichier ne correspond pas à ses coups : en a8 : ", 0), 0u)
+      << execution.erreurs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commandes, HistoireIndisponible,
+                         ::testing::Values(CasIndisponible{"historique", {"historique"}},
+                                           CasIndisponible{"nulle", {"nulle"}}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Historique, FenSansHistoriqueGardeZero) {
+  const Execution execution = lancer({"fen", donnees("cli/pat_mat.sch").string()});
+  EXPECT_EQ(execution.statut, 0);
+  EXPECT_EQ(execution.sortie.substr(execution.sortie.size() - 5), " 0 1\n");
+}
+
 }  // namespace
 }  // namespace pionvert::test

@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Bob",
                     {{"e2-e4", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", " e2-e4 ", ""},
                      {"e7e5", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", " e7-e5 ", ""},
-                     {"Ff1-c4", "rnbqkbnr/pppp1ppp/8/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR b KQkq - 0 2", "Ff1-c4 ", ""},
-                     {"b8c6", "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR w KQkq - 0 3", "Cb8-c6 ", ""},
-                     {"d1h5", "r1bqkbnr/pppp1ppp/2n5/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 3", "Dd1-h5 ", ""},
-                     {"Cg8-f6", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 0 4", "Cg8-f6 ", ""},
+                     {"Ff1-c4", "rnbqkbnr/pppp1ppp/8/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 2", "Ff1-c4 ", ""},
+                     {"b8c6", "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR w KQkq - 2 3", "Cb8-c6 ", ""},
+                     {"d1h5", "r1bqkbnr/pppp1ppp/2n5/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 3 3", "Dd1-h5 ", ""},
+                     {"Cg8-f6", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4", "Cg8-f6 ", ""},
                      {"Dh5xf7#", "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", "Dh5xf7#",
                       "Echec et Mat!"}},
                     true},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"f2f3", "rnbqkbnr/pppppppp/8/8/8/5P2/PPPPP1PP/RNBQKBNR b KQkq - 0 1", " f2-f3 ", ""},
              {" e7-e5", "rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR w KQkq e6 0 2", " e7-e5 ", ""},
              {"g2-g4", "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2", " g2-g4 ", ""},
-             {"Dd8-h4", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 3", "Dd8-h4#", "Echec et Mat!"}},
+             {"Dd8-h4", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "Dd8-h4#", "Echec et Mat!"}},
             false}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -1,0 +1,38 @@
+// historique: every half-move of the game, replayed from the start.
+
+#include <iostream>
+
+#include "cli/commun.h"
+#include "exchange/fen.h"
+
+namespace pionvert::cli {
+
+namespace {
+
+const Syntaxe syntaxe{
+    "Usage : pionvert-cli historique FICHIER\n"
+    "\n"
+    "Rejoue les coups de FICHIER depuis la position de départ et écrit une ligne\n"
+    "par demi-coup, quatre champs séparés par des tabulations : le numéro du\n"
+    "demi-coup, le coup tel que l'écrit le fichier, le coup en notation algébrique\n"
+    "standard (SAN, lettres anglaises) et la position qui le suit en FEN. Un\n"
+    "fichier qui n'est pas ce que donnent ses coups est refusé avec ce qui diffère.\n"};
+
+}  // namespace
+
+int commande_historique(const Mots& mots) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  Partie partie;
+  const std::optional<Historique> historique = charger_historique(arguments->mots[0], partie);
+  if (!historique) return SORTIE_REFUS;
+  for (std::size_t k = 1; k <= historique->demi_coups.size(); ++k) {
+    const DemiCoupJoue& demi = historique->demi_coups[k - 1];
+    std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t' << ecrire_fen(demi.apres.partie, demi.apres.horloge)
+              << '\n';
+  }
+  return SORTIE_OK;
+}
+
+}  // namespace pionvert::cli
