@@ -29,8 +29,8 @@ int commande_historique(const Mots& mots) {
   if (!historique) return SORTIE_REFUS;
   for (std::size_t k = 1; k <= historique->demi_coups.size(); ++k) {
     const DemiCoupJoue& demi = historique->demi_coups[k - 1];
-    std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t' << ecrire_fen(demi.apres.partie, demi.apres.horloge)
-              << '\n';
+    std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t'
+              << ecrire_fen(demi.apres.partie, demi.apres.horloge) << '\n';
   }
   return SORTIE_OK;
 }

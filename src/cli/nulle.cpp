@@ -1,9 +1,10 @@
 // nulle: the draw conditions that hold after the last half-move.
 
+#include "exchange/nulle.h"
+
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/nulle.h"
 
 namespace pionvert::cli {
 
