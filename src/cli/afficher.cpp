@@ -29,22 +29,6 @@ char lettre_case(Entier piece) { return piece == 0 ? '.' : lettre_du_camp(LETTRE
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 
-// Names and move texts come from the opponent's file: their control characters (C0, DEL and
-// C1, the last two bytes in UTF-8) are shown as '?' so that they cannot drive the terminal.
-std::string affichable(const std::string& texte) {
-  std::string sortie;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const std::size_t controle = longueur_controle(texte, i);
-    if (controle == 0) {
-      sortie += texte[i];
-    } else {
-      sortie += '?';
-      i += controle - 1;
-    }
-  }
-  return sortie;
-}
-
 }  // namespace
 
 int commande_afficher(const Mots& mots) {

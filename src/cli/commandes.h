@@ -18,5 +18,6 @@ int commande_perft(const Mots& mots);
 int commande_verifier(const Mots& mots);
 int commande_historique(const Mots& mots);
 int commande_nulle(const Mots& mots);
+int commande_parties(const Mots& mots);
 
 }  // namespace pionvert::cli

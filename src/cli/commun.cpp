@@ -20,9 +20,10 @@ std::optional<Arguments> lire_arguments(const Mots& mots, const Syntaxe& syntaxe
     sortie = SORTIE_OK;
     return std::nullopt;
   }
-  if (arguments->mots.size() != syntaxe.nb_mots) {
+  const std::size_t nombre = arguments->mots.size();
+  if (nombre < syntaxe.nb_mots || (nombre > syntaxe.nb_mots && !syntaxe.au_moins)) {
     sortie =
-        mauvais_usage(arguments->mots.size() < syntaxe.nb_mots ? "argument manquant" : "argument en trop", syntaxe);
+        mauvais_usage(nombre < syntaxe.nb_mots ? "argument manquant" : "argument en trop", syntaxe);
     return std::nullopt;
   }
   return arguments;
@@ -52,6 +53,20 @@ std::optional<Historique> charger_historique(const std::string& chemin, Partie& 
   HistoriqueFichier historique = historique_du_fichier(partie);
   if (!historique.historique) refuser(historique.ecart);
   return std::move(historique.historique);
+}
+
+std::string affichable(const std::string& texte) {
+  std::string sortie;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const std::size_t controle = longueur_controle(texte, i);
+    if (controle == 0) {
+      sortie += texte[i];
+    } else {
+      sortie += '?';
+      i += controle - 1;
+    }
+  }
+  return sortie;
 }
 
 std::filesystem::path dossier_de_sortie(const Arguments& arguments) {

@@ -19,6 +19,7 @@ struct Syntaxe {
   std::size_t nb_mots = 1;
   std::set<std::string> options{};
   std::set<std::string> drapeaux{};
+  bool au_moins = false;  // nb_mots is the fewest words, not the exact count
 };
 
 // The words of one command. nullopt when the command ends here, with its exit status in
@@ -38,6 +39,10 @@ bool charger(const std::string& chemin, Partie& partie);
 // The game file and its replayed history; nullopt, the refusal or the difference printed, when
 // the file is refused or is not what its moves say.
 std::optional<Historique> charger_historique(const std::string& chemin, Partie& partie);
+
+// texte with its control characters (C0, DEL, C1) shown as '?': names, move texts and file
+// names come from other people's files and must not drive the terminal.
+std::string affichable(const std::string& texte);
 
 // --dossier when given, otherwise the default folder.
 std::filesystem::path dossier_de_sortie(const Arguments& arguments);

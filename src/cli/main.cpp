@@ -29,6 +29,7 @@ constexpr Commande commandes[] = {
     {"verifier", "FICHIER", "si le fichier est bien ce que donnent ses coups", commande_verifier},
     {"historique", "FICHIER", "chaque demi-coup : le coup, sa notation SAN, la position FEN", commande_historique},
     {"nulle", "FICHIER", "les conditions de nulle réunies après le dernier demi-coup", commande_nulle},
+    {"parties", "[--dossier DIR] [DOSSIER…]", "vos parties, d'abord celles où c'est à vous de jouer", commande_parties},
 };
 
 void usage(std::ostream& sortie) {

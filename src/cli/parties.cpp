@@ -1,0 +1,102 @@
+// parties: the player's games found in the game folder and in the folders given.
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+
+#include "cli/commun.h"
+#include "exchange/inventaire.h"
+
+namespace pionvert::cli {
+
+namespace {
+
+const Syntaxe syntaxe{
+    "Usage : pionvert-cli parties [--dossier DIR] [DOSSIER…]\n"
+    "\n"
+    "Liste les parties trouvées dans le dossier des parties et dans chaque DOSSIER\n"
+    "donné (celui des pièces jointes reçues, par exemple), sans leurs sous-dossiers :\n"
+    "une ligne par partie, les champs séparés par des tabulations, d'abord celles où\n"
+    "c'est à vous de jouer, puis de la plus récente à la plus ancienne.\n"
+    "\n"
+    "  Tour          à vous, à l'adversaire, ou finie\n"
+    "  Blancs, Noirs les deux joueurs\n"
+    "  Demi-coups    le nombre de demi-coups du fichier le plus récent\n"
+    "  Trait         le camp qui a le trait dans ce fichier\n"
+    "  Dernier coup  le dernier demi-coup joué, « aucun » au départ\n"
+    "  État          en cours, échec, mat ou pat\n"
+    "  Date          la date du fichier (AAAA-MM-JJ HH:MM, heure locale)\n"
+    "  Fichier       le fichier le plus récent de la partie, celui à ouvrir\n"
+    "\n"
+    "Les fichiers d'une même paire de joueurs appartiennent à la même partie quand\n"
+    "leurs coups sont le début des siens. C'est à vous de jouer quand le fichier le\n"
+    "plus récent vient de l'adversaire : les fichiers hors du dossier des parties\n"
+    "sont ceux reçus, ceux du dossier des parties ceux que vous avez écrits.\n"
+    "\n"
+    "Suivent, sous « Fichiers écartés : », les fichiers .sch, .mim et .txt qui ne\n"
+    "sont pas des parties (illisibles, abîmés, modèles), chacun avec sa raison.\n"
+    "\n"
+    "  --dossier DIR   le dossier des parties ; sinon PIONVERT_DOSSIER, sinon\n"
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    0,
+    {"dossier"},
+    {},
+    true};
+
+std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
+
+std::string tour(const PartieTrouvee& partie) {
+  if (partie.finie()) return "finie";
+  return partie.a_vous() ? "à vous" : "à l'adversaire";
+}
+
+// The move text without the blanks that pad it in the file.
+std::string dernier_coup(const PartieTrouvee& partie) {
+  if (partie.coups.empty()) return "aucun";
+  const std::string& texte = partie.coups.back();
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) return "aucun";
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+std::string date_locale(std::filesystem::file_time_type date) {
+  const std::time_t secondes =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
+  std::tm locale{};
+  if (localtime_r(&secondes, &locale) == nullptr) return "?";
+  char texte[32];
+  return std::strftime(texte, sizeof texte, "%Y-%m-%d %H:%M", &locale) > 0 ? texte : "?";
+}
+
+void ecrire_partie(const PartieTrouvee& partie) {
+  const FichierPartie& fichier = partie.plus_recent();
+  std::cout << tour(partie) << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR]) << '\t'
+            << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie)) << '\t'
+            << texte_etat(partie) << '\t' << date_locale(fichier.date) << '\t' << affichable(fichier.chemin.string())
+            << '\n';
+}
+
+}  // namespace
+
+int commande_parties(const Mots& mots) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  const std::vector<std::filesystem::path> autres(arguments->mots.begin(), arguments->mots.end());
+  const Inventaire inventaire = inventaire_parties(dossier_de_sortie(*arguments), autres);
+
+  if (inventaire.parties.empty()) {
+    std::cout << "Aucune partie trouvée.\n";
+  } else {
+    std::cout << "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n";
+    for (const PartieTrouvee& partie : inventaire.parties) ecrire_partie(partie);
+  }
+  if (!inventaire.ecartes.empty()) {
+    std::cout << "\nFichiers écartés :\n";
+    for (const FichierEcarte& ecarte : inventaire.ecartes)
+      std::cout << affichable(ecarte.chemin.string()) << '\t' << affichable(ecarte.raison) << '\n';
+  }
+  return SORTIE_OK;
+}
+
+}  // namespace pionvert::cli

@@ -1,0 +1,70 @@
+#pragma once
+// The player's games: every game file of the game folder and of other folders (received files
+// often stay in a downloads folder), grouped into games, and the two questions an opening asks.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/partie.h"
+
+namespace pionvert {
+
+// One game file found.
+struct FichierPartie {
+  std::filesystem::path chemin;  // the folder as given, joined with the file's name
+  std::filesystem::file_time_type date;
+  Entier nbcoups = 0;
+  Entier trait = BLANC;
+  bool recu = false;  // outside the game folder, where the program writes the player's own files
+};
+
+// One game: the files of one pair of names in the same colours whose half-moves are each a
+// beginning of the newest file's half-moves.
+struct PartieTrouvee {
+  ParCote<std::string> noms;
+  std::vector<std::string> coups;       // the newest file's half-move texts, in order
+  std::vector<FichierPartie> fichiers;  // newest first: most half-moves, then latest date
+  Entier etat = ETAT_NORMAL;            // the newest file's check state
+  // The player's side: the side to move of the newest received file, since the opponent sent
+  // it; with no received file, the other side of the newest one, which the player wrote.
+  Entier camp_joueur = BLANC;
+
+  const FichierPartie& plus_recent() const { return fichiers.front(); }
+  bool finie() const { return etat == ETAT_MAT || etat == ETAT_PAT; }
+  // The game waits for the player: not over, and his side is to move.
+  bool a_vous() const { return !finie() && plus_recent().trait == camp_joueur; }
+};
+
+// A file that holds no game, or a folder that could not be read, with the reason in French.
+struct FichierEcarte {
+  std::filesystem::path chemin;
+  std::string raison;
+};
+
+struct Inventaire {
+  std::vector<PartieTrouvee> parties;  // the games waiting for the player first, then newest first
+  std::vector<FichierEcarte> ecartes;  // in the order of their paths
+};
+
+// Reads every file of dossier_jeu and of autres (not their subfolders) that the file chooser
+// offers (*.sch, *.mim, *.txt in any case, hidden files apart). A file the reader refuses, and
+// a new-game template, is set apart with its reason; so is a folder that cannot be read. A
+// folder given twice is read once. Nothing is written.
+Inventaire inventaire_parties(const std::filesystem::path& dossier_jeu,
+                              const std::vector<std::filesystem::path>& autres);
+
+// The state of a game in a few words: "en cours", "échec", "mat" or "pat".
+std::string texte_etat(const PartieTrouvee& partie);
+
+// The newest file of the game of ouverte (the same names in the same colours, ouverte's
+// half-moves a beginning of its own) when it holds more half-moves than ouverte; nullopt
+// otherwise. Only ouverte's names and its nbcoups half-moves are read.
+std::optional<std::filesystem::path> fichier_plus_recent(const Inventaire& inventaire, const Partie& ouverte);
+
+// The player's answer to ouverte when he already wrote one: a file of the game folder with one
+// half-move more and ouverte's half-moves before it. nullopt otherwise.
+std::optional<std::filesystem::path> reponse_deja_ecrite(const Inventaire& inventaire, const Partie& ouverte);
+
+}  // namespace pionvert

@@ -1,0 +1,273 @@
+#include "exchange/inventaire.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "dossier_temporaire.h"
+#include "exchange/lecture_coup.h"
+#include "exemples.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+#include "rules/commit.h"
+
+namespace pionvert {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace exemples;
+
+// A file of the scene: a game played from the template (moves in UCI, separated by blanks), or
+// raw bytes under a name. Folders: "jeu" is the game folder, any other one holds received files.
+struct Fichier {
+  const char* dossier;
+  const char* blancs;  // the file's name when octets is set
+  const char* noirs;
+  const char* coups;
+  int minute;  // the file's date, in minutes after a fixed moment
+  const char* octets = nullptr;
+};
+
+// A game as the listing shows it: turn, names, count, side to move, last move, state, the
+// newest file (relative to the scene) and how many files the game has.
+std::string ligne(const PartieTrouvee& partie, const fs::path& racine) {
+  std::ostringstream texte;
+  texte << (partie.finie() ? "finie" : partie.a_vous() ? "à vous" : "à l'adversaire") << '|' << partie.noms[BLANC]
+        << '|' << partie.noms[NOIR] << '|' << partie.plus_recent().nbcoups << '|'
+        << (partie.plus_recent().trait == BLANC ? "Blancs" : "Noirs") << '|'
+        << (partie.coups.empty() ? "" : partie.coups.back()) << '|' << texte_etat(partie) << '|'
+        << partie.plus_recent().chemin.lexically_relative(racine).string() << '|' << partie.fichiers.size();
+  return texte.str();
+}
+
+std::string ligne(const FichierEcarte& ecarte, const fs::path& racine) {
+  return ecarte.chemin.lexically_relative(racine).string() + "|" + ecarte.raison;
+}
+
+const fs::file_time_type origine =
+    std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}));
+
+class Scene : public AvecDossier {
+ protected:
+  fs::path jeu() const { return racine() / "jeu"; }
+
+  fs::path poser(const Fichier& fichier) const {
+    const fs::path dossier = racine() / fichier.dossier;
+    fs::create_directories(dossier);
+    const fs::path chemin = fichier.octets != nullptr ? dossier / fichier.blancs : jouer(fichier, dossier);
+    if (fichier.octets != nullptr) std::ofstream(chemin, std::ios::binary) << fichier.octets;
+    fs::last_write_time(chemin, origine + std::chrono::minutes(fichier.minute));
+    return chemin;
+  }
+
+  void poser(const std::vector<Fichier>& fichiers) const {
+    for (const Fichier& fichier : fichiers) poser(fichier);
+  }
+
+  // Every half-move is written and read back, as the two players do; the last file lands in dossier.
+  fs::path jouer(const Fichier& fichier, const fs::path& dossier) const {
+    Partie partie;
+    EXPECT_EQ(lecture_fic_entree(modele(), partie), std::nullopt);
+    partie.noms[BLANC] = fichier.blancs;
+    partie.noms[NOIR] = fichier.noirs;
+    std::istringstream coups(fichier.coups);
+    std::vector<std::string> textes{std::istream_iterator<std::string>(coups), std::istream_iterator<std::string>()};
+    if (textes.empty()) return enregistrer(partie, dossier).chemin;
+    fs::path chemin;
+    for (std::size_t k = 0; k < textes.size(); ++k) {
+      std::string erreur;
+      const std::optional<Coup> coup = lire_coup(partie, textes[k], erreur);
+      EXPECT_TRUE(coup) << textes[k] << " : " << erreur;
+      if (!coup) return {};
+      partie.case_depart = coup->depart;
+      partie.case_arrivee = coup->arrivee;
+      EXPECT_FALSE(valider_coup(partie, coup->promue).refus) << textes[k];
+      const ResultatEnvoi envoi = envoyer(partie, k + 1 == textes.size() ? dossier : racine() / "brouillon");
+      EXPECT_TRUE(envoi.ok) << envoi.message;
+      chemin = envoi.chemin;
+      EXPECT_EQ(lecture_fic_entree(chemin, partie), std::nullopt);
+    }
+    return chemin;
+  }
+
+  Inventaire inventaire(const std::vector<std::string>& autres) const {
+    std::vector<fs::path> chemins;
+    for (const std::string& autre : autres) chemins.push_back(racine() / autre);
+    return inventaire_parties(jeu(), chemins);
+  }
+};
+
+// --- The listing ----------------------------------------------------------------------------
+
+struct CasInventaire {
+  const char* nom;
+  std::vector<Fichier> fichiers;
+  std::vector<std::string> autres;  // the folders given besides the game folder
+  std::vector<std::string> parties;
+  std::vector<std::string> ecartes;
+};
+
+void PrintTo(const CasInventaire& cas, std::ostream* os) { *os << cas.nom; }
+
+class Inventorier : public Scene, public testing::WithParamInterface<CasInventaire> {};
+
+TEST_P(Inventorier, Liste) {
+  poser(GetParam().fichiers);
+  const Inventaire trouve = inventaire(GetParam().autres);
+  std::vector<std::string> parties, ecartes;
+  for (const PartieTrouvee& partie : trouve.parties) parties.push_back(ligne(partie, racine()));
+  for (const FichierEcarte& ecarte : trouve.ecartes) ecartes.push_back(ligne(ecarte, racine()));
+  EXPECT_EQ(parties, GetParam().parties);
+  EXPECT_EQ(ecartes, GetParam().ecartes);
+}
+
+const char* const MAT_DU_BERGER = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dossiers, Inventorier,
+    testing::Values(
+        CasInventaire{"a_vous_avant_l_adversaire_meme_plus_ancienne",
+                      {{"jeu", "Alice", "Bob", "e2e4", 1},
+                       {"recus", "Alice", "Bob", "e2e4 e7e5", 2},
+                       {"recus", "Carla", "Denis", "d2d4", 3},
+                       {"jeu", "Carla", "Denis", "d2d4 d7d5", 4}},
+                      {"recus"},
+                      {"à vous|Alice|Bob|2|Blancs| e7-e5 |en cours|recus/Alice-Bob_2.sch|2",
+                       "à l'adversaire|Carla|Denis|2|Blancs| d7-d5 |en cours|jeu/Carla-Denis_2.sch|2"},
+                      {}},
+        CasInventaire{"les_plus_recentes_d_abord",
+                      {{"jeu", "Alice", "Bob", "e2e4", 5},
+                       {"jeu", "Carla", "Denis", "d2d4", 7},
+                       {"jeu", "Emile", "Fanny", "c2c4", 6}},
+                      {},
+                      {"à l'adversaire|Carla|Denis|1|Noirs| d2-d4 |en cours|jeu/Carla-Denis_1.sch|1",
+                       "à l'adversaire|Emile|Fanny|1|Noirs| c2-c4 |en cours|jeu/Emile-Fanny_1.sch|1",
+                       "à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
+                      {}},
+        // The second game's files took the first one's names up to _3; _5 and _7 are still the
+        // first game's, whose moves the second does not begin with.
+        CasInventaire{"une_paire_deux_parties",
+                      {{"jeu", "Alice", "Bob", "e2e4 e7e5 f1c4 b8c6 d1h5", 1},
+                       {"jeu", "Alice", "Bob", MAT_DU_BERGER, 2},
+                       {"jeu", "Alice", "Bob", "d2d4", 3},
+                       {"recus", "Alice", "Bob", "d2d4 d7d5", 4},
+                       {"jeu", "Alice", "Bob", "d2d4 d7d5 c2c4", 5}},
+                      {"recus"},
+                      {"à l'adversaire|Alice|Bob|3|Noirs| c2-c4 |en cours|jeu/Alice-Bob_3.sch|3",
+                       "finie|Alice|Bob|7|Noirs|Dh5xf7#|mat|jeu/Alice-Bob_7.sch|2"},
+                      {}},
+        CasInventaire{"couleurs_echangees_autre_partie",
+                      {{"recus", "Alice", "Bob", "e2e4", 1}, {"recus", "Bob", "Alice", "e2e4", 2}},
+                      {"recus"},
+                      {"à vous|Bob|Alice|1|Noirs| e2-e4 |en cours|recus/Bob-Alice_1.sch|1",
+                       "à vous|Alice|Bob|1|Noirs| e2-e4 |en cours|recus/Alice-Bob_1.sch|1"},
+                      {}},
+        CasInventaire{"echec_recu_puis_mat_recu",
+                      {{"recus", "Alice", "Bob", "e2e4 f7f5 d1h5", 1}, {"recus", "Carla", "Denis", MAT_DU_BERGER, 2}},
+                      {"recus"},
+                      {"à vous|Alice|Bob|3|Noirs|Dd1-h5+|échec|recus/Alice-Bob_3.sch|1",
+                       "finie|Carla|Denis|7|Noirs|Dh5xf7#|mat|recus/Carla-Denis_7.sch|1"},
+                      {}},
+        // The player took black and sent the template at once; then the opponent's answer.
+        CasInventaire{"nouvelle_partie_avec_les_noirs",
+                      {{"jeu", "Alice", "Bob", "", 1}, {"recus", "Carla", "Denis", "", 2}},
+                      {"recus"},
+                      {"à vous|Carla|Denis|0|Blancs||en cours|recus/Carla-Denis_0.sch|1",
+                       "à l'adversaire|Alice|Bob|0|Blancs||en cours|jeu/Alice-Bob_0.sch|1"},
+                      {}},
+        // The received file saved into the game folder too: the later copy is shown, still
+        // the player's turn since the copy outside says the opponent sent it.
+        CasInventaire{"recu_copie_dans_le_dossier_des_parties",
+                      {{"recus", "Alice", "Bob", "e2e4 e7e5", 1}, {"jeu", "Alice", "Bob", "e2e4 e7e5", 2}},
+                      {"recus"},
+                      {"à vous|Alice|Bob|2|Blancs| e7-e5 |en cours|jeu/Alice-Bob_2.sch|2"},
+                      {}},
+        CasInventaire{"fichiers_ecartes_avec_leur_raison",
+                      {{"jeu", "Alice", "Bob", "e2e4", 1},
+                       {"jeu", "Alice-Bob_3.sch", "", "", 2, "Alice\r\nBob\r\n"},
+                       {"jeu", "start.sch", "", "", 2, "Blancs\r\nNoirs\r\n"},
+                       {"recus", "notes.txt", "", "", 3, "Rendez-vous jeudi.\n"},
+                       {"recus", "photo.jpg", "", "", 3, "\xFF\xD8"},
+                       {"recus", ".cache.sch", "", "", 3, ""},
+                       {"recus", "vide.MIM", "", "", 3, ""}},
+                      {"recus"},
+                      {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
+                      {"jeu/Alice-Bob_3.sch|Ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
+                       "jeu/start.sch|Modèle de nouvelle partie.",
+                       "recus/notes.txt|Ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.",
+                       "recus/vide.MIM|Ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}},
+        // A folder given twice, or the game folder given again, is read once.
+        CasInventaire{"deux_dossiers_et_le_dossier_des_parties_redonne",
+                      {{"jeu", "Alice", "Bob", "e2e4", 1},
+                       {"recus", "Alice", "Bob", "e2e4 e7e5", 2},
+                       {"telechargements", "Carla", "Denis", "g1f3", 3}},
+                      {"recus", "jeu", "telechargements", "recus/."},
+                      {"à vous|Carla|Denis|1|Noirs|Cg1-f3 |en cours|telechargements/Carla-Denis_1.sch|1",
+                       "à vous|Alice|Bob|2|Blancs| e7-e5 |en cours|recus/Alice-Bob_2.sch|2"},
+                      {}},
+        CasInventaire{"dossier_introuvable",
+                      {{"jeu", "Alice", "Bob", "e2e4", 1}},
+                      {"absent"},
+                      {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
+                      {"absent|Impossible de lire le dossier : le chemin n'existe pas."}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// --- The two questions of an opening -----------------------------------------------------------
+
+struct CasOuverture {
+  const char* nom;
+  std::vector<Fichier> fichiers;
+  Fichier ouvert;
+  const char* plus_recent;  // relative to the scene, "" for none
+  const char* reponse;
+};
+
+void PrintTo(const CasOuverture& cas, std::ostream* os) { *os << cas.nom; }
+
+class Ouvrir : public Scene, public testing::WithParamInterface<CasOuverture> {};
+
+TEST_P(Ouvrir, PlusRecentEtReponse) {
+  poser(GetParam().fichiers);
+  const fs::path ouvert = poser(GetParam().ouvert);
+  Partie partie;
+  ASSERT_EQ(lecture_fic_entree(ouvert, partie), std::nullopt);
+  const Inventaire trouve = inventaire({ouvert.parent_path().filename().string()});
+  auto relatif = [&](const std::optional<fs::path>& chemin) {
+    return chemin ? chemin->lexically_relative(racine()).string() : "";
+  };
+  EXPECT_EQ(relatif(fichier_plus_recent(trouve, partie)), GetParam().plus_recent);
+  EXPECT_EQ(relatif(reponse_deja_ecrite(trouve, partie)), GetParam().reponse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, Ouvrir,
+    testing::Values(
+        CasOuverture{"rien_d_autre", {}, {"recus", "Alice", "Bob", "e2e4 e7e5", 1}, "", ""},
+        CasOuverture{"deja_repondu",
+                     {{"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                     "jeu/Alice-Bob_3.sch",
+                     "jeu/Alice-Bob_3.sch"},
+        CasOuverture{"plus_recent_dans_le_meme_dossier",
+                     {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3 b8c6", 2}, {"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                     "recus/Alice-Bob_4.sch",
+                     "jeu/Alice-Bob_3.sch"},
+        // The answer of another game, or of the same moves in other colours, is no answer.
+        CasOuverture{"autre_partie_meme_nom_de_fichier",
+                     {{"jeu", "Alice", "Bob", "d2d4 d7d5 c2c4", 2}, {"jeu", "Bob", "Alice", "e2e4 e7e5 g1f3", 2}},
+                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                     "",
+                     ""},
+        // An answer outside the game folder is not one the player wrote.
+        CasOuverture{"suivant_hors_du_dossier_des_parties",
+                     {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                     "recus/Alice-Bob_3.sch",
+                     ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace pionvert
