@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "exchange/inventaire.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+#include "rules/coups.h"
+#include "rules/commit.h"
+
+namespace pionvert::banc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FICHIERS = 1000;
+constexpr int DEMI_COUPS = 40;
+
+// A player's folders after a season of games: games of 40 half-moves between 25 pairs, each
+// half-move a file, the player's own in the game folder and the opponent's in the downloads.
+class Saison {
+ public:
+  Saison() : racine_(fs::temp_directory_path() / ("pionvert_bench_" + std::to_string(std::random_device{}()))) {
+    int fichiers = 0;
+    for (int paire = 0; fichiers < FICHIERS; ++paire) fichiers += jouer_partie(paire, FICHIERS - fichiers);
+  }
+  ~Saison() {
+    std::error_code ignore;
+    fs::remove_all(racine_, ignore);
+  }
+  fs::path jeu() const { return racine_ / "jeu"; }
+  fs::path recus() const { return racine_ / "recus"; }
+
+ private:
+  // Plays at most reste half-moves, each chosen among the legal ones by a formula so that no
+  // two games are alike; the player has white. Returns the number of files written.
+  int jouer_partie(int paire, int reste) const {
+    Partie partie;
+    if (lecture_fic_entree(fs::path(PIONVERT_DONNEES_TEST) / ".." / ".." / "assets" / "start.sch", partie)) return 0;
+    partie.noms[BLANC] = "Joueur";
+    partie.noms[NOIR] = "Adversaire" + std::to_string(paire);
+    int ecrits = 0;
+    for (int k = 1; k <= DEMI_COUPS && ecrits < reste; ++k) {
+      const std::vector<Coup> coups = coups_legaux(partie);
+      if (coups.empty()) break;
+      const Coup& coup = coups[static_cast<std::size_t>(paire * 7 + k * 13) % coups.size()];
+      partie.case_depart = coup.depart;
+      partie.case_arrivee = coup.arrivee;
+      if (valider_coup(partie, coup.promue == 0 ? DAME : coup.promue).refus) break;
+      const ResultatEnvoi envoi = envoyer(partie, k % 2 == 1 ? jeu() : recus());
+      if (!envoi.ok || lecture_fic_entree(envoi.chemin, partie)) break;
+      ++ecrits;
+    }
+    return ecrits;
+  }
+
+  fs::path racine_;
+};
+
+// The listing of «Mes parties» over 1,000 files in two folders: every file read and checked,
+// grouped into games and sorted. The goal is under 200 ms.
+void BM_InventaireMilleFichiers(benchmark::State& etat) {
+  static const Saison saison;
+  for (auto _ : etat) {
+    const Inventaire inventaire = inventaire_parties(saison.jeu(), {saison.recus()});
+    if (inventaire.parties.empty() || !inventaire.ecartes.empty()) etat.SkipWithError("inventaire inattendu");
+    benchmark::DoNotOptimize(inventaire);
+  }
+}
+
+BENCHMARK(BM_InventaireMilleFichiers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pionvert::banc

@@ -1,0 +1,91 @@
+// pionvert-cli parties: the listing of a scene of folders, as the player reads it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "outil_cli.h"
+
+namespace pionvert::test {
+namespace {
+
+class Parties : public DossierTemporaire {
+ protected:
+  // Copies the fixture into the folder of the scene (relative to the tool's current folder),
+  // dated minute minutes after a fixed moment.
+  void poser(const std::string& dossier, const std::string& nom, const fs::path& fixture, int minute) const {
+    const fs::path chemin = sortie().parent_path() / dossier / nom;
+    fs::create_directories(chemin.parent_path());
+    fs::copy_file(fixture, chemin);
+    dater(chemin, minute);
+  }
+  void poser_texte(const std::string& dossier, const std::string& nom, const std::string& octets, int minute) const {
+    const fs::path chemin = sortie().parent_path() / dossier / nom;
+    fs::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << octets;
+    dater(chemin, minute);
+  }
+  static void dater(const fs::path& chemin, int minute) {
+    using namespace std::chrono;
+    const sys_seconds midi = sys_days{year{2026} / 12 / 1} + hours{12};
+    fs::last_write_time(chemin, file_clock::from_sys(midi + minutes{minute}));
+  }
+  Execution parties(const std::vector<std::string>& dossiers) const {
+    std::vector<std::string> mots{"parties", "--dossier", "sortie"};
+    mots.insert(mots.end(), dossiers.begin(), dossiers.end());
+    return lancer(mots, "TZ=UTC PIONVERT_DOSSIER=/nulle/part");
+  }
+};
+
+// The player (white, Alice) wrote _1 and _3; Bob's answer _4 waits in the downloads, beside a
+// finished game, a note, a damaged file under a name that would drive the terminal, and things
+// that are not offered at all.
+TEST_F(Parties, LaListeDuJoueur) {
+  poser("sortie", "Alice-Bob_1.sch", donnees("partie/Alice-Bob_1.sch"), 1);
+  poser("sortie", "Alice-Bob_3.sch", donnees("partie/Alice-Bob_3.sch"), 3);
+  poser("sortie", "start.sch", modele(), 0);
+  poser("sortie", "abime.sch", donnees("cli/abime.sch"), 0);
+  poser("recus", "Alice-Bob_4.sch", donnees("partie/Alice-Bob_4.sch"), 4);
+  poser("recus", "berger.sch", donnees("mat_du_berger.sch"), 9);
+  poser_texte("recus", "notes.txt", "Rendez-vous jeudi.\n", 5);
+  poser_texte("recus", "faux\x1b[2J.sch", "x", 5);
+  poser_texte("recus", "photo.jpg", "\xFF\xD8", 5);
+
+  const Execution execution = parties({"recus"});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.erreurs, "");
+  EXPECT_EQ(execution.sortie,
+            "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n"
+            "à vous\tAlice\tBob\t4\tBlancs\tCb8-c6\ten cours\t2026-12-01 12:04\trecus/Alice-Bob_4.sch\n"
+            "finie\tAlice\tBruno\t7\tNoirs\tDh5xf7#\tmat\t2026-12-01 12:09\trecus/berger.sch\n"
+            "\n"
+            "Fichiers écartés :\n"
+            "recus/faux?[2J.sch\tLigne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "recus/notes.txt\tLigne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "sortie/abime.sch\tLigne 5 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "sortie/start.sch\tModèle de nouvelle partie.\n");
+}
+
+TEST_F(Parties, SansDossierRecuCEstAuTourDeLAdversaire) {
+  poser("sortie", "Alice-Bob_3.sch", donnees("partie/Alice-Bob_3.sch"), 3);
+  const Execution execution = parties({});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie,
+            "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n"
+            "à l'adversaire\tAlice\tBob\t3\tNoirs\tFf1-c4\ten cours\t2026-12-01 12:03\tsortie/Alice-Bob_3.sch\n");
+}
+
+// The game folder comes from PIONVERT_DOSSIER without --dossier; one not made yet holds no game,
+// while a folder named on the command line that cannot be read is said so.
+TEST_F(Parties, AucunePartie) {
+  const Execution execution = lancer({"parties", "absent"}, "PIONVERT_DOSSIER=pas_encore");
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie,
+            "Aucune partie trouvée.\n"
+            "\n"
+            "Fichiers écartés :\n"
+            "absent\tImpossible de lire le dossier : le chemin n'existe pas.\n");
+}
+
+}  // namespace
+}  // namespace pionvert::test
