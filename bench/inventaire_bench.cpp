@@ -7,8 +7,8 @@
 #include "exchange/inventaire.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
-#include "rules/coups.h"
 #include "rules/commit.h"
+#include "rules/coups.h"
 
 namespace pionvert::banc {
 namespace {

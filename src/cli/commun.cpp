@@ -22,8 +22,7 @@ std::optional<Arguments> lire_arguments(const Mots& mots, const Syntaxe& syntaxe
   }
   const std::size_t nombre = arguments->mots.size();
   if (nombre < syntaxe.nb_mots || (nombre > syntaxe.nb_mots && !syntaxe.au_moins)) {
-    sortie =
-        mauvais_usage(nombre < syntaxe.nb_mots ? "argument manquant" : "argument en trop", syntaxe);
+    sortie = mauvais_usage(nombre < syntaxe.nb_mots ? "argument manquant" : "argument en trop", syntaxe);
     return std::nullopt;
   }
   return arguments;

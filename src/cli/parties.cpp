@@ -60,8 +60,7 @@ std::string dernier_coup(const PartieTrouvee& partie) {
 }
 
 std::string date_locale(std::filesystem::file_time_type date) {
-  const std::time_t secondes =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
+  const std::time_t secondes = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
   std::tm locale{};
   if (localtime_r(&secondes, &locale) == nullptr) return "?";
   char texte[32];

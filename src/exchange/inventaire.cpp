@@ -41,9 +41,9 @@ auto paire(const Partie& partie) { return std::tie(partie.noms[BLANC], partie.no
 // coups[1..nbcoups] of partie begin coups_partie.
 bool debut_de(const Partie& partie, const std::vector<std::string>& coups_partie) {
   const auto n = static_cast<std::size_t>(partie.nbcoups);
-  return n <= coups_partie.size() && std::equal(partie.coups.begin() + 1,
-                                                partie.coups.begin() + 1 + static_cast<std::ptrdiff_t>(n),
-                                                coups_partie.begin());
+  return n <= coups_partie.size() &&
+         std::equal(partie.coups.begin() + 1, partie.coups.begin() + 1 + static_cast<std::ptrdiff_t>(n),
+                    coups_partie.begin());
 }
 
 bool meme_dossier(const fs::path& a, const fs::path& b) {
@@ -73,8 +73,7 @@ std::vector<fs::path> noms_offerts(const fs::path& dossier, bool dossier_jeu, st
     if (!est_cache(nom) && extension_offerte(nom)) noms.push_back(nom);
   }
   const bool pas_encore_fait = dossier_jeu && code == std::errc::no_such_file_or_directory;
-  if (code && !pas_encore_fait)
-    ecartes.push_back({dossier, "Impossible de lire le dossier : " + code.message() + "."});
+  if (code && !pas_encore_fait) ecartes.push_back({dossier, "Impossible de lire le dossier : " + code.message() + "."});
   std::sort(noms.begin(), noms.end());
   return noms;
 }

@@ -34,8 +34,10 @@ struct Fichier {
 // newest file (relative to the scene) and how many files the game has.
 std::string ligne(const PartieTrouvee& partie, const fs::path& racine) {
   std::ostringstream texte;
-  texte << (partie.finie() ? "finie" : partie.a_vous() ? "à vous" : "à l'adversaire") << '|' << partie.noms[BLANC]
-        << '|' << partie.noms[NOIR] << '|' << partie.plus_recent().nbcoups << '|'
+  texte << (partie.finie()    ? "finie"
+            : partie.a_vous() ? "à vous"
+                              : "à l'adversaire")
+        << '|' << partie.noms[BLANC] << '|' << partie.noms[NOIR] << '|' << partie.plus_recent().nbcoups << '|'
         << (partie.plus_recent().trait == BLANC ? "Blancs" : "Noirs") << '|'
         << (partie.coups.empty() ? "" : partie.coups.back()) << '|' << texte_etat(partie) << '|'
         << partie.plus_recent().chemin.lexically_relative(racine).string() << '|' << partie.fichiers.size();
@@ -46,8 +48,8 @@ std::string ligne(const FichierEcarte& ecarte, const fs::path& racine) {
   return ecarte.chemin.lexically_relative(racine).string() + "|" + ecarte.raison;
 }
 
-const fs::file_time_type origine =
-    std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}));
+const fs::file_time_type origine = std::chrono::file_clock::from_sys(
+    std::chrono::sys_seconds(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}));
 
 class Scene : public AvecDossier {
  protected:
@@ -180,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The received file saved into the game folder too: the later copy is shown, still
         // the player's turn since the copy outside says the opponent sent it.
         CasInventaire{"recu_copie_dans_le_dossier_des_parties",
-                      {{"recus", "Alice", "Bob", "e2e4 e7e5", 1}, {"jeu", "Alice", "Bob", "e2e4 e7e5", 2}},
-                      {"recus"},
+                      {{"courrier", "Alice", "Bob", "e2e4 e7e5", 1}, {"jeu", "Alice", "Bob", "e2e4 e7e5", 2}},
+                      {"courrier"},
                       {"à vous|Alice|Bob|2|Blancs| e7-e5 |en cours|jeu/Alice-Bob_2.sch|2"},
                       {}},
         CasInventaire{"fichiers_ecartes_avec_leur_raison",
@@ -243,30 +245,31 @@ TEST_P(Ouvrir, PlusRecentEtReponse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, Ouvrir,
-    testing::Values(
-        CasOuverture{"rien_d_autre", {}, {"recus", "Alice", "Bob", "e2e4 e7e5", 1}, "", ""},
-        CasOuverture{"deja_repondu",
-                     {{"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
-                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
-                     "jeu/Alice-Bob_3.sch",
-                     "jeu/Alice-Bob_3.sch"},
-        CasOuverture{"plus_recent_dans_le_meme_dossier",
-                     {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3 b8c6", 2}, {"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
-                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
-                     "recus/Alice-Bob_4.sch",
-                     "jeu/Alice-Bob_3.sch"},
-        // The answer of another game, or of the same moves in other colours, is no answer.
-        CasOuverture{"autre_partie_meme_nom_de_fichier",
-                     {{"jeu", "Alice", "Bob", "d2d4 d7d5 c2c4", 2}, {"jeu", "Bob", "Alice", "e2e4 e7e5 g1f3", 2}},
-                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
-                     "",
-                     ""},
-        // An answer outside the game folder is not one the player wrote.
-        CasOuverture{"suivant_hors_du_dossier_des_parties",
-                     {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
-                     {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
-                     "recus/Alice-Bob_3.sch",
-                     ""}),
+    testing::Values(CasOuverture{"rien_d_autre", {}, {"recus", "Alice", "Bob", "e2e4 e7e5", 1}, "", ""},
+                    CasOuverture{"deja_repondu",
+                                 {{"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                                 {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                                 "jeu/Alice-Bob_3.sch",
+                                 "jeu/Alice-Bob_3.sch"},
+                    CasOuverture{"plus_recent_dans_le_meme_dossier",
+                                 {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3 b8c6", 2},
+                                  {"jeu", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                                 {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                                 "recus/Alice-Bob_4.sch",
+                                 "jeu/Alice-Bob_3.sch"},
+                    // The answer of another game, or of the same moves in other colours, is no answer.
+                    CasOuverture{
+                        "autre_partie_meme_nom_de_fichier",
+                        {{"jeu", "Alice", "Bob", "d2d4 d7d5 c2c4", 2}, {"jeu", "Bob", "Alice", "e2e4 e7e5 g1f3", 2}},
+                        {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                        "",
+                        ""},
+                    // An answer outside the game folder is not one the player wrote.
+                    CasOuverture{"suivant_hors_du_dossier_des_parties",
+                                 {{"recus", "Alice", "Bob", "e2e4 e7e5 g1f3", 2}},
+                                 {"recus", "Alice", "Bob", "e2e4 e7e5", 1},
+                                 "recus/Alice-Bob_3.sch",
+                                 ""}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
