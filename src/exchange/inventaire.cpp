@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/lecture.h"
+#include "game/raison_systeme.h"
 
 namespace pionvert {
 
@@ -73,7 +74,8 @@ std::vector<fs::path> noms_offerts(const fs::path& dossier, bool dossier_jeu, st
     if (!est_cache(nom) && extension_offerte(nom)) noms.push_back(nom);
   }
   const bool pas_encore_fait = dossier_jeu && code == std::errc::no_such_file_or_directory;
-  if (code && !pas_encore_fait) ecartes.push_back({dossier, "Impossible de lire le dossier : " + code.message() + "."});
+  if (code && !pas_encore_fait)
+    ecartes.push_back({dossier, "Impossible de lire le dossier : " + raison_systeme(code) + "."});
   std::sort(noms.begin(), noms.end());
   return noms;
 }
@@ -88,7 +90,7 @@ void lire_dossier(const fs::path& dossier, bool recu, std::vector<Lu>& lus, std:
     std::error_code code;
     const fs::file_time_type date = fs::last_write_time(chemin, code);
     if (code) {
-      ecartes.push_back({chemin, "Impossible de lire la date du fichier : " + code.message() + "."});
+      ecartes.push_back({chemin, "Impossible de lire la date du fichier : " + raison_systeme(code) + "."});
       continue;
     }
     Lu lu;

@@ -1,6 +1,7 @@
 #include "exchange/inventaire.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -215,6 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
                       {"absent|Impossible de lire le dossier : le chemin n'existe pas."}}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// A FIFO would hang a reader that opened it blindly; it and a folder are set apart at once.
+TEST_F(Scene, CeQuiNEstPasUnFichierOrdinaire) {
+  fs::create_directories(jeu() / "dossier.sch");
+  ASSERT_EQ(::mkfifo((jeu() / "tube.sch").c_str(), 0600), 0);
+  const Inventaire trouve = inventaire({});
+  EXPECT_TRUE(trouve.parties.empty());
+  ASSERT_EQ(trouve.ecartes.size(), 2u);
+  EXPECT_EQ(trouve.ecartes[0].raison,
+            "« " + (jeu() / "dossier.sch").string() + " » : c'est un dossier, pas un fichier.");
+  EXPECT_EQ(trouve.ecartes[1].raison,
+            "« " + (jeu() / "tube.sch").string() + " » : c'est un tube nommé (FIFO), pas un fichier.");
+}
 
 // --- The two questions of an opening -----------------------------------------------------------
 
