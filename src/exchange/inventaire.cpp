@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "exchange/conformite.h"
 #include "game/lecture.h"
 #include "game/raison_systeme.h"
 
@@ -115,6 +116,9 @@ PartieTrouvee nouvelle_partie(const Lu& lu) {
   partie.noms = lu.partie.noms;
   partie.coups.assign(lu.partie.coups.begin() + 1, lu.partie.coups.begin() + 1 + lu.partie.nbcoups);
   partie.etat = lu.partie.etat;
+  // A file its moves do not give (edited by hand) has no history to tell draws from.
+  if (const auto historique = historique_du_fichier(lu.partie).historique)
+    partie.nulle = conditions_nulle(*historique, historique->demi_coups.size());
   return partie;
 }
 
@@ -179,12 +183,11 @@ Inventaire inventaire_parties(const fs::path& dossier_jeu, const std::vector<fs:
 }
 
 std::string texte_etat(const PartieTrouvee& partie) {
-  switch (partie.etat) {
-    case ETAT_ECHEC: return "échec";
-    case ETAT_MAT: return "mat";
-    case ETAT_PAT: return "pat";
-    default: return "en cours";
-  }
+  if (partie.etat == ETAT_MAT) return "mat";
+  if (partie.etat == ETAT_PAT) return "pat";
+  std::string texte = partie.nulle.partie_nulle() ? "" : partie.etat == ETAT_ECHEC ? "échec" : "en cours";
+  for (const std::string& nulle : textes_nulle(partie.nulle)) texte += (texte.empty() ? "" : " ; ") + nulle;
+  return texte;
 }
 
 std::optional<fs::path> fichier_plus_recent(const Inventaire& inventaire, const Partie& ouverte) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/nulle.h"
 #include "game/partie.h"
 
 namespace pionvert {
@@ -27,12 +28,13 @@ struct PartieTrouvee {
   std::vector<std::string> coups;       // the newest file's half-move texts, in order
   std::vector<FichierPartie> fichiers;  // newest first: most half-moves, then latest date
   Entier etat = ETAT_NORMAL;            // the newest file's check state
+  ConditionsNulle nulle;                // after the newest file's moves, when they replay
   // The player's side: the side to move of the newest received file, since the opponent sent
   // it; with no received file, the other side of the newest one, which the player wrote.
   Entier camp_joueur = BLANC;
 
   const FichierPartie& plus_recent() const { return fichiers.front(); }
-  bool finie() const { return etat == ETAT_MAT || etat == ETAT_PAT; }
+  bool finie() const { return etat == ETAT_MAT || etat == ETAT_PAT || nulle.partie_nulle(); }
   // The game waits for the player: not over, and his side is to move.
   bool a_vous() const { return !finie() && plus_recent().trait == camp_joueur; }
 };
@@ -55,7 +57,9 @@ struct Inventaire {
 Inventaire inventaire_parties(const std::filesystem::path& dossier_jeu,
                               const std::vector<std::filesystem::path>& autres);
 
-// The state of a game in a few words: "en cours", "échec", "mat" or "pat".
+// The state of a game in a few words: "mat", "pat", the draw that ended it («Partie nulle :
+// matériel insuffisant»), or "en cours" or "échec" followed by the draws that may be claimed
+// ("en cours ; Nulle possible : triple répétition").
 std::string texte_etat(const PartieTrouvee& partie);
 
 // The newest file of the game of ouverte (the same names in the same colours, ouverte's

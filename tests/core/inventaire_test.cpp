@@ -13,6 +13,7 @@
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "rules/commit.h"
+#include "rules/trait.h"
 
 namespace pionvert {
 namespace {
@@ -26,7 +27,7 @@ struct Fichier {
   const char* dossier;
   const char* blancs;  // the file's name when octets is set
   const char* noirs;
-  const char* coups;
+  std::string coups;
   int minute;  // the file's date, in minutes after a fixed moment
   const char* octets = nullptr;
 };
@@ -69,17 +70,17 @@ class Scene : public AvecDossier {
     for (const Fichier& fichier : fichiers) poser(fichier);
   }
 
-  // Every half-move is written and read back, as the two players do; the last file lands in dossier.
+  // The moves played through the commit, the turn passed in memory; only the last file is written.
   fs::path jouer(const Fichier& fichier, const fs::path& dossier) const {
     Partie partie;
     EXPECT_EQ(lecture_fic_entree(modele(), partie), std::nullopt);
     partie.noms[BLANC] = fichier.blancs;
     partie.noms[NOIR] = fichier.noirs;
     std::istringstream coups(fichier.coups);
-    std::vector<std::string> textes{std::istream_iterator<std::string>(coups), std::istream_iterator<std::string>()};
-    if (textes.empty()) return enregistrer(partie, dossier).chemin;
-    fs::path chemin;
+    const std::vector<std::string> textes{std::istream_iterator<std::string>(coups),
+                                          std::istream_iterator<std::string>()};
     for (std::size_t k = 0; k < textes.size(); ++k) {
+      if (k > 0) passer_trait(partie);
       std::string erreur;
       const std::optional<Coup> coup = lire_coup(partie, textes[k], erreur);
       EXPECT_TRUE(coup) << textes[k] << " : " << erreur;
@@ -87,12 +88,10 @@ class Scene : public AvecDossier {
       partie.case_depart = coup->depart;
       partie.case_arrivee = coup->arrivee;
       EXPECT_FALSE(valider_coup(partie, coup->promue).refus) << textes[k];
-      const ResultatEnvoi envoi = envoyer(partie, k + 1 == textes.size() ? dossier : racine() / "brouillon");
-      EXPECT_TRUE(envoi.ok) << envoi.message;
-      chemin = envoi.chemin;
-      EXPECT_EQ(lecture_fic_entree(chemin, partie), std::nullopt);
     }
-    return chemin;
+    const ResultatEnvoi envoi = textes.empty() ? enregistrer(partie, dossier) : envoyer(partie, dossier);
+    EXPECT_TRUE(envoi.ok) << envoi.message;
+    return envoi.chemin;
   }
 
   Inventaire inventaire(const std::vector<std::string>& autres) const {
@@ -127,6 +126,7 @@ TEST_P(Inventorier, Liste) {
 }
 
 const char* const MAT_DU_BERGER = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7";
+const std::string ALLER_RETOUR = "g1f3 g8f6 f3g1 f6g8 ";
 
 INSTANTIATE_TEST_SUITE_P(
     Dossiers, Inventorier,
@@ -172,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {"recus"},
                       {"à vous|Alice|Bob|3|Noirs|Dd1-h5+|échec|recus/Alice-Bob_3.sch|1",
                        "finie|Carla|Denis|7|Noirs|Dh5xf7#|mat|recus/Carla-Denis_7.sch|1"},
+                      {}},
+        // The knights back home: the start position a third time may be claimed a draw, a
+        // fifth time it is one.
+        CasInventaire{"nulles_par_repetition",
+                      {{"recus", "Alice", "Bob", ALLER_RETOUR + ALLER_RETOUR, 1},
+                       {"recus", "Carla", "Denis", ALLER_RETOUR + ALLER_RETOUR + ALLER_RETOUR + ALLER_RETOUR, 2}},
+                      {"recus"},
+                      {"à vous|Alice|Bob|8|Blancs|Cf6-g8 |en cours ; Nulle possible : triple répétition|"
+                       "recus/Alice-Bob_8.sch|1",
+                       "finie|Carla|Denis|16|Blancs|Cf6-g8 |Partie nulle : quintuple répétition|"
+                       "recus/Carla-Denis_16.sch|1"},
                       {}},
         // The player took black and sent the template at once; then the opponent's answer.
         CasInventaire{"nouvelle_partie_avec_les_noirs",
