@@ -7,6 +7,7 @@
 #include "exchange/inventaire.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
+#include "positions.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
 
@@ -37,8 +38,7 @@ class Saison {
   // Plays at most reste half-moves, each chosen among the legal ones by a formula so that no
   // two games are alike; the player has white. Returns the number of files written.
   int jouer_partie(int paire, int reste) const {
-    Partie partie;
-    if (lecture_fic_entree(fs::path(PIONVERT_DONNEES_TEST) / ".." / ".." / "assets" / "start.sch", partie)) return 0;
+    Partie partie = position_de(INITIALE);
     partie.noms[BLANC] = "Joueur";
     partie.noms[NOIR] = "Adversaire" + std::to_string(paire);
     int ecrits = 0;
