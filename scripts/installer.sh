@@ -6,7 +6,9 @@ paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-comic-neue
          # the icons, the Debian package and the install test
          librsvg2-bin file desktop-file-utils libxml2-utils shared-mime-info xdg-utils
-         libfile-mimeinfo-perl groff-base)
+         libfile-mimeinfo-perl groff-base
+         # a second reader of the exported PGN
+         pgn-extract)
 
 manquants=()
 for paquet in "${paquets[@]}"; do

@@ -19,5 +19,6 @@ int commande_verifier(const Mots& mots);
 int commande_historique(const Mots& mots);
 int commande_nulle(const Mots& mots);
 int commande_parties(const Mots& mots);
+int commande_pgn(const Mots& mots);
 
 }  // namespace pionvert::cli

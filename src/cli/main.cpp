@@ -30,6 +30,7 @@ constexpr Commande commandes[] = {
     {"historique", "FICHIER", "chaque demi-coup : le coup, sa notation SAN, la position FEN", commande_historique},
     {"nulle", "FICHIER", "les conditions de nulle réunies après le dernier demi-coup", commande_nulle},
     {"parties", "[--dossier DIR] [DOSSIER…]", "vos parties, d'abord celles où c'est à vous de jouer", commande_parties},
+    {"pgn", "FICHIER", "la partie en PGN", commande_pgn},
 };
 
 void usage(std::ostream& sortie) {

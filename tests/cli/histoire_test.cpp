@@ -6,6 +6,7 @@
 
 #include "../core/lignes_fichier.h"
 #include "outil_cli.h"
+#include "pgn_extract.h"
 
 namespace pionvert::test {
 namespace {
@@ -120,8 +121,25 @@ TEST_P(HistoireIndisponible, RefuseAvecCeQuiDiffere) {
 
 INSTANTIATE_TEST_SUITE_P(Commandes, HistoireIndisponible,
                          ::testing::Values(CasIndisponible{"historique", {"historique"}},
-                                           CasIndisponible{"nulle", {"nulle"}}),
+                                           CasIndisponible{"nulle", {"nulle"}}, CasIndisponible{"pgn", {"pgn"}}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Historique, PgnDUnePartieMatee) {
+  const Execution execution = lancer({"pgn", donnees("mat_du_berger.sch").string()});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie,
+            "[Event \"Partie par correspondance\"]\n"
+            "[Site \"?\"]\n"
+            "[Date \"????.??.??\"]\n"
+            "[Round \"-\"]\n"
+            "[White \"Alice\"]\n"
+            "[Black \"Bruno\"]\n"
+            "[Result \"1-0\"]\n"
+            "\n"
+            "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n"
+            "\n");
+  lu_sans_avertissement_par_pgn_extract(fichier("partie.pgn", execution.sortie));
+}
 
 TEST_F(Historique, FenSansHistoriqueGardeZero) {
   const Execution execution = lancer({"fen", donnees("cli/pat_mat.sch").string()});
