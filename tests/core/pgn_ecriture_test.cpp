@@ -71,7 +71,8 @@ TEST(ExportPgn, LignesDe79CaracteresAuPlus) {
   }
   EXPECT_GT(nombre, 3);
   std::string attendu;
-  for (int coup = 1; coup <= 40; ++coup) attendu += std::to_string(coup) + (coup % 2 == 1 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
+  for (int coup = 1; coup <= 40; ++coup)
+    attendu += std::to_string(coup) + (coup % 2 == 1 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
   EXPECT_EQ(tout, attendu + "1/2-1/2");
 }
 
