@@ -48,11 +48,18 @@ bool debut_de(const Partie& partie, const std::vector<std::string>& coups_partie
                     coups_partie.begin());
 }
 
+// Without "." and "..", nor a trailing separator: "recus/." and "recus" are one folder.
+fs::path chemin_normal(const fs::path& dossier) {
+  std::error_code code;
+  const fs::path normal = fs::absolute(dossier, code).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+// The same folder, also when one of them does not exist (to be reported once).
 bool meme_dossier(const fs::path& a, const fs::path& b) {
   std::error_code code;
   const bool equivalents = fs::equivalent(a, b, code);
-  if (!code) return equivalents;
-  return fs::absolute(a, code).lexically_normal() == fs::absolute(b, code).lexically_normal();
+  return code ? chemin_normal(a) == chemin_normal(b) : equivalents;
 }
 
 // The folders to read, the game folder first, each once.

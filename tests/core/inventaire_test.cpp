@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
         CasInventaire{"dossier_introuvable",
                       {{"jeu", "Alice", "Bob", "e2e4", 1}},
-                      {"absent"},
+                      {"absent", "absent/."},
                       {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
                       {"absent|Impossible de lire le dossier : le chemin n'existe pas."}}),
     [](const auto& info) { return std::string(info.param.nom); });
