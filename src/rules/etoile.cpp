@@ -186,18 +186,18 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
 
 // The masks of row y read again from the board.
 void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
-  std::uint64_t pieces = 0, adverses = 0, rois = 0;
+  std::uint64_t noires = 0, blanches = 0, rois = 0;
   for (int x = 0; x < 8; ++x) {
     const Entier piece = partie.plateau[8 * y + x];
-    const int relative = piece * partie.trait;  // positive for a piece of trait
-    pieces |= std::uint64_t{relative > 0} << x;
-    adverses |= std::uint64_t{relative < 0} << x;
+    noires |= std::uint64_t{piece > 0} << x;
+    blanches |= std::uint64_t{piece < 0} << x;
     rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
   }
+  const bool blancs = partie.trait == BLANC;
   const int decalage = 8 * y;
   const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
-  contexte.pieces = (contexte.pieces & autres) | pieces << decalage;
-  contexte.adverses = (contexte.adverses & autres) | adverses << decalage;
+  contexte.pieces = (contexte.pieces & autres) | (blancs ? blanches : noires) << decalage;
+  contexte.adverses = (contexte.adverses & autres) | (blancs ? noires : blanches) << decalage;
   contexte.rois = (contexte.rois & autres) | rois << decalage;
 }
 
@@ -272,7 +272,8 @@ void effacer_cibles_possible(Partie& partie) { partie.cible_possible.fill(FAUX);
 
 void etoile(Partie& partie, Entier z, Entier pos) {
   const std::uint64_t marquees = regles::etoile_dans(partie, z, pos, regles::contexte_trait(partie));
-  for (int s = 0; s < 64; ++s) partie.cible_possible[s] = (marquees >> s & 1) != 0 ? VRAI : FAUX;
+  effacer_cibles_possible(partie);
+  for (const Entier s : regles::CasesDuMasque{marquees}) partie.cible_possible[s] = VRAI;
 }
 
 }  // namespace pionvert
