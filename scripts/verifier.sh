@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI extras: the core and tool tests under AddressSanitizer, UndefinedBehaviorSanitizer and the
-# standard library's assertions, then the game-file reader's fuzzer for a minute (both presets).
+# standard library's assertions, then a minute of fuzzing shared by the game-file reader and the
+# whole turn (both presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
