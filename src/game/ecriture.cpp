@@ -52,9 +52,9 @@ std::vector<std::string> lignes_fichier(const Partie& partie) {
 }
 
 std::string octets_fichier(const std::vector<std::string>& lignes) {
-  std::string texte;
-  for (std::size_t i = 1; i < lignes.size(); ++i) texte += lignes[i] + "\r\n";
-  return encoder_texte(texte);
+  std::string octets;
+  for (std::size_t i = 1; i < lignes.size(); ++i) octets += encoder_texte(lignes[i]) + "\r\n";
+  return octets;
 }
 
 ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) {

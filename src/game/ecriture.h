@@ -13,8 +13,8 @@ namespace pionvert {
 // in the view of trait. The caller passes the turn first when one is to pass.
 std::vector<std::string> lignes_fichier(const Partie& partie);
 
-// The file's bytes: every line ended by CR LF, in Windows-1252 when every character fits,
-// otherwise in UTF-8.
+// The file's bytes: every line ended by CR LF and encoded on its own, in Windows-1252 when every
+// character fits, otherwise in UTF-8 (encoder_texte), so each reads back as written.
 std::string octets_fichier(const std::vector<std::string>& lignes);
 
 struct ResultatEnvoi {

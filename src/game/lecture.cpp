@@ -168,18 +168,12 @@ std::optional<ErreurLecture> verifier_pions(const Partie& partie) {
   return std::nullopt;
 }
 
-// Names and move texts: UTF-8 when all of them are valid UTF-8, otherwise Windows-1252. The
-// number lines do not take part: whatever follows their fields is ignored.
+// Each line is decoded on its own, UTF-8 when it is valid UTF-8, otherwise Windows-1252: the two
+// players' programs may write their names in different encodings.
 void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
-  bool utf8 = true;
-  for (int numero = 1; numero <= nombre && utf8; ++numero) {
-    if (numero <= 2 || numero > LIGNES_ENTETE) utf8 = utf8_valide(ligne(lignes, numero));
-  }
   partie.lignes.assign(static_cast<std::size_t>(nombre + 1), std::string());
-  for (int numero = 1; numero <= nombre; ++numero) {
-    const std::string_view texte = ligne(lignes, numero);
-    partie.lignes[static_cast<std::size_t>(numero)] = utf8 ? std::string(texte) : windows1252_vers_utf8(texte);
-  }
+  for (int numero = 1; numero <= nombre; ++numero)
+    partie.lignes[static_cast<std::size_t>(numero)] = decoder_texte(ligne(lignes, numero));
   partie.noms[BLANC] = partie.lignes[1];
   partie.noms[NOIR] = partie.lignes[2];
   partie.coups.assign(static_cast<std::size_t>(nombre - LIGNES_ENTETE + 1), std::string());

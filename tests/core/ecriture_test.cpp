@@ -177,8 +177,8 @@ TEST_F(Ecriture, AuBoutDe999DemiCoups) {
   EXPECT_TRUE(std::filesystem::is_empty(racine()));
 }
 
-// Names with accents, from a file of either encoding, come back the same and are written in
-// Windows-1252, which the opponent's program reads in any case.
+// Names with accents, from a file of either encoding or of one encoding per line, come back the
+// same and are written in Windows-1252, which the opponent's program reads in any case.
 class Encodage : public AvecDossier, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Encodage, NomsAccentuesAllerRetour) {
@@ -196,20 +196,33 @@ TEST_P(Encodage, NomsAccentuesAllerRetour) {
   EXPECT_EQ(relue.noms, partie.noms);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecriture, Encodage, testing::Values("noms_windows1252.sch", "noms_utf8.sch"),
+INSTANTIATE_TEST_SUITE_P(Ecriture, Encodage,
+                         testing::Values("noms_windows1252.sch", "noms_utf8.sch", "noms_melanges.sch"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(5, std::string(info.param).find('.') - 5);
                          });
 
-TEST_F(Ecriture, NomHorsWindows1252EcritEnUtf8) {
-  Partie partie = apres_e2_e4_en_attente();
-  partie.noms[BLANC] = "Łukasz";
-  const ResultatEnvoi resultat = envoyer(partie, racine());
-  ASSERT_TRUE(resultat.ok) << resultat.message;
-  EXPECT_EQ(octets(resultat.chemin).substr(0, 9), "Łukasz\r\n");
-  Partie relue;
-  ASSERT_EQ(lecture_fic_entree(resultat.chemin, relue), std::nullopt);
-  EXPECT_EQ(relue.noms[BLANC], "Łukasz");
+// Each line is encoded on its own and reads back as written: a name beyond Windows-1252 in UTF-8,
+// and one whose Windows-1252 bytes would read as other UTF-8 text.
+TEST_F(Ecriture, ChaqueLigneSonEncodage) {
+  struct Cas {
+    const char* blancs;
+    const char* noirs;
+    std::string debut;  // the file's first bytes
+  };
+  for (const Cas& cas : {Cas{"Łukasz", "Bruno", "Łukasz\r\nBruno\r\n"},
+                         {"Ã©ric", "Noël", "Ã©ric\r\nNo\xEBl\r\n"},
+                         {"Noël", "Ã©ric", "No\xEBl\r\nÃ©ric\r\n"}}) {
+    Partie partie = apres_e2_e4_en_attente();
+    partie.noms[BLANC] = cas.blancs;
+    partie.noms[NOIR] = cas.noirs;
+    const ResultatEnvoi resultat = envoyer(partie, racine());
+    ASSERT_TRUE(resultat.ok) << resultat.message;
+    EXPECT_EQ(octets(resultat.chemin).substr(0, cas.debut.size()), cas.debut) << cas.blancs;
+    Partie relue;
+    ASSERT_EQ(lecture_fic_entree(resultat.chemin, relue), std::nullopt);
+    EXPECT_EQ(relue.noms, partie.noms) << cas.blancs;
+  }
 }
 
 }  // namespace
