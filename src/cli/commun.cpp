@@ -40,8 +40,7 @@ int mauvais_usage(const std::string& message, const Syntaxe& syntaxe) {
 
 bool charger(const std::string& chemin, Partie& partie) {
   if (const auto erreur = lecture_fic_entree(chemin, partie)) {
-    // Messages about a line do not name the file; those about the whole file do.
-    refuser(erreur->ligne == 0 ? erreur->message : "« " + chemin + " » : " + erreur->message);
+    refuser(erreur->message);
     return false;
   }
   return true;

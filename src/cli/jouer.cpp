@@ -5,6 +5,7 @@
 
 #include "cli/commun.h"
 #include "exchange/lecture_coup.h"
+#include "game/citation.h"
 #include "game/ecriture.h"
 #include "game/vue.h"
 #include "rules/commit.h"
@@ -37,7 +38,7 @@ std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string
     case RefusCoup::partie_finie: return "la partie est finie (" + vue_partie(partie).texte_echec + ")";
     case RefusCoup::limite_atteinte:
       return "la partie compte déjà " + std::to_string(MAX_COUPS) + " demi-coups, le plus qu'un fichier puisse tenir";
-    default: return "le coup « " + coup + " » n'a pas pu être joué";
+    default: return "le coup « " + citer(coup) + " » n'a pas pu être joué";
   }
 }
 

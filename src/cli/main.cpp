@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "game/citation.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ void usage(std::ostream& sortie) {
             "Statut de sortie : 0 fait, 1 entrée refusée, 2 usage incorrect.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> mots(argv + 1, argv + argc);
+int executer(const std::vector<std::string>& mots) {
   if (mots.empty()) {
     usage(std::cerr);
     return SORTIE_USAGE;
@@ -61,7 +59,21 @@ int main(int argc, char** argv) {
   for (const Commande& commande : commandes) {
     if (mots[0] == commande.nom) return commande.executer(Mots(mots.begin() + 1, mots.end()));
   }
-  std::cerr << "pionvert-cli : commande inconnue « " << mots[0] << " »\n\n";
+  std::cerr << "pionvert-cli : commande inconnue « " << pionvert::citer(mots[0]) << " »\n\n";
   usage(std::cerr);
   return SORTIE_USAGE;
+}
+
+// What was printed must have been written: a full disk behind standard output is a failure too.
+int statut_apres_sortie(int statut) {
+  std::cout.flush();
+  if (std::cout) return statut;
+  std::cerr << "pionvert-cli : la sortie standard n'a pas pu être écrite.\n";
+  return statut == SORTIE_OK ? SORTIE_REFUS : statut;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return statut_apres_sortie(executer(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "game/citation.h"
 
 namespace pionvert::cli {
 
@@ -29,7 +30,7 @@ int commande_perft(const Mots& mots) {
   int profondeur = -1;
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), profondeur);
   if (erreur != std::errc() || fin != texte.data() + texte.size() || profondeur < 0)
-    return mauvais_usage("profondeur illisible : « " + texte + " » (un entier positif ou nul)", syntaxe);
+    return mauvais_usage("profondeur illisible : « " + citer(texte) + " » (un entier positif ou nul)", syntaxe);
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
   std::cout << perft(partie, profondeur) << '\n';

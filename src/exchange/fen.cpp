@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/citation.h"
 #include "rules/geometrie.h"
 #include "rules/verification.h"
 
@@ -85,7 +86,7 @@ std::optional<std::string> lire_placement(std::string_view texte, Partie& partie
 std::optional<std::string> lire_roques(std::string_view texte, Partie& partie) {
   const auto droit = [&](char c) { return texte.find(c) == std::string_view::npos ? AUCUNE : Entier{0}; };
   if (texte != "-" && texte.find_first_not_of("KQkq") != std::string_view::npos)
-    return "FEN : les droits de roque « " + std::string(texte) + " » s'écrivent avec K, Q, k, q ou « - ».";
+    return "FEN : les droits de roque « " + citer(texte) + " » s'écrivent avec K, Q, k, q ou « - ».";
   partie.petit_roque_perdu[BLANC] = droit('K');
   partie.petit_roque_perdu[NOIR] = droit('k');
   partie.grand_roque_perdu[BLANC] = droit('Q');
@@ -100,8 +101,8 @@ std::optional<std::string> lire_en_passant(std::string_view texte, Partie& parti
   if (texte == "-") return std::nullopt;
   const char rangee = partie.trait == BLANC ? '6' : '3';
   if (texte.size() != 2 || texte[0] < 'a' || texte[0] > 'h' || texte[1] != rangee)
-    return "FEN : la case de prise en passant « " + std::string(texte) +
-           " » doit être « - » ou une case de la rangée " + rangee + ".";
+    return "FEN : la case de prise en passant « " + citer(texte) + " » doit être « - » ou une case de la rangée " +
+           rangee + ".";
   const Entier x = zi(case_du_trait(static_cast<Entier>(texte[0] - 'a'), partie.trait));
   if (x >= 1) partie.en_passant[1] = position(static_cast<Entier>(x - 1), 3);
   if (x <= 6) partie.en_passant[2] = position(static_cast<Entier>(x + 1), 3);
@@ -154,7 +155,8 @@ std::optional<std::string> lire_position_fen(std::string_view fen, Partie& parti
   for (std::string champ; flux >> champ;) champs.push_back(champ);
   if (champs.size() < 2 || champs.size() > 6)
     return "FEN : il faut de 2 à 6 champs séparés par des blancs, pas " + std::to_string(champs.size()) + ".";
-  if (champs[1] != "w" && champs[1] != "b") return "FEN : le trait « " + champs[1] + " » doit être « w » ou « b ».";
+  if (champs[1] != "w" && champs[1] != "b")
+    return "FEN : le trait « " + citer(champs[1]) + " » doit être « w » ou « b ».";
 
   Partie lue;
   lue.trait = champs[1] == "w" ? BLANC : NOIR;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exchange/texte_coup.h"
+#include "game/citation.h"
 
 namespace pionvert {
 
@@ -60,7 +61,7 @@ std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::strin
   for (const Coup& coup : legaux) {
     if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;
   }
-  const std::string cite = "« " + std::string(texte) + " »";
+  const std::string cite = "« " + citer(texte) + " »";
   if (!forme_programme(propre) && !forme_uci(propre)) {
     erreur = "coup illisible : " + cite + " (exemples : e2-e4, Cg1-f3, Fc4xf7, 0-0, De7-e8, ou e2e4, e7e8q)";
   } else if (legaux.empty()) {

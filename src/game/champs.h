@@ -11,6 +11,10 @@ namespace pionvert {
 inline constexpr int LIGNES_ENTETE = 14;
 inline constexpr int PREMIERE_LIGNE_PLATEAU = 7;
 
+// No game file comes near this (14 header lines and 999 half-moves of a few characters): the
+// reader refuses a bigger file, and so the writer never writes one.
+inline constexpr std::size_t TAILLE_FICHIER_MAX = 1024 * 1024;
+
 // The two-character form: the last two characters of "00" followed by the decimal text, so -1
 // gives "-1", 3 gives "03" and -12 gives "12" (no field holds a value below -9).
 std::string champ2(int valeur);

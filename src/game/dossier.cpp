@@ -10,7 +10,8 @@ std::filesystem::path dossier_par_defaut() {
   return "C:\\Pionvert\\";
 #else
   const char* maison = std::getenv("HOME");
-  return std::filesystem::path(maison != nullptr ? maison : "") / "Pionvert";
+  if (maison == nullptr || !std::filesystem::path(maison).is_absolute()) return {};
+  return std::filesystem::path(maison) / "Pionvert";
 #endif
 }
 
@@ -29,8 +30,12 @@ std::string nom_sur(std::string_view nom) {
   return sur;
 }
 
+std::string nom_fichier(std::string_view blancs, std::string_view noirs, int nbcoups) {
+  return nom_sur(blancs) + "-" + nom_sur(noirs) + "_" + std::to_string(nbcoups) + ".sch";
+}
+
 std::string nom_fichier_sortie(const Partie& partie) {
-  return nom_sur(partie.noms[BLANC]) + "-" + nom_sur(partie.noms[NOIR]) + "_" + std::to_string(partie.nbcoups) + ".sch";
+  return nom_fichier(partie.noms[BLANC], partie.noms[NOIR], partie.nbcoups);
 }
 
 }  // namespace pionvert

@@ -1,6 +1,7 @@
 #pragma once
 // Where game files are written and how they are named.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,7 +10,12 @@
 
 namespace pionvert {
 
-// PIONVERT_DOSSIER when set; otherwise C:\Pionvert\ on Windows and ~/Pionvert elsewhere.
+// The usual limit of a file name, in bytes.
+inline constexpr std::size_t NOM_FICHIER_MAX = 255;
+
+// PIONVERT_DOSSIER when set; otherwise C:\Pionvert\ on Windows and ~/Pionvert elsewhere. Empty
+// when neither PIONVERT_DOSSIER nor an absolute HOME is set: the save then refuses rather than
+// write under the current folder.
 std::filesystem::path dossier_par_defaut();
 
 // A name made fit for a file name: / \ : * ? " < > | and control characters become '_', and
@@ -17,6 +23,8 @@ std::filesystem::path dossier_par_defaut();
 std::string nom_sur(std::string_view nom);
 
 // "<white>-<black>_<nbcoups>.sch" with safe names and the count without leading zeros.
+std::string nom_fichier(std::string_view blancs, std::string_view noirs, int nbcoups);
+// The same for the game's names and count.
 std::string nom_fichier_sortie(const Partie& partie);
 
 }  // namespace pionvert

@@ -1,9 +1,11 @@
 #include "game/ecriture.h"
 
 #include "game/champs.h"
+#include "game/citation.h"
 #include "game/dossier.h"
 #include "game/ecriture_atomique.h"
 #include "game/encodage.h"
+#include "game/raison_systeme.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -22,13 +24,43 @@ std::string texte_coup(const Partie& partie, int k) {
   return i < partie.coups.size() ? partie.coups[i] : std::string();
 }
 
-// The usual limit of a file name, in bytes.
-constexpr std::size_t NOM_MAX = 255;
+// Why dossier is not a folder the file can go into, after create_directories failed with code.
+std::string faute_dossier(const std::filesystem::path& dossier, const std::error_code& code) {
+  const std::string nom = "« " + citer(dossier.string()) + " »";
+  std::error_code ignore;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(dossier, ignore)) &&
+      !std::filesystem::exists(dossier, ignore))
+    return "le dossier " + nom + " est un lien vers « " +
+           citer(std::filesystem::read_symlink(dossier, ignore).string()) + " », qui n'existe pas.";
+  if (std::filesystem::exists(dossier, ignore)) return nom + " existe et n'est pas un dossier.";
+  return "impossible de créer le dossier " + nom + " (" + raison_systeme(code) + ").";
+}
 
-std::string faute_dossier(const std::filesystem::path& dossier) {
-  std::error_code code;
-  if (std::filesystem::exists(dossier, code)) return "« " + dossier.string() + " » existe et n'est pas un dossier.";
-  return "impossible de créer le dossier « " + dossier.string() + " ».";
+// A name or move line holding a line end would cut the file in two places, for this reader (LF)
+// and for the opponent's program (CR as well).
+std::optional<std::string> ligne_coupee(const std::vector<std::string>& lignes) {
+  for (std::size_t i = 1; i < lignes.size(); ++i) {
+    if (lignes[i].find_first_of("\r\n") == std::string::npos) continue;
+    const std::string quoi = i == 1   ? "le nom des Blancs"
+                             : i == 2 ? "le nom des Noirs"
+                                      : "le demi-coup n° " + std::to_string(i - LIGNES_ENTETE);
+    return quoi + " contient un retour à la ligne, qui couperait le fichier";
+  }
+  return std::nullopt;
+}
+
+// What the reader would refuse, or no file name can hold: refused before anything is written.
+std::optional<std::string> faute_du_fichier(const Partie& partie, const std::filesystem::path& chemin,
+                                            const std::vector<std::string>& lignes, const std::string& octets) {
+  if (partie.nbcoups > MAX_COUPS)
+    return "la partie compte déjà " + std::to_string(MAX_COUPS) +
+           " demi-coups, le plus qu'un fichier de partie peut contenir";
+  if (chemin.filename().string().size() > NOM_FICHIER_MAX)
+    return "le nom du fichier, fait des noms des deux joueurs, est trop long";
+  if (auto faute = ligne_coupee(lignes)) return faute;
+  if (octets.size() > TAILLE_FICHIER_MAX)
+    return "le fichier dépasserait 1 Mio, que l'adversaire ne pourrait pas ouvrir";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -60,25 +92,28 @@ std::string octets_fichier(const std::vector<std::string>& lignes) {
 ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) {
   ResultatEnvoi resultat;
   resultat.chemin = dossier / nom_fichier_sortie(partie);
-  const std::string refus = "La partie n'a pas été enregistrée dans « " + resultat.chemin.string() + " » : ";
-
-  if (partie.nbcoups > MAX_COUPS) {
-    resultat.message = refus + "la partie compte déjà " + std::to_string(MAX_COUPS) +
-                       " demi-coups, le plus qu'un fichier de partie peut contenir.";
+  if (dossier.empty()) {
+    resultat.message =
+        "La partie n'a pas été enregistrée : aucun dossier pour les parties (ni PIONVERT_DOSSIER ni HOME n'est "
+        "défini).";
     return resultat;
   }
-  if (resultat.chemin.filename().string().size() > NOM_MAX) {
-    resultat.message = refus + "le nom du fichier, fait des noms des deux joueurs, est trop long.";
+  const std::string refus =
+      "La partie n'a pas été enregistrée dans « " + citer(resultat.chemin.filename().string()) + " » : ";
+  std::vector<std::string> lignes = lignes_fichier(partie);
+  const std::string octets = octets_fichier(lignes);
+  if (auto faute = faute_du_fichier(partie, resultat.chemin, lignes, octets)) {
+    resultat.message = refus + *faute + ".";
     return resultat;
   }
   std::error_code code;
   std::filesystem::create_directories(dossier, code);
-  if (!std::filesystem::is_directory(dossier, code)) {
-    resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier);
+  std::error_code ignore;
+  if (!std::filesystem::is_directory(dossier, ignore)) {
+    resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier, code);
     return resultat;
   }
-  std::vector<std::string> lignes = lignes_fichier(partie);
-  if (auto faute = ecrire_atomiquement(resultat.chemin, octets_fichier(lignes))) {
+  if (auto faute = ecrire_atomiquement(resultat.chemin, octets)) {
     resultat.message = refus + *faute + ". Tout fichier de ce nom est resté tel quel.";
     return resultat;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "game/dossier.h"
 #include "game/raison_systeme.h"
 
 #ifdef _WIN32
@@ -26,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The usual limit of a file name, in bytes.
-constexpr std::size_t NOM_MAX = 255;
 constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t LONGUEUR_ALEA = 8;
 constexpr std::string_view FIN_TEMPORAIRE = ".tmp";
@@ -83,7 +82,7 @@ void vider_dossier(const fs::path& dossier) {
 // ".<name>.", the name cut between two UTF-8 sequences so that ".<name>.<letters>.tmp" stays
 // within the limit.
 std::string debut_temporaire(const std::string& nom) {
-  std::size_t longueur = std::min(nom.size(), NOM_MAX - 2 - LONGUEUR_ALEA - FIN_TEMPORAIRE.size());
+  std::size_t longueur = std::min(nom.size(), NOM_FICHIER_MAX - 2 - LONGUEUR_ALEA - FIN_TEMPORAIRE.size());
   while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
     --longueur;
   std::string debut = ".";  // step by step: GCC 12 warns falsely on a chain of + here

@@ -29,7 +29,23 @@ void ajouter_utf8(std::string& sortie, char32_t c) {
   }
 }
 
-// Length of the well-formed UTF-8 sequence at i and its code point; 0 when malformed.
+std::optional<unsigned char> octet_1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (std::size_t k = 0; k < CP1252_80_9F.size(); ++k) {
+    if (CP1252_80_9F[k] == c) return static_cast<unsigned char>(0x80 + k);
+  }
+  return std::nullopt;
+}
+
+bool ascii(std::string_view texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (octet(texte, i) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::size_t sequence_utf8(std::string_view texte, std::size_t i, char32_t& c) {
   const unsigned char premier = octet(texte, i);
   if (premier < 0x80) {
@@ -56,23 +72,6 @@ std::size_t sequence_utf8(std::string_view texte, std::size_t i, char32_t& c) {
   if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
   return longueur;
 }
-
-std::optional<unsigned char> octet_1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  for (std::size_t k = 0; k < CP1252_80_9F.size(); ++k) {
-    if (CP1252_80_9F[k] == c) return static_cast<unsigned char>(0x80 + k);
-  }
-  return std::nullopt;
-}
-
-bool ascii(std::string_view texte) {
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    if (octet(texte, i) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool utf8_valide(std::string_view octets) {
   char32_t c = 0;

@@ -2,6 +2,7 @@
 // Text encodings of game files. Inside the program every text is UTF-8; a file from the
 // opponent's program may hold its names and move texts in UTF-8 or in Windows-1252.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace pionvert {
 
 // True when octets are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
 bool utf8_valide(std::string_view octets);
+
+// The length of the well-formed UTF-8 sequence starting at byte i of texte (i < size), its code
+// point in point; 0 when the bytes there are not well-formed UTF-8.
+std::size_t sequence_utf8(std::string_view texte, std::size_t i, char32_t& point);
 
 // Windows-1252 bytes as UTF-8. The five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the control characters of the same number, so every byte survives a round trip.

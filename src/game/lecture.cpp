@@ -1,9 +1,11 @@
 #include "game/lecture.h"
 
+#include <cctype>
 #include <tuple>
 #include <vector>
 
 #include "game/champs.h"
+#include "game/citation.h"
 #include "game/encodage.h"
 #include "game/fichier_ordinaire.h"
 #include "rules/geometrie.h"
@@ -13,16 +15,38 @@ namespace pionvert {
 
 namespace {
 
-// No game file comes near this: 14 header lines and 999 half-moves of a few characters.
-constexpr std::size_t TAILLE_MAX = 1024 * 1024;
 constexpr int LIGNE_STATUT = 3;
 constexpr int LIGNE_COMPTE = 4;
 constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
 using Lignes = std::vector<std::string_view>;
 
-ErreurLecture erreur(FauteLecture faute, int ligne, const std::string& texte) {
-  return {ligne, "Ligne " + std::to_string(ligne) + " : " + texte, faute};
+// A fault at line ligne (0: the whole file), its text not yet placed (see situer).
+ErreurLecture erreur(FauteLecture faute, int ligne, const std::string& texte) { return {ligne, texte, faute}; }
+
+// The message names the file, then the line: "Alice-Bob_3.sch, ligne 7 : …", "Alice-Bob_3.sch : …";
+// without a file name "Ligne 7 : …".
+ErreurLecture situer(ErreurLecture erreur, std::string_view nom) {
+  std::string lieu(nom);
+  if (erreur.ligne > 0) lieu += (nom.empty() ? "Ligne " : ", ligne ") + std::to_string(erreur.ligne);
+  if (lieu.empty()) {
+    erreur.message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(erreur.message[0])));
+  } else {
+    erreur.message = lieu + " : " + erreur.message;
+  }
+  return erreur;
+}
+
+// Two editors' ways of saving a text that the format cannot hold, said plainly rather than as a
+// missing line or a bad field.
+std::optional<ErreurLecture> verifier_forme(std::string_view octets) {
+  const bool utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ||
+                     (octets.size() >= 2 && (octets[0] == '\0' || octets[1] == '\0'));
+  if (utf16) return erreur(FauteLecture::forme, 0, "fichier en UTF-16 : réenregistrez-le en UTF-8 ou ANSI.");
+  if (octets.find('\n') == std::string_view::npos && octets.find('\r') != std::string_view::npos)
+    return erreur(FauteLecture::forme, 0,
+                  "fins de ligne CR seules : réenregistrez le fichier avec des fins de ligne CR LF ou LF.");
+  return std::nullopt;
 }
 
 std::string nom_etat(Entier etat) {
@@ -150,10 +174,9 @@ std::optional<ErreurLecture> verifier_rois(const Partie& partie) {
             "un second roi " + std::string(cote == BLANC ? "blanc" : "noir") + " ; chaque camp a un roi et un seul.");
     }
     if (rois == 0)
-      return ErreurLecture{
-          0,
-          "Lignes 7 à 14 : il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") + " sur l'échiquier.",
-          FauteLecture::rois};
+      return erreur(
+          FauteLecture::rois, PREMIERE_LIGNE_PLATEAU,
+          "il n'y a pas de roi " + std::string(cote == BLANC ? "blanc" : "noir") + " sur l'échiquier (lignes 7 à 14).");
   }
   return std::nullopt;
 }
@@ -181,11 +204,10 @@ void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
     partie.coups[static_cast<std::size_t>(k)] = partie.lignes[static_cast<std::size_t>(LIGNES_ENTETE + k)];
 }
 
-}  // namespace
-
-std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
-  if (octets.size() > TAILLE_MAX)
-    return ErreurLecture{0, "Le fichier dépasse 1 Mio : ce n'est pas un fichier de partie.", FauteLecture::taille};
+std::optional<ErreurLecture> lire(std::string_view octets, Partie& partie) {
+  if (octets.size() > TAILLE_FICHIER_MAX)
+    return erreur(FauteLecture::taille, 0, "le fichier dépasse 1 Mio, ce n'est pas un fichier de partie.");
+  if (auto faute = verifier_forme(octets)) return faute;
   // Byte order marks, which some programs put before UTF-8 text, are no part of the white name
   // (all of them, so that a name read never begins with one and is written back the same).
   while (octets.substr(0, MARQUE_UTF8.size()) == MARQUE_UTF8) octets.remove_prefix(MARQUE_UTF8.size());
@@ -227,16 +249,19 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
   return std::nullopt;
 }
 
-std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
-  const std::string nom = "« " + chemin.string() + " »";
-  std::string octets;
-  if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_MAX, octets))
-    return ErreurLecture{0, nom + " : " + *faute + ".", FauteLecture::fichier};
-  if (octets.size() > TAILLE_MAX)
-    return ErreurLecture{0, "Le fichier " + nom + " dépasse 1 Mio : ce n'est pas un fichier de partie.",
-                         FauteLecture::taille};
+}  // namespace
 
-  if (auto faute = lire_partie(octets, partie)) return faute;  // partie untouched on refusal
+std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie) {
+  if (auto faute = lire(octets, partie)) return situer(*faute, "");
+  return std::nullopt;
+}
+
+std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
+  const std::string nom = citer(chemin.filename().string());
+  std::string octets;
+  if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_FICHIER_MAX, octets))
+    return situer(erreur(FauteLecture::fichier, 0, *faute + "."), nom);
+  if (auto faute = lire(octets, partie)) return situer(*faute, nom);  // partie untouched on refusal
   partie.nomfic = chemin.string();
   return std::nullopt;
 }

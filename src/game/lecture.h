@@ -22,11 +22,12 @@ enum class FauteLecture {
   rois,             // not one king of each side
   pions,            // a pawn on the first or last row
   etat,             // the check state of line 3 disagrees with the position
+  forme,            // UTF-16, or lines ended by CR alone
 };
 
-// Why a game file was refused: the line at fault (0 when it concerns the whole file, or the
-// board as a whole, as for a missing king), a complete French message naming that line, and
-// the kind of fault.
+// Why a game file was refused: the line at fault (0 when it concerns the whole file; the first
+// board line for a king missing), the French message, which names the file and that line as in
+// "Alice-Bob_3.sch, ligne 7 : …" (the file's name cut to 60 characters), and the kind of fault.
 struct ErreurLecture {
   int ligne = 0;
   std::string message;
@@ -37,7 +38,7 @@ struct ErreurLecture {
 // texts, file lines, plateau_copie, nomfic). On refusal partie is left exactly as it was.
 std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie);
 
-// The same from the file's bytes; nomfic is left as it was.
+// The same from the file's bytes; nomfic is left as it was, and the message begins "Ligne 7 : …".
 std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie);
 
 }  // namespace pionvert

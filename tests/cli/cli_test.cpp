@@ -427,6 +427,25 @@ TEST_F(Jouer, DossierImpossibleRefuse) {
   EXPECT_EQ(contenu(fichier), "occupé");
 }
 
+// Without PIONVERT_DOSSIER nor HOME there is no game folder: refused, nothing written where the
+// tool happens to run.
+TEST_F(Jouer, SansDossierDeParties) {
+  const Execution execution = lancer({"jouer", partie_depart, "e2e4"}, "env -u PIONVERT_DOSSIER -u HOME");
+  verifier_refus(execution, "aucun dossier pour les parties (ni PIONVERT_DOSSIER ni HOME n'est défini)");
+  EXPECT_FALSE(fs::exists(sortie().parent_path() / "Pionvert"));
+}
+
+// Output that cannot be written is a failure, even when the file was.
+TEST_F(Jouer, SortieStandardPleine) {
+  for (const std::vector<std::string>& mots : {std::vector<std::string>{"fen", partie_depart},
+                                               {"jouer", partie_depart, "e2e4", "--dossier", sortie().string()}}) {
+    std::string commande = entre_apostrophes(PIONVERT_CLI);
+    for (const std::string& mot : mots) commande += ' ' + entre_apostrophes(mot);
+    const int brut = std::system((commande + " >/dev/full 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(brut) && WEXITSTATUS(brut) == 1) << mots[0];
+  }
+}
+
 // --- nouvelle -----------------------------------------------------------------------------------
 
 struct CasNouvelle {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "disque_limite.h"
 #include "dossier_temporaire.h"
 #include "exemples.h"
+#include "game/champs.h"
+#include "game/citation.h"
 #include "game/lecture.h"
 
 namespace pionvert {
@@ -97,15 +100,6 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
   const Partie origine = apres_e2_e4_en_attente();
   const auto cible = racine() / "Alice-Bruno_1.sch";
 
-  {  // the folder is an existing file
-    ecrire(racine() / "fichier", "garde-moi");
-    Partie partie = origine;
-    const ResultatEnvoi resultat = envoyer(partie, racine() / "fichier");
-    EXPECT_FALSE(resultat.ok);
-    EXPECT_NE(resultat.message.find("n'est pas un dossier"), std::string::npos) << resultat.message;
-    EXPECT_EQ(partie, origine);
-    EXPECT_EQ(octets(racine() / "fichier"), "garde-moi");
-  }
   {  // the target name is taken by a folder
     std::filesystem::create_directory(cible);
     ecrire(cible / "dedans", "garde-moi");
@@ -129,9 +123,86 @@ TEST_F(Ecriture, EchecSansRienPerdre) {
     EXPECT_NE(resultat.message.find("resté tel quel"), std::string::npos) << resultat.message;
     EXPECT_EQ(partie, origine);
     EXPECT_EQ(octets(cible), "partie précédente");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 2);  // no temporary left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(racine()), {}), 1);  // no temporary left
   }
 }
+
+// What the reader would refuse, or what has no folder to go into, is refused with its reason
+// before anything is written.
+struct CasRefus {
+  const char* nom;
+  void (*changer)(Partie&);
+  std::filesystem::path (*dossier)(const std::filesystem::path& racine);
+  std::string message;  // {dossier} and {absent} stand for those paths, as quoted
+};
+
+class RefusAvantEcriture : public AvecDossier, public testing::WithParamInterface<CasRefus> {};
+
+std::vector<std::string> contenu_de(const std::filesystem::path& racine) {
+  std::vector<std::string> noms;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(racine))
+    noms.push_back(entree.path().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+TEST_P(RefusAvantEcriture, RienNEstEcrit) {
+  ecrire(racine() / "fichier", "garde-moi");
+  std::filesystem::create_directory_symlink(racine() / "absent", racine() / "lien_casse");
+  const auto avant = contenu_de(racine());
+  Partie partie = apres_e2_e4_en_attente();
+  GetParam().changer(partie);
+  const Partie origine = partie;
+  const std::filesystem::path dossier = GetParam().dossier(racine());
+  const ResultatEnvoi resultat = envoyer(partie, dossier);
+  EXPECT_FALSE(resultat.ok);
+  std::string attendu = GetParam().message;
+  for (auto [marque, chemin] : {std::pair{"{dossier}", dossier}, {"{absent}", racine() / "absent"}}) {
+    if (const auto ou = attendu.find(marque); ou != std::string::npos)
+      attendu.replace(ou, std::string(marque).size(), citer(chemin.string()));
+  }
+  EXPECT_EQ(resultat.message, attendu);
+  EXPECT_EQ(partie, origine);
+  EXPECT_EQ(contenu_de(racine()), avant);
+  EXPECT_EQ(octets(racine() / "fichier"), "garde-moi");
+}
+
+const auto dans_la_racine = [](const std::filesystem::path& racine) { return racine; };
+const auto sans_changer = [](Partie&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecriture, RefusAvantEcriture,
+    testing::Values(
+        CasRefus{"fichier_de_plus_de_1_Mio",
+                 [](Partie& partie) { partie.coups[1] = std::string(TAILLE_FICHIER_MAX, 'x'); }, dans_la_racine,
+                 "La partie n'a pas été enregistrée dans « Alice-Bruno_1.sch » : le fichier dépasserait 1 Mio, que "
+                 "l'adversaire ne pourrait pas ouvrir."},
+        CasRefus{"retour_a_la_ligne_dans_un_nom", [](Partie& partie) { partie.noms[BLANC] = "Ali\nce"; },
+                 dans_la_racine,
+                 "La partie n'a pas été enregistrée dans « Ali_ce-Bruno_1.sch » : le nom des Blancs contient un "
+                 "retour à la ligne, qui couperait le fichier."},
+        CasRefus{"retour_chariot_dans_un_coup", [](Partie& partie) { partie.coups[1] = " e2-e4\r"; }, dans_la_racine,
+                 "La partie n'a pas été enregistrée dans « Alice-Bruno_1.sch » : le demi-coup n° 1 contient un "
+                 "retour à la ligne, qui couperait le fichier."},
+        CasRefus{"nom_de_fichier_trop_long", [](Partie& partie) { partie.noms[BLANC] = std::string(300, 'A'); },
+                 dans_la_racine,
+                 "La partie n'a pas été enregistrée dans « " + std::string(60, 'A') +
+                     "… » : le nom du fichier, fait des noms des deux joueurs, est trop long."},
+        CasRefus{"aucun_dossier", sans_changer, [](const std::filesystem::path&) { return std::filesystem::path(); },
+                 "La partie n'a pas été enregistrée : aucun dossier pour les parties (ni PIONVERT_DOSSIER ni HOME "
+                 "n'est défini)."},
+        CasRefus{"le_dossier_est_un_fichier", sans_changer,
+                 [](const std::filesystem::path& racine) { return racine / "fichier"; },
+                 "La partie n'a pas été enregistrée : « {dossier} » existe et n'est pas un dossier."},
+        CasRefus{"le_dossier_est_un_lien_casse", sans_changer,
+                 [](const std::filesystem::path& racine) { return racine / "lien_casse"; },
+                 "La partie n'a pas été enregistrée : le dossier « {dossier} » est un lien vers « {absent} », qui "
+                 "n'existe pas."},
+        CasRefus{"un_parent_est_un_fichier", sans_changer,
+                 [](const std::filesystem::path& racine) { return racine / "fichier" / "parties"; },
+                 "La partie n'a pas été enregistrée : impossible de créer le dossier « {dossier} » (un élément du "
+                 "chemin n'est pas un dossier)."}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Ecriture, NomsDangereuxRestentDansLeDossier) {
   Partie partie = apres_e2_e4_en_attente();

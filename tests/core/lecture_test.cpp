@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <vector>
 
@@ -185,8 +186,17 @@ TEST_P(FichierAbime, EstRefuseSansToucherLaPartie) {
   EXPECT_EQ(erreur->faute, GetParam().faute);
   if (erreur->ligne > 0) {
     EXPECT_EQ(erreur->message.rfind("Ligne " + std::to_string(erreur->ligne) + " : ", 0), 0u) << erreur->message;
+  } else {
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(erreur->message[0]))) << erreur->message;
   }
   EXPECT_EQ(partie, avant) << erreur->message;
+}
+
+// An ASCII text as a text editor's "Unicode" saves it, little-endian unless the mark says otherwise.
+std::string en_utf16(const std::string& texte, const std::string& marque) {
+  std::string octets = marque;
+  for (char c : texte) octets += marque == "\xFE\xFF" ? std::string{'\0', c} : std::string{c, '\0'};
+  return octets;
 }
 
 std::string trop_de_prises() {
@@ -200,6 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasAbime{"PlusDeUnMio", joindre(LIGNES_E4) + std::string(1024 * 1024, 'x'), 0,
                              FauteLecture::taille},
                     CasAbime{"Vide", "", 1, FauteLecture::ligne_manquante},
+                    CasAbime{"Utf16", en_utf16(joindre(LIGNES_E4), "\xFF\xFE"), 0, FauteLecture::forme},
+                    CasAbime{"Utf16GrandBoutiste", en_utf16(joindre(LIGNES_E4), "\xFE\xFF"), 0, FauteLecture::forme},
+                    CasAbime{"Utf16SansMarque", en_utf16(joindre(LIGNES_E4), ""), 0, FauteLecture::forme},
+                    CasAbime{"FinsDeLigneCR", joindre(LIGNES_E4, "\r"), 0, FauteLecture::forme},
                     CasAbime{"EnteteIncomplete", joindre({LIGNES_E4.begin(), LIGNES_E4.begin() + 10}), 11,
                              FauteLecture::ligne_manquante},
                     CasAbime{"DemiCoupsManquants", e4_avec(4, "003"), 16, FauteLecture::ligne_manquante},
@@ -223,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasAbime{"CodeMoinsSept", e4_avec(12, "00000000000000-7"), 12, FauteLecture::piece},
                     CasAbime{"DeuxRoisBlancs", e4_avec(11, "0000-10000000000"), 11, FauteLecture::rois},
                     CasAbime{"DeuxRoisNoirs", e4_avec(9, "0000000000000001"), 14, FauteLecture::rois},
-                    CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 0, FauteLecture::rois},
-                    CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 0, FauteLecture::rois},
+                    CasAbime{"SansRoiBlanc", e4_avec(7, "-3-5-4-0-2-4-5-3"), 7, FauteLecture::rois},
+                    CasAbime{"SansRoiNoir", e4_avec(14, "0305040002040503"), 7, FauteLecture::rois},
                     CasAbime{"PionSurLaRangeeDuHaut", e4_avec(7, "-3-5-4-1-2-4-5-6"), 7, FauteLecture::pions},
                     CasAbime{"PionSurLaRangeeDuBas", e4_avec(14, "0305040102040506"), 14, FauteLecture::pions},
                     CasAbime{"EchecNonAnnonce",
@@ -285,6 +299,32 @@ TEST_F(LectureDisque, FichierDePlusDeUnMio) {
   EXPECT_EQ(erreur->faute, FauteLecture::taille);
   EXPECT_NE(erreur->message.find("1 Mio"), std::string::npos) << erreur->message;
   EXPECT_EQ(partie, Partie{});
+}
+
+// Messages name the file (60 characters at most), then the line, in one form for every fault.
+TEST_F(LectureDisque, LeMessageNommeLeFichier) {
+  struct Cas {
+    std::string nom;
+    std::string octets;
+    std::string message;
+  };
+  const std::string long_nom = std::string(70, 'A') + "-B_3.sch";
+  for (const Cas& cas :
+       {Cas{"Alice-Bob_3.sch", e4_avec(9, "0000000700000000"),
+            "Alice-Bob_3.sch, ligne 9 : la case 4 porte le code 07, qui n'est pas une pièce (de -6 à 06)."},
+        {"Alice-Bob_3.sch", e4_avec(7, "-3-5-4-0-2-4-5-3"),
+         "Alice-Bob_3.sch, ligne 7 : il n'y a pas de roi blanc sur l'échiquier (lignes 7 à 14)."},
+        {"Alice-Bob_3.sch", joindre(LIGNES_E4, "\r"),
+         "Alice-Bob_3.sch : fins de ligne CR seules : réenregistrez le fichier avec des fins de ligne CR LF ou LF."},
+        {"Alice-Bob_3.sch", en_utf16(joindre(LIGNES_E4), "\xFF\xFE"),
+         "Alice-Bob_3.sch : fichier en UTF-16 : réenregistrez-le en UTF-8 ou ANSI."},
+        {long_nom, "", std::string(60, 'A') + "…, ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}}) {
+    std::ofstream(racine() / cas.nom, std::ios::binary) << cas.octets;
+    Partie partie;
+    const auto erreur = lecture_fic_entree(racine() / cas.nom, partie);
+    ASSERT_TRUE(erreur.has_value());
+    EXPECT_EQ(erreur->message, cas.message);
+  }
 }
 
 TEST(Lecture, DossierAuLieuDUnFichier) {
