@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "game/dossier.h"
+#include "game/encodage.h"
+#include "game/partie.h"
 #include "game/vocabulaire.h"
 
 namespace pionvert {
@@ -10,11 +13,44 @@ namespace {
 
 bool commence_par_start(const std::string& nom) { return nom.compare(0, 5, "start") == 0; }
 
-bool contient_interdit(std::string_view nom) {
-  for (std::size_t i = 0; i < nom.size(); ++i) {
-    if (longueur_interdite(nom, i) != 0) return true;
+// Invisible, and a name holding one could show the file name's letters in a false order (its
+// extension disguised) or lose the character on the way back.
+bool invisible_refuse(char32_t point) {
+  return point == 0xFEFF || (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+// The spaces of Unicode (its White_Space property) that are not control characters.
+bool blanc(char32_t point) {
+  return point == 0x20 || point == 0xA0 || point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 ||
+         point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x3000;
+}
+
+std::string liste_des_refus() {
+  std::string liste = "Un nom ne peut contenir ni";
+  for (char c : CARACTERES_INTERDITS) liste += std::string(" ") + c;
+  return liste +
+         ", ni caractère de contrôle (tabulation, retour à la ligne…), ni marque d'ordre des octets (U+FEFF), ni "
+         "caractère de direction du texte (U+202A à U+202E, U+2066 à U+2069).";
+}
+
+std::optional<std::string> faute_du_nom(std::string_view nom, const std::string& camp) {
+  const std::string le_nom = "Le nom des " + camp;
+  std::u32string points;
+  bool refuse = false;
+  for (std::size_t i = 0; i < nom.size();) {
+    char32_t point = 0;
+    const std::size_t longueur = sequence_utf8(nom, i, point);
+    if (longueur == 0) return le_nom + " n'est pas du texte UTF-8 valide.";
+    refuse = refuse || longueur_interdite(nom, i) != 0 || invisible_refuse(point);
+    points += point;
+    i += longueur;
   }
-  return false;
+  if (refuse) return le_nom + " contient un caractère refusé. " + liste_des_refus();
+  if (blanc(points.front()) || blanc(points.back())) return le_nom + " commence ou finit par un blanc.";
+  if (points.size() > NOM_JOUEUR_MAX)
+    return le_nom + " a " + std::to_string(points.size()) + " caractères ; un nom en a au plus " +
+           std::to_string(NOM_JOUEUR_MAX) + ".";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -23,8 +59,10 @@ std::optional<std::string> verifier_noms(const std::string& blancs, const std::s
   if (blancs.empty() || noirs.empty()) return "Il faut saisir un nom pour chaque joueur!";
   if (blancs == noirs) return "Ce sera mieux avec 2 joueurs!";
   if (commence_par_start(blancs) || commence_par_start(noirs)) return "Les noms ne doivent pas commencer par start!";
-  if (contient_interdit(blancs) || contient_interdit(noirs))
-    return "Les noms ne doivent pas contenir les caractères / \\ : * ? \" < > |";
+  if (auto faute = faute_du_nom(blancs, "Blancs")) return faute;
+  if (auto faute = faute_du_nom(noirs, "Noirs")) return faute;
+  if (nom_fichier(blancs, noirs, MAX_COUPS).size() > NOM_FICHIER_MAX)
+    return "Les deux noms ensemble sont trop longs pour nommer les fichiers de la partie ; raccourcissez-les.";
   return std::nullopt;
 }
 

@@ -448,12 +448,18 @@ TEST_F(Jouer, SortieStandardPleine) {
 
 // --- nouvelle -----------------------------------------------------------------------------------
 
+std::string repeter(const std::string& texte, int fois) {
+  std::string resultat;
+  for (int i = 0; i < fois; ++i) resultat += texte;
+  return resultat;
+}
+
 struct CasNouvelle {
   const char* nom;
-  const char* blancs;
-  const char* noirs;
+  std::string blancs;
+  std::string noirs;
   int statut;
-  const char* texte;  // the file written when accepted, part of the message when refused
+  std::string texte;  // the file written when accepted, part of the message when refused
 };
 
 class Nouvelle : public DossierTemporaire, public ::testing::WithParamInterface<CasNouvelle> {};
@@ -472,17 +478,39 @@ TEST_P(Nouvelle, NomsVerifiesCommeDansLaFenetre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Noms, Nouvelle,
-    ::testing::Values(CasNouvelle{"deux_joueurs", "Alice", "Bob", 0, "Alice-Bob_0.sch"},
-                      CasNouvelle{"majuscule_avant_start", "Startrek", "Bob", 0, "Startrek-Bob_0.sch"},
-                      CasNouvelle{"accents", "Hélène", "Noël", 0, "Hélène-Noël_0.sch"},
-                      CasNouvelle{"nom_vide", "", "Bob", 1, "Il faut saisir un nom pour chaque joueur!"},
-                      CasNouvelle{"meme_nom", "Alice", "Alice", 1, "Ce sera mieux avec 2 joueurs!"},
-                      CasNouvelle{"commence_par_start", "startrek", "Bob", 1, "ne doivent pas commencer par start"},
-                      CasNouvelle{"barre_oblique", "a/b", "Bob", 1, "ne doivent pas contenir"},
-                      CasNouvelle{"remonte_le_dossier", "Alice", "..\\x", 1, "ne doivent pas contenir"},
-                      CasNouvelle{"guillemet", "Al\"ice", "Bob", 1, "ne doivent pas contenir"},
-                      CasNouvelle{"caractere_de_controle", "Al\tice", "Bob", 1, "ne doivent pas contenir"},
-                      CasNouvelle{"controle_c1", "Al\xC2\x85ice", "Bob", 1, "ne doivent pas contenir"}),
+    ::testing::Values(
+        CasNouvelle{"deux_joueurs", "Alice", "Bob", 0, "Alice-Bob_0.sch"},
+        CasNouvelle{"majuscule_avant_start", "Startrek", "Bob", 0, "Startrek-Bob_0.sch"},
+        CasNouvelle{"accents", "Hélène", "Noël", 0, "Hélène-Noël_0.sch"},
+        CasNouvelle{"nom_vide", "", "Bob", 1, "Il faut saisir un nom pour chaque joueur!"},
+        CasNouvelle{"meme_nom", "Alice", "Alice", 1, "Ce sera mieux avec 2 joueurs!"},
+        CasNouvelle{"commence_par_start", "startrek", "Bob", 1, "ne doivent pas commencer par start"},
+        CasNouvelle{"barre_oblique", "a/b", "Bob", 1, "Le nom des Blancs contient un caractère refusé"},
+        CasNouvelle{"remonte_le_dossier", "Alice", "..\\x", 1, "Le nom des Noirs contient"},
+        CasNouvelle{"guillemet", "Al\"ice", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"caractere_de_controle", "Al\tice", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"controle_c1", "Al\xC2\x85ice", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"suppression", "Al\x7Fice", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"marque_d_ordre_des_octets",
+                    "\xEF\xBB\xBF"
+                    "Alice",
+                    "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"inversion_droite_a_gauche", "Alice\xE2\x80\xAEhcs.exe", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"isolat", "Alice\xE2\x81\xA6", "Bob", 1, "contient un caractère refusé"},
+        CasNouvelle{"liste_des_refus", "Al:ice", "Bob", 1,
+                    "Un nom ne peut contenir ni / \\ : * ? \" < > |, ni caractère de contrôle "
+                    "(tabulation, retour à la ligne…), ni marque d'ordre des octets (U+FEFF), ni "
+                    "caractère de direction du texte (U+202A à U+202E, U+2066 à U+2069)."},
+        CasNouvelle{"utf8_invalide", "H\xE9l\xE8ne", "Bob", 1, "Le nom des Blancs n'est pas du texte UTF-8 valide."},
+        CasNouvelle{"blanc_au_debut", " Alice", "Bob", 1, "Le nom des Blancs commence ou finit par un blanc."},
+        CasNouvelle{"blanc_a_la_fin", "Alice", "Bob ", 1, "Le nom des Noirs commence ou finit"},
+        CasNouvelle{"espace_insecable_a_la_fin", "Alice\xC2\xA0", "Bob", 1, "commence ou finit"},
+        CasNouvelle{"cent_caracteres", std::string(100, 'A'), "Bob", 0, std::string(100, 'A') + "-Bob_0.sch"},
+        CasNouvelle{"cent_un_caracteres", std::string(101, 'A'), "Bob", 1,
+                    "Le nom des Blancs a 101 caractères ; un nom en a au plus 100."},
+        CasNouvelle{"nom_de_100_ko", std::string(100000, 'A'), "Bob", 1, "Le nom des Blancs a 100000 caractères"},
+        CasNouvelle{"deux_noms_trop_longs_pour_un_fichier", repeter("é", 100), repeter("è", 100), 1,
+                    "Les deux noms ensemble sont trop longs pour nommer les fichiers de la partie"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Nouvelle, LeFichierQuEnvoieLesNoirs) {

@@ -11,6 +11,7 @@
 #include "game/champs.h"
 #include "game/citation.h"
 #include "game/lecture.h"
+#include "game/noms.h"
 
 namespace pionvert {
 namespace {
@@ -293,6 +294,23 @@ TEST_F(Ecriture, ChaqueLigneSonEncodage) {
     Partie relue;
     ASSERT_EQ(lecture_fic_entree(resultat.chemin, relue), std::nullopt);
     EXPECT_EQ(relue.noms, partie.noms) << cas.blancs;
+  }
+}
+
+// Whatever the name checks let through comes back from the file exactly as typed.
+TEST_F(Ecriture, NomsAcceptesRelusALIdentique) {
+  for (const std::string& nom :
+       std::initializer_list<std::string>{"Hélène", "Łukasz", "Ã©ric", "Jean Paul", "Noël Œuvre €", "中文", "😀 smile",
+                                          "a.b.", "Start", "x\xC2\xA0y", std::string(100, 'z')}) {
+    ASSERT_EQ(verifier_noms(nom, "Bruno"), std::nullopt) << nom;
+    Partie partie = apres_e2_e4_en_attente();
+    partie.noms[BLANC] = nom;
+    partie.noms[NOIR] = "Bruno";
+    const ResultatEnvoi resultat = envoyer(partie, racine());
+    ASSERT_TRUE(resultat.ok) << resultat.message;
+    Partie relue;
+    ASSERT_EQ(lecture_fic_entree(resultat.chemin, relue), std::nullopt);
+    EXPECT_EQ(relue.noms[BLANC], nom);
   }
 }
 

@@ -1,4 +1,4 @@
-// The new-game dialog: its four name checks, the colour option, and contents kept between showings.
+// The new-game dialog: its name checks, the colour option, and contents kept between showings.
 
 #include "ui/depart.h"
 
@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 #include "modales.h"
 
@@ -18,7 +19,12 @@ using essai::cliquer_option;
 const QString kVide = QStringLiteral("Il faut saisir un nom pour chaque joueur!");
 const QString kEgaux = QStringLiteral("Ce sera mieux avec 2 joueurs!");
 const QString kStart = QStringLiteral("Les noms ne doivent pas commencer par start!");
-const QString kInterdit = QStringLiteral("Les noms ne doivent pas contenir les caractères / \\ : * ? \" < > |");
+const QString kListe = QStringLiteral(
+    " contient un caractère refusé. Un nom ne peut contenir ni / \\ : * ? \" < > |, ni caractère de contrôle "
+    "(tabulation, retour à la ligne…), ni marque d'ordre des octets (U+FEFF), ni caractère de direction du texte "
+    "(U+202A à U+202E, U+2066 à U+2069).");
+const QString kInterdit = QStringLiteral("Le nom des Blancs") + kListe;
+const QString kBlanc = QStringLiteral("Le nom des Blancs commence ou finit par un blanc.");
 
 class DepartTest : public QObject {
   Q_OBJECT
@@ -69,6 +75,30 @@ class DepartTest : public QObject {
                                                    << "Marie" << kInterdit;
     QTest::newRow("caractère de contrôle collé") << "Paul\tJean"
                                                  << "Marie" << kInterdit;
+    // Invisible characters the file would carry back differently, or that disguise the file name.
+    for (const auto& [nom, c] : {std::pair{"DEL", QChar(0x7F)},
+                                 {"contrôle C1", QChar(0x85)},
+                                 {"marque d'ordre des octets", QChar(0xFEFF)},
+                                 {"inversion de droite à gauche", QChar(0x202E)},
+                                 {"isolat de gauche à droite", QChar(0x2066)},
+                                 {"fin d'isolat", QChar(0x2069)}})
+      QTest::addRow("%s", nom) << QStringLiteral("Paul") + c + QStringLiteral("lua.exe") << "Marie" << kInterdit;
+    QTest::newRow("noirs avec une marque d'ordre")
+        << "Paul" << QString(QChar(0xFEFF)) + "Marie" << QStringLiteral("Le nom des Noirs") + kListe;
+    QTest::newRow("un seul blanc") << " "
+                                   << "Paul" << kBlanc;
+    QTest::newRow("blanc au début") << " Hélène"
+                                    << "Zoé" << kBlanc;
+    QTest::newRow("blanc à la fin") << "Hélène "
+                                    << "Zoé" << kBlanc;
+    QTest::newRow("espace insécable à la fin") << QStringLiteral("Hélène\u00A0") << "Zoé" << kBlanc;
+    QTest::newRow("101 caractères") << QString(101, QChar(0xE9)) << "Zoé"
+                                    << QStringLiteral("Le nom des Blancs a 101 caractères ; un nom en a au plus 100.");
+    QTest::newRow("deux noms trop longs pour un nom de fichier")
+        << QString(100, QChar(0xE9)) << QString(100, QChar(0xE8))
+        << QStringLiteral(
+               "Les deux noms ensemble sont trop longs pour nommer les fichiers de la partie ; "
+               "raccourcissez-les.");
     QTest::newRow("start passe avant les caractères") << "start/"
                                                       << "Marie" << kStart;
   }
@@ -99,16 +129,17 @@ class DepartTest : public QObject {
   void noms_acceptes_data() {
     QTest::addColumn<QString>("blanc");
     QTest::addColumn<QString>("noir");
-    QTest::newRow("un seul blanc") << " "
-                                   << "Paul";
+    QTest::newRow("blancs à l'intérieur") << "Jean Paul"
+                                          << "Marie";
+    QTest::newRow("100 caractères") << QString(100, QChar('a')) << "Paul";
     QTest::newRow("différents par la casse") << "paul"
                                              << "Paul";
     QTest::newRow("Start en majuscule") << "Startrek"
                                         << "Paul";
     QTest::newRow("start plus loin") << "Paul"
                                      << "Marie-start";
-    QTest::newRow("accents et espaces gardés") << " Hélène "
-                                               << "Zoé";
+    QTest::newRow("accents gardés") << "Hélène"
+                                    << "Zoé";
   }
   void noms_acceptes() {
     QFETCH(QString, blanc);
