@@ -62,7 +62,7 @@ TEST_F(Historique, VerifierUnFichierIllisible) {
   const Execution execution = lancer({"verifier", donnees("cli/abime.sch").string()});
   EXPECT_EQ(execution.statut, 1);
   EXPECT_EQ(execution.sortie, "");
-  EXPECT_NE(execution.erreurs.find("Ligne 5 : manquante"), std::string::npos) << execution.erreurs;
+  EXPECT_NE(execution.erreurs.find("abime.sch, ligne 5 : manquante"), std::string::npos) << execution.erreurs;
 }
 
 TEST_F(Historique, UneLigneParDemiCoup) {
