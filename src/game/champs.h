@@ -15,6 +15,11 @@ inline constexpr int PREMIERE_LIGNE_PLATEAU = 7;
 // reader refuses a bigger file, and so the writer never writes one.
 inline constexpr std::size_t TAILLE_FICHIER_MAX = 1024 * 1024;
 
+// How a text editor's "Unicode" (UTF-16) file begins: the reader tells it apart, so no game file
+// may begin so.
+inline constexpr std::string_view MARQUE_UTF16_LE = "\xFF\xFE";
+inline constexpr std::string_view MARQUE_UTF16_BE = "\xFE\xFF";
+
 // The two-character form: the last two characters of "00" followed by the decimal text, so -1
 // gives "-1", 3 gives "03" and -12 gives "12" (no field holds a value below -9).
 std::string champ2(int valeur);

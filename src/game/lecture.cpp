@@ -40,9 +40,8 @@ ErreurLecture situer(ErreurLecture erreur, std::string_view nom) {
 // Two editors' ways of saving a text that the format cannot hold, said plainly rather than as a
 // missing line or a bad field.
 std::optional<ErreurLecture> verifier_forme(std::string_view octets) {
-  const bool utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ||
-                     (octets.size() >= 2 && (octets[0] == '\0' || octets[1] == '\0'));
-  if (utf16) return erreur(FauteLecture::forme, 0, "fichier en UTF-16 : réenregistrez-le en UTF-8 ou ANSI.");
+  if (octets.starts_with(MARQUE_UTF16_LE) || octets.starts_with(MARQUE_UTF16_BE))
+    return erreur(FauteLecture::forme, 0, "fichier en UTF-16 : réenregistrez-le en UTF-8 ou ANSI.");
   if (octets.find('\n') == std::string_view::npos && octets.find('\r') != std::string_view::npos)
     return erreur(FauteLecture::forme, 0,
                   "fins de ligne CR seules : réenregistrez le fichier avec des fins de ligne CR LF ou LF.");

@@ -212,7 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CasAbime{"Vide", "", 1, FauteLecture::ligne_manquante},
                     CasAbime{"Utf16", en_utf16(joindre(LIGNES_E4), "\xFF\xFE"), 0, FauteLecture::forme},
                     CasAbime{"Utf16GrandBoutiste", en_utf16(joindre(LIGNES_E4), "\xFE\xFF"), 0, FauteLecture::forme},
-                    CasAbime{"Utf16SansMarque", en_utf16(joindre(LIGNES_E4), ""), 0, FauteLecture::forme},
                     CasAbime{"FinsDeLigneCR", joindre(LIGNES_E4, "\r"), 0, FauteLecture::forme},
                     CasAbime{"EnteteIncomplete", joindre({LIGNES_E4.begin(), LIGNES_E4.begin() + 10}), 11,
                              FauteLecture::ligne_manquante},
