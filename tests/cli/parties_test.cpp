@@ -60,9 +60,9 @@ TEST_F(Parties, LaListeDuJoueur) {
             "finie\tAlice\tBruno\t7\tNoirs\tDh5xf7#\tmat\t2026-12-01 12:09\trecus/berger.sch\n"
             "\n"
             "Fichiers écartés :\n"
-            "recus/faux?[2J.sch\tLigne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
-            "recus/notes.txt\tLigne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
-            "sortie/abime.sch\tLigne 5 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "recus/faux?[2J.sch\tfaux?[2J.sch, ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "recus/notes.txt\tnotes.txt, ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.\n"
+            "sortie/abime.sch\tabime.sch, ligne 5 : manquante ; un fichier de partie a au moins 14 lignes.\n"
             "sortie/start.sch\tModèle de nouvelle partie.\n");
 }
 

@@ -198,20 +198,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {"courrier"},
                       {"à vous|Alice|Bob|2|Blancs| e7-e5 |en cours|jeu/Alice-Bob_2.sch|2"},
                       {}},
-        CasInventaire{"fichiers_ecartes_avec_leur_raison",
-                      {{"jeu", "Alice", "Bob", "e2e4", 1},
-                       {"jeu", "Alice-Bob_3.sch", "", "", 2, "Alice\r\nBob\r\n"},
-                       {"jeu", "start.sch", "", "", 2, "Blancs\r\nNoirs\r\n"},
-                       {"recus", "notes.txt", "", "", 3, "Rendez-vous jeudi.\n"},
-                       {"recus", "photo.jpg", "", "", 3, "\xFF\xD8"},
-                       {"recus", ".cache.sch", "", "", 3, ""},
-                       {"recus", "vide.MIM", "", "", 3, ""}},
-                      {"recus"},
-                      {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
-                      {"jeu/Alice-Bob_3.sch|Ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
-                       "jeu/start.sch|Modèle de nouvelle partie.",
-                       "recus/notes.txt|Ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.",
-                       "recus/vide.MIM|Ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}},
+        CasInventaire{
+            "fichiers_ecartes_avec_leur_raison",
+            {{"jeu", "Alice", "Bob", "e2e4", 1},
+             {"jeu", "Alice-Bob_3.sch", "", "", 2, "Alice\r\nBob\r\n"},
+             {"jeu", "start.sch", "", "", 2, "Blancs\r\nNoirs\r\n"},
+             {"recus", "notes.txt", "", "", 3, "Rendez-vous jeudi.\n"},
+             {"recus", "photo.jpg", "", "", 3, "\xFF\xD8"},
+             {"recus", ".cache.sch", "", "", 3, ""},
+             {"recus", "vide.MIM", "", "", 3, ""}},
+            {"recus"},
+            {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
+            {"jeu/Alice-Bob_3.sch|Alice-Bob_3.sch, ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
+             "jeu/start.sch|Modèle de nouvelle partie.",
+             "recus/notes.txt|notes.txt, ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.",
+             "recus/vide.MIM|vide.MIM, ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}},
         // A folder given twice, or the game folder given again, is read once.
         CasInventaire{"deux_dossiers_et_le_dossier_des_parties_redonne",
                       {{"jeu", "Alice", "Bob", "e2e4", 1},
@@ -235,10 +236,8 @@ TEST_F(Scene, CeQuiNEstPasUnFichierOrdinaire) {
   const Inventaire trouve = inventaire({});
   EXPECT_TRUE(trouve.parties.empty());
   ASSERT_EQ(trouve.ecartes.size(), 2u);
-  EXPECT_EQ(trouve.ecartes[0].raison,
-            "« " + (jeu() / "dossier.sch").string() + " » : c'est un dossier, pas un fichier.");
-  EXPECT_EQ(trouve.ecartes[1].raison,
-            "« " + (jeu() / "tube.sch").string() + " » : c'est un tube nommé (FIFO), pas un fichier.");
+  EXPECT_EQ(trouve.ecartes[0].raison, "dossier.sch : c'est un dossier, pas un fichier.");
+  EXPECT_EQ(trouve.ecartes[1].raison, "tube.sch : c'est un tube nommé (FIFO), pas un fichier.");
 }
 
 // --- The two questions of an opening -----------------------------------------------------------
