@@ -3,121 +3,22 @@
 #include "ui/echiquier.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsEllipseItem>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
-#include <set>
 
-#include "game/partie.h"
-#include "modales.h"
-#include "scenario.h"
+#include "fenetre_essai.h"
 #include "ui/etiquette.h"
 #include "ui/image_piece.h"
 #include "ui/pieces.h"
-#include "ui/scene_plateau.h"
-#include "ui/vue_plateau.h"
 
 using namespace pionvert;
-using essai::ReponseBoite;
-using essai::Scenario;
+using namespace pionvert::essai;
 
-using Cases = std::set<int>;
 Q_DECLARE_METATYPE(Cases)
-
-namespace {
-
-QString donnee(const QString& nom) { return QStringLiteral(PIONVERT_DONNEES_TEST "/") + nom; }
-QString fixture(const QString& nom) { return donnee(QStringLiteral("fenetre/") + nom); }
-
-QByteArray contenu(const QString& chemin) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return {};
-  return fichier.readAll();
-}
-
-void ecrire(const QString& chemin, const QByteArray& octets) {
-  QFile fichier(chemin);
-  QVERIFY(fichier.open(QIODevice::WriteOnly));
-  fichier.write(octets);
-}
-
-// The window, with its end hook recorded instead of ending the test.
-struct Fenetre {
-  explicit Fenetre(const QString& ligne_de_commande) : echiquier({ligne_de_commande, [this] { ++fins; }}) {
-    if (echiquier.partie_chargee()) {
-      echiquier.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&echiquier));
-    }
-  }
-  QPushButton* bouton(const char* nom) { return echiquier.findChild<QPushButton*>(QLatin1String(nom)); }
-  bool visible(const char* nom) { return bouton(nom)->isVisible(); }
-  QStringList liste() {
-    QStringList lignes;
-    auto* liste = echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
-    for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
-    return lignes;
-  }
-  Cases marques() {
-    Cases visibles;
-    for (int i = 0; i < 64; ++i)
-      if (echiquier.scene().cible(i).isVisible()) visibles.insert(i);
-    return visibles;
-  }
-  Cases vertes() {
-    Cases cases;
-    for (int i = 0; i < 64; ++i)
-      if (echiquier.scene().cible(i).pen().color() == QColor(0, 255, 0)) cases.insert(i);
-    return cases;
-  }
-  // A real click at a point of the square given as a fraction of it (the centre by default).
-  void cliquer(int index, QPointF dans_la_case = {0.5, 0.5}) {
-    const QPointF unites(zi(static_cast<Entier>(index)) + 2 + dans_la_case.x(),
-                         zj(static_cast<Entier>(index)) + 2 + dans_la_case.y());
-    QTest::mouseClick(echiquier.vue().viewport(), Qt::LeftButton, Qt::NoModifier, echiquier.vue().point_ecran(unites));
-  }
-  void appuyer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-
-  int fins = 0;
-  Echiquier echiquier;
-};
-
-QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }
-
-// The chooser's step: pick `nom` in its file list and press OK.
-Scenario::Etape choisir(const QString& nom) {
-  return [nom](QDialog& choix) {
-    auto* fichiers = choix.findChild<QListWidget*>(QStringLiteral("File1"));
-    const auto trouves = fichiers->findItems(nom, Qt::MatchExactly);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(nom));
-    fichiers->setCurrentItem(trouves.first());
-    QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
-  };
-}
-
-// The new-game dialog's step: both names, the colour (0 white, 1 black), OK.
-Scenario::Etape defier(const QString& blancs, const QString& noirs, int couleur) {
-  return [=](QDialog& depart) {
-    depart.findChild<QLineEdit*>(QStringLiteral("nombstart"))->setText(blancs);
-    depart.findChild<QLineEdit*>(QStringLiteral("nomnstart"))->setText(noirs);
-    essai::cliquer_option(depart.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(couleur)));
-    QTest::mouseClick(depart.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
-  };
-}
-
-Scenario::Etape fermer() {
-  return [](QDialog& dialogue) { dialogue.close(); };  // as the frame's close box does
-}
-
-}  // namespace
 
 class EchiquierTest : public QObject {
   Q_OBJECT
@@ -154,22 +55,15 @@ class EchiquierTest : public QObject {
   void chemin_entre_guillemets();
 
  private:
-  std::unique_ptr<QTemporaryDir> dossier_;
-  QString ancien_dossier_courant_;
+  std::unique_ptr<DossierDeJeu> dossier_;
 };
 
 void EchiquierTest::init() {
-  dossier_ = std::make_unique<QTemporaryDir>();
+  dossier_ = std::make_unique<DossierDeJeu>();
   QVERIFY(dossier_->isValid());
-  ancien_dossier_courant_ = QDir::currentPath();
-  QDir::setCurrent(dossier_->path());
-  qputenv("PIONVERT_DOSSIER", dossier_->filePath(QStringLiteral("parties")).toUtf8());
 }
 
-void EchiquierTest::cleanup() {
-  QDir::setCurrent(ancien_dossier_courant_);
-  dossier_.reset();
-}
+void EchiquierTest::cleanup() { dossier_.reset(); }
 
 void EchiquierTest::coin_de_chaque_case_d_angle_data() {
   QTest::addColumn<int>("index");
