@@ -30,4 +30,11 @@ VuePartie vue_partie(const Partie& partie) {
   return vue;
 }
 
+Entier case_roi_en_echec(const Partie& partie, Entier cote) {
+  if (partie.etat != ETAT_ECHEC && partie.etat != ETAT_MAT) return -1;
+  for (std::size_t s = 0; s < partie.plateau.size(); ++s)
+    if (partie.plateau[s] == ROI * cote) return static_cast<Entier>(s);
+  return -1;
+}
+
 }  // namespace pionvert

@@ -173,6 +173,8 @@ void Echiquier::afficher_partie_chargee() {
 void Echiquier::poser_pieces() {
   effacer_cibles_possible(partie_);
   scene_->poser_pieces(partie_);
+  // After a commit the check state is the opponent's.
+  scene_->marquer_echec(case_roi_en_echec(partie_, tour_ == Tour::joue ? -partie_.trait : partie_.trait));
 }
 
 void Echiquier::majtotcoups(Entier mj) {
@@ -223,10 +225,10 @@ void Echiquier::Valider_Click() {
   const ResultatCoup resultat = valider_coup(partie_, piece_promue);
   if (resultat.refus) return;  // not a legal move: the board stays as it is
   valider_->hide();
+  tour_ = Tour::joue;
   scene_->ecrire_echec(QString::fromStdString(texte_verdict(resultat.verdict)));
   poser_pieces();
   majtotcoups(1);
-  tour_ = Tour::joue;
   envoyer_->show();
   reprendre_->show();
 }

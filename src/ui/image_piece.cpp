@@ -7,7 +7,8 @@
 
 namespace pionvert {
 
-ImagePiece::ImagePiece(const Pieces& pieces, qreal cote) : pieces_(pieces), cote_(cote) {}
+ImagePiece::ImagePiece(const Pieces& pieces, qreal cote, Dessin dessin)
+    : pieces_(pieces), cote_(cote), dessin_(dessin) {}
 
 void ImagePiece::poser(Entier code) {
   if (code == code_) return;
@@ -23,7 +24,10 @@ void ImagePiece::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   painter->save();
   const QRectF ecran = passer_en_pixels_ecran(*painter, boundingRect());
   const int cote = qRound(ecran.width());
-  if (cote > 0) painter->drawPixmap(QPoint(qRound(ecran.left()), qRound(ecran.top())), pieces_.image(code_, cote));
+  if (cote > 0) {
+    const QPixmap image = dessin_ == Dessin::cerne ? pieces_.image_cernee(code_, cote) : pieces_.image(code_, cote);
+    painter->drawPixmap(QPoint(qRound(ecran.left()), qRound(ecran.top())), image);
+  }
   painter->restore();
 }
 

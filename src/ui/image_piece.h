@@ -12,8 +12,9 @@ class Pieces;
 
 class ImagePiece : public QGraphicsItem {
  public:
+  enum class Dessin { simple, cerne };  // cerne: ringed with a dark line (Pieces::image_cernee)
   // A picture of cote x cote units; empty (code 0) until poser() is called.
-  ImagePiece(const Pieces& pieces, qreal cote);
+  ImagePiece(const Pieces& pieces, qreal cote, Dessin dessin = Dessin::simple);
   void poser(Entier code);
   Entier code() const { return code_; }
 
@@ -23,6 +24,7 @@ class ImagePiece : public QGraphicsItem {
  private:
   const Pieces& pieces_;
   qreal cote_;
+  Dessin dessin_;
   Entier code_ = 0;
 };
 

@@ -28,6 +28,30 @@ QPixmap rendre(QSvgRenderer& dessin, int cote, qreal dpr) {
   return image;
 }
 
+// The piece's silhouette in the dark of the pieces' outlines, laid one pixel around it, under it.
+QPixmap cerner(const QPixmap& image) {
+  QImage piece = image.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  piece.setDevicePixelRatio(1);  // worked on pixel for pixel
+  QImage silhouette = piece;
+  {
+    QPainter peintre(&silhouette);
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    peintre.fillRect(silhouette.rect(), QColor(0x1b, 0x1b, 0x1b));
+  }
+  QImage cernee(piece.size(), QImage::Format_ARGB32_Premultiplied);
+  cernee.fill(Qt::transparent);
+  {
+    QPainter peintre(&cernee);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx != 0 || dy != 0) peintre.drawImage(dx, dy, silhouette);
+    peintre.drawImage(0, 0, piece);
+  }
+  QPixmap resultat = QPixmap::fromImage(cernee);
+  resultat.setDevicePixelRatio(image.devicePixelRatio());
+  return resultat;
+}
+
 }  // namespace
 
 Pieces::Pieces() {
@@ -46,6 +70,17 @@ QPixmap Pieces::image(Entier code, int cote, qreal dpr) const {
   QPixmap image = rendre(*dessins_[static_cast<std::size_t>(i)], cote, dpr);
   cache_.insert(cle, image);
   return image;
+}
+
+QPixmap Pieces::image_cernee(Entier code, int cote, qreal dpr) const {
+  const QPixmap simple = image(code, cote, dpr);
+  if (simple.isNull()) return simple;
+  const QString cle = QStringLiteral("cernee/%1/%2/%3").arg(code).arg(cote).arg(dpr);
+  auto trouve = cache_.constFind(cle);
+  if (trouve != cache_.constEnd()) return *trouve;
+  QPixmap cernee = cerner(simple);
+  cache_.insert(cle, cernee);
+  return cernee;
 }
 
 QIcon Pieces::icone() {

@@ -19,6 +19,9 @@ class Pieces {
   // The picture of a piece code (-6..-1 white, 1..6 black; 0 gives a null pixmap) rendered sharp at
   // cote x cote device-independent pixels for a screen of ratio dpr, transparent around the piece. Cached.
   QPixmap image(Entier code, int cote, qreal dpr = 1.0) const;
+  // The same picture ringed by a dark line one screen pixel wide, which reads on a light background
+  // whatever the piece's colour (the capture strips).
+  QPixmap image_cernee(Entier code, int cote, qreal dpr = 1.0) const;
   // The window icon (:/assets/icone.svg), drawn from the same pictures.
   static QIcon icone();
 

@@ -20,9 +20,16 @@ const QColor BLEU_FOND{0, 0, 128};
 const QColor ROUGE{255, 0, 0};
 const QColor VERT_CHOIX{0, 255, 0};
 const QColor CYAN_CLAIR{192, 255, 255};
+// Around every mark and the check square: dark enough to stand out on the white and on the green.
+const QColor CONTOUR{0, 0, 0};
+const QColor ROUGE_ECHEC{255, 90, 90};
 
 // Bottom to top.
-enum Couche : int { FOND, FOND1, BANDES, CARRES, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
+enum Couche : int { FOND, FOND1, BANDES, CARRES, TEINTE_ECHEC, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
+
+// Line widths at the design size: a mark's coloured ring, and the outline on each side of it.
+constexpr qreal TRAIT_CIBLE = epaisseur(3);
+constexpr qreal CONTOUR_CIBLE = epaisseur(2);
 
 QFont comic(qreal points, bool italique = false) {
   QFont police(QStringLiteral("Comic Sans MS"));
@@ -65,15 +72,26 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
     const qreal bord = epaisseur(1);
     carre_[k] = rectangle(*this, place.adjusted(bord / 2, bord / 2, -bord / 2, -bord / 2), QPen(VERT, bord),
                           claire ? BLANC_CASE : VERT, CARRES);
-    const qreal trait = epaisseur(2);
-    cible_[k] = addEllipse(place.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2), QPen(ROUGE, trait));
+    // The ring and its outline stay within the square.
+    const qreal retrait = TRAIT_CIBLE / 2 + CONTOUR_CIBLE;
+    const QRectF cercle = place.adjusted(retrait, retrait, -retrait, -retrait);
+    cible_[k] = addEllipse(cercle, QPen(ROUGE, TRAIT_CIBLE));
     cible_[k]->setZValue(CIBLES);
+    auto* contour = new QGraphicsEllipseItem(cercle, cible_[k]);
+    contour->setPen(QPen(CONTOUR, TRAIT_CIBLE + 2 * CONTOUR_CIBLE));
+    contour->setFlag(QGraphicsItem::ItemStacksBehindParent);
     cible_[k]->hide();
     echiq_[k] = new ImagePiece(pieces, 1);
     echiq_[k]->setPos(place.topLeft());
     echiq_[k]->setZValue(PIECES);
     addItem(echiq_[k]);
   }
+
+  const qreal bord_echec = epaisseur(2);
+  teinte_echec_ =
+      rectangle(*this, QRectF(0, 0, 1, 1).adjusted(bord_echec / 2, bord_echec / 2, -bord_echec / 2, -bord_echec / 2),
+                QPen(CONTOUR, bord_echec), ROUGE_ECHEC, TEINTE_ECHEC);
+  teinte_echec_->hide();
 
   labelechec_ =
       new Etiquette({11.75, 1.5, 5, 1}, {police_par_defaut(), QApplication::palette().color(QPalette::WindowText),
@@ -91,7 +109,7 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
 
   for (auto* bande : {&prbl_, &prno_}) {
     for (auto*& image : *bande) {
-      image = new ImagePiece(pieces, 0.5);
+      image = new ImagePiece(pieces, 0.5, ImagePiece::Dessin::cerne);
       image->setZValue(PRISES);
       image->hide();
       addItem(image);
@@ -144,6 +162,11 @@ void ScenePlateau::placer_textes(const VuePartie& vue) {
   nomjj_->ecrire(QString::fromStdString(vue.nom_bas));
   nomja_->ecrire(QString::fromStdString(vue.nom_haut));
   ecrire_echec(QString::fromStdString(vue.texte_echec));
+}
+
+void ScenePlateau::marquer_echec(Entier case_roi) {
+  teinte_echec_->setVisible(case_roi >= 0);
+  if (case_roi >= 0) teinte_echec_->setPos(case_en_unites(case_roi).topLeft());
 }
 
 void ScenePlateau::ecrire_echec(const QString& texte) { labelechec_->ecrire(texte); }

@@ -28,6 +28,8 @@ class ScenePlateau : public QGraphicsScene {
   // Coordinate letters and digits, names and check text of a loaded game.
   void placer_textes(const VuePartie& vue);
   void ecrire_echec(const QString& texte);
+  // A red tint under the piece of case_roi, the king in check or mated; none when -1.
+  void marquer_echec(Entier case_roi);
   // A mark is shown exactly on the squares where cible_possible is -1.
   void montrer_cibles(const std::array<Entier, 64>& cible_possible);
   // Every mark red; the mark of cc green unless cc is -1. Visibility unchanged.
@@ -40,6 +42,7 @@ class ScenePlateau : public QGraphicsScene {
   // The strip of white's captures (black pieces) and of black's captures.
   const std::array<ImagePiece*, MAX_PRISES>& prbl() const { return prbl_; }
   const std::array<ImagePiece*, MAX_PRISES>& prno() const { return prno_; }
+  const QGraphicsRectItem& teinte_echec() const { return *teinte_echec_; }
   const Etiquette& nomja() const { return *nomja_; }
   const Etiquette& nomjj() const { return *nomjj_; }
   const Etiquette& labelechec() const { return *labelechec_; }
@@ -52,6 +55,7 @@ class ScenePlateau : public QGraphicsScene {
   std::array<QGraphicsRectItem*, 64> carre_{};
   std::array<QGraphicsEllipseItem*, 64> cible_{};
   std::array<ImagePiece*, 64> echiq_{};
+  QGraphicsRectItem* teinte_echec_ = nullptr;
   std::array<ImagePiece*, MAX_PRISES> prbl_{};
   std::array<ImagePiece*, MAX_PRISES> prno_{};
   Etiquette* labelechec_ = nullptr;

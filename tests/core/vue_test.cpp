@@ -44,5 +44,14 @@ TEST(Vue, TexteDuMatCharge) {
   EXPECT_EQ(vue.liste_coups[3], " Dh5xf7#");
 }
 
+TEST(Vue, RoiAMarquerSeulementEnEchecOuMat) {
+  Partie partie;
+  ASSERT_EQ(lecture_fic_entree(donnees("exemple_e4.sch"), partie), std::nullopt);
+  EXPECT_EQ(case_roi_en_echec(partie, partie.trait), -1);
+  ASSERT_EQ(lecture_fic_entree(donnees("mat_du_berger.sch"), partie), std::nullopt);
+  // Black to move and mated, seen from black: its king on e8 is at the bottom, fourth from the left.
+  EXPECT_EQ(case_roi_en_echec(partie, partie.trait), 59);
+}
+
 }  // namespace
 }  // namespace pionvert
