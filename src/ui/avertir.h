@@ -1,5 +1,6 @@
 #pragma once
-// The program's message box: title "Pionvert3-15", one OK button, modal.
+// The program's message boxes: title "Pionvert3-15", modal, wide enough for their title to show
+// whole in the frame, without minimise or maximise buttons.
 
 #include <QString>
 
@@ -7,6 +8,11 @@ class QWidget;
 
 namespace pionvert {
 
+// A message with one OK button.
 void avertir(QWidget* parent, const QString& texte);
+
+// A question with two answers; true when the player chose `oui`. `non` is the default button and
+// what Escape or the frame's close box answer, so a hurried key loses nothing.
+bool confirmer(QWidget* parent, const QString& texte, const QString& oui, const QString& non);
 
 }  // namespace pionvert

@@ -1,5 +1,6 @@
 #include "ui/echiquier.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QListWidget>
@@ -19,6 +20,8 @@
 #include "ui/choisir_fichier.h"
 #include "ui/choix_promotion.h"
 #include "ui/depart.h"
+#include "ui/dossier_de_jeu.h"
+#include "ui/invite.h"
 #include "ui/ligne_de_commande.h"
 #include "ui/pieces.h"
 #include "ui/scene_plateau.h"
@@ -29,6 +32,8 @@ namespace pionvert {
 namespace {
 
 const QSize TAILLE_OUVERTURE{680, 520};  // frame, caption and menu bar included
+// Half the opening size: below it the texts would shrink past reading.
+const QSize TAILLE_MINIMALE{340, 260};
 
 QString texte_de(const std::filesystem::path& chemin) {
   return QDir::toNativeSeparators(QString::fromStdU16String(chemin.u16string()));
@@ -64,6 +69,8 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   fixe.setFixedPitch(true);
   liste_coups_->setFont(fixe);
   liste_coups_->setFocusPolicy(Qt::NoFocus);
+  // A small window's floor on font sizes may make a line a little wider than the list: its end is blank.
+  liste_coups_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   liste_coups_->viewport()->installEventFilter(this);
   vue_->placer(*liste_coups_, {11.75, 3, 5, 5.5}, 9);
 
@@ -79,6 +86,7 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   connect(reprendre_, &QPushButton::clicked, this, &Echiquier::Reprendre_Click);
   connect(envoyer_, &QPushButton::clicked, this, &Echiquier::Envoyer_Click);
 
+  setMinimumSize(TAILLE_MINIMALE);
   resize(TAILLE_OUVERTURE);
   // Placed before the first load, so that the dialogs it opens come up centred on the screen.
   if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
@@ -99,6 +107,13 @@ void Echiquier::showEvent(QShowEvent* event) {
   });
 }
 
+void Echiquier::closeEvent(QCloseEvent* event) {
+  if (abandon_accepte(Abandon::quitter))
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
+}
+
 void Echiquier::Form_Load() {
   for (;;) {
     const auto choix = choisir_partie();
@@ -109,6 +124,7 @@ void Echiquier::Form_Load() {
       if (partie_chargee()) return;  // the game on screen stays as it was
       continue;                      // at the first start, the chooser comes back
     }
+    if (!abandon_accepte(Abandon::ouvrir_un_autre)) return;
     debut_ = choix->debut;
     nbdeb_ = choix->nbdeb;
     nndeb_ = choix->nndeb;
@@ -150,6 +166,9 @@ ChoisirFichier& Echiquier::choisir_fichier() {
   if (!choisir_fichier_) {
     depart_ = new Depart(this);
     choisir_fichier_ = new ChoisirFichier(*depart_, this);
+    // It opens where the games are written and the template waits.
+    if (const QString dossier = preparer_dossier_de_jeu(); !dossier.isEmpty())
+      choisir_fichier_->aller_au_dossier(dossier);
   }
   return *choisir_fichier_;
 }
@@ -162,12 +181,30 @@ ChoixPromotion& Echiquier::choix_promotion() {
 void Echiquier::afficher_partie_chargee() {
   poser_pieces();
   scene_->cibles(-1);
-  scene_->placer_textes(vue_partie(partie_));
+  const VuePartie vue = vue_partie(partie_);
+  scene_->placer_textes(vue);
   majtotcoups(0);
   valider_->hide();
   reprendre_->hide();
   envoyer_->setVisible(tour_ == Tour::a_envoyer);
-  if (tour_ == Tour::a_envoyer) scene_->ecrire_echec(QStringLiteral("Cliquer sur Envoyer"));
+  verdict_ = QString::fromStdString(vue.texte_echec);
+  montrer_invite();
+}
+
+void Echiquier::montrer_invite() {
+  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, fichier_envoye_)));
+}
+
+bool Echiquier::abandon_accepte(Abandon abandon) {
+  if (tour_ != Tour::joue) return true;
+  const auto coup = static_cast<std::size_t>(partie_.nbcoups + 1);
+  const QString texte = coup < partie_.coups.size() ? QString::fromStdString(partie_.coups[coup]).trimmed() : QString();
+  const bool quitter = abandon == Abandon::quitter;
+  return confirmer(this,
+                   QStringLiteral("Le coup %1 est validé mais n'a pas été envoyé. %2")
+                       .arg(texte, quitter ? QStringLiteral("Quitter sans l'envoyer ?")
+                                           : QStringLiteral("Ouvrir un autre fichier sans l'envoyer ?")),
+                   quitter ? QStringLiteral("Quitter") : QStringLiteral("Ouvrir"), QStringLiteral("Annuler"));
 }
 
 void Echiquier::poser_pieces() {
@@ -193,7 +230,9 @@ bool Echiquier::eventFilter(QObject* objet, QEvent* evenement) {
 
 void Echiquier::Fichier_Click() { Form_Load(); }
 
-void Echiquier::Annuler_Click() { demarrage_.fin(); }
+void Echiquier::Annuler_Click() {
+  if (abandon_accepte(Abandon::quitter)) demarrage_.fin();
+}
 
 void Echiquier::echiq_Click(Entier index) {
   if (!plateau_libre()) return;
@@ -226,7 +265,8 @@ void Echiquier::Valider_Click() {
   if (resultat.refus) return;  // not a legal move: the board stays as it is
   valider_->hide();
   tour_ = Tour::joue;
-  scene_->ecrire_echec(QString::fromStdString(texte_verdict(resultat.verdict)));
+  verdict_ = QString::fromStdString(texte_verdict(resultat.verdict));
+  montrer_invite();
   poser_pieces();
   majtotcoups(1);
   envoyer_->show();
@@ -248,9 +288,11 @@ void Echiquier::Envoyer_Click() {
     avertir(this, QString::fromStdString(envoi.message));
     return;
   }
-  // The prompt to send is done with; a verdict stays, it tells the opponent's situation.
-  if (tour_ == Tour::a_envoyer) scene_->ecrire_echec(QString());
+  // The verdict was the sender's news for the opponent: the file now carries it.
   tour_ = Tour::envoye;
+  verdict_.clear();
+  fichier_envoye_ = QString::fromStdU16String(envoi.chemin.filename().u16string());
+  montrer_invite();
   envoyer_->hide();
   reprendre_->hide();
   avertir(this,

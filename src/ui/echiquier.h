@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "game/partie.h"
+#include "ui/tour.h"
 
 class QListWidget;
 class QPushButton;
@@ -49,11 +50,11 @@ class Echiquier : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The frame's close box, which asks first when a committed move has not been sent.
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  enum class Tour { aucune_partie, a_jouer, joue, a_envoyer, envoye };
-
   // The file to load and the new-game values (debut "0" or "1" with both names, else empty).
   struct Choix {
     QString chemin;
@@ -80,11 +81,19 @@ class Echiquier : public QMainWindow {
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
   void poser_pieces();
   void majtotcoups(Entier mj);
+  // The check label: the verdict of the last load or commit over the prompt of the turn.
+  void montrer_invite();
+  // True when nothing unsent is at stake, or when the player agrees to drop the committed move
+  // by leaving the program or by opening another file.
+  enum class Abandon { quitter, ouvrir_un_autre };
+  bool abandon_accepte(Abandon abandon);
 
   Demarrage demarrage_;
   Partie partie_;
   Partie partie_chargee_;  // the game as loaded, for "Reprendre"
   Tour tour_ = Tour::aucune_partie;
+  QString verdict_;         // "Echec au roi!"..., of the last load or commit
+  QString fichier_envoye_;  // the name of the file the last save wrote
 
   // Values the dialogs hand to the window.
   QString enter_ = QStringLiteral("True");

@@ -93,9 +93,10 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
                 QPen(CONTOUR, bord_echec), ROUGE_ECHEC, TEINTE_ECHEC);
   teinte_echec_->hide();
 
+  // Deeper than one unit, down toward the list: a verdict and a prompt of two lines fit in it.
   labelechec_ =
-      new Etiquette({11.75, 1.5, 5, 1}, {police_par_defaut(), QApplication::palette().color(QPalette::WindowText),
-                                         Qt::AlignLeft | Qt::AlignTop, couleur_fenetre, false});
+      new Etiquette({11.75, 1.5, 5, 1.4}, {police_par_defaut(), QApplication::palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft | Qt::AlignTop, couleur_fenetre, false, true});
   labelechec_->setZValue(ECHEC);
   addItem(labelechec_);
   nomja_ = new Etiquette({1, 0.9, 3.8, 0.8}, {comic(11.25), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, {}, true});
@@ -159,8 +160,11 @@ void ScenePlateau::placer_textes(const VuePartie& vue) {
     lcol_[p]->ecrire(QString::fromStdString(vue.lettres[p]));
     llig_[p]->ecrire(QString::fromStdString(vue.chiffres[p]));
   }
-  nomjj_->ecrire(QString::fromStdString(vue.nom_bas));
-  nomja_->ecrire(QString::fromStdString(vue.nom_haut));
+  // A name too long for its label ends in "…"; the tooltip holds it whole.
+  for (auto [etiquette, nom] : {std::pair{nomjj_, &vue.nom_bas}, {nomja_, &vue.nom_haut}}) {
+    etiquette->ecrire(QString::fromStdString(*nom));
+    etiquette->setToolTip(etiquette->texte());
+  }
   ecrire_echec(QString::fromStdString(vue.texte_echec));
 }
 

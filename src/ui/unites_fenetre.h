@@ -18,9 +18,12 @@ inline constexpr qreal PIXELS_PAR_UNITE_MODELE = 40;
 // A line of `pixels` at the design size, in units.
 constexpr qreal epaisseur(qreal pixels) { return pixels / PIXELS_PAR_UNITE_MODELE; }
 
+// Below this many pixels a text is no longer read; a small window keeps its texts at this size.
+inline constexpr int POLICE_MINIMALE = 8;
+
 // Pixel size of a font of `points` drawn at pixels_par_unite.
 inline int taille_police(qreal points, qreal pixels_par_unite) {
-  return std::max(1, qRound(points * 96.0 / 72.0 * pixels_par_unite / PIXELS_PAR_UNITE_MODELE));
+  return std::max(POLICE_MINIMALE, qRound(points * 96.0 / 72.0 * pixels_par_unite / PIXELS_PAR_UNITE_MODELE));
 }
 
 }  // namespace pionvert

@@ -24,6 +24,7 @@ class ChoixPromotionTest : public QObject {
   void fenetre() {
     QCOMPARE(choix_.windowTitle(), QStringLiteral("Choisissez la pièce promue"));
     QCOMPARE(choix_.size(), QSize(283, 121));
+    QVERIFY(!(choix_.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(image(QStringLiteral("Label1"))->text(), QStringLiteral("Promotion du pion"));
     for (const char* nom : {"promoreine", "promotour", "promofou", "promocavalier"})
       QCOMPARE(image(QString::fromLatin1(nom))->geometry().size(), QSize(41, 41));

@@ -3,7 +3,6 @@
 #include "ui/echiquier.h"
 
 #include <QDir>
-#include <QGraphicsEllipseItem>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -68,7 +67,8 @@ void EchiquierTest::cleanup() { dossier_.reset(); }
 void EchiquierTest::coin_de_chaque_case_d_angle_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QSize>("taille");
-  for (const QSize taille : {QSize(680, 520), QSize(1360, 900)}) {
+  // The smallest size the window takes, the opening size, a large one.
+  for (const QSize taille : {QSize(340, 260), QSize(680, 520), QSize(1360, 900)}) {
     const QByteArray suffixe = " " + QByteArray::number(taille.width()) + "x" + QByteArray::number(taille.height());
     QTest::newRow("a8 en haut à gauche" + suffixe) << 0 << taille;
     QTest::newRow("h8 en haut à droite" + suffixe) << 7 << taille;
@@ -294,7 +294,6 @@ void EchiquierTest::roques() {
 }
 
 void EchiquierTest::tour_complet_depuis_le_modele() {
-  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
   ReponseBoite boites;
   Scenario scenario;
   // The dialogs of the first start come up in the middle of the screen, where the board will be.
@@ -335,7 +334,7 @@ void EchiquierTest::tour_complet_depuis_le_modele() {
   QCOMPARE(boites.vues, 0);
 
   fenetre.appuyer("Envoyer");
-  const QString ecrit = dossier_->filePath(QStringLiteral("parties/Alice-Bruno_1.sch"));
+  const QString ecrit = dossier_->jeu(QStringLiteral("Alice-Bruno_1.sch"));
   QCOMPARE(contenu(ecrit), contenu(donnee(QStringLiteral("exemple_e4.sch"))));
   QCOMPARE(boites.vues, 1);
   QVERIFY(boites.texte.contains(QDir::toNativeSeparators(ecrit)));
@@ -347,7 +346,6 @@ void EchiquierTest::tour_complet_depuis_le_modele() {
 }
 
 void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
-  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
   ReponseBoite boites;
   Scenario scenario;
   scenario.puis(choisir(QStringLiteral("start.sch")))
@@ -366,10 +364,10 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QByteArray attendu = contenu(QStringLiteral(":/assets/start.sch"));
   // Names that fit in Windows-1252 are written in it.
   attendu.replace(0, attendu.indexOf("\r\n-1"), "H\xe9l\xe8ne\r\nBruno");
-  QCOMPARE(contenu(dossier_->filePath(QStringLiteral("parties/Hélène-Bruno_0.sch"))), attendu);
+  QCOMPARE(contenu(dossier_->jeu(QStringLiteral("Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QString());
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Envoyé : Hélène-Bruno_0.sch"));
   QCOMPARE(boites.vues, 1);
 }
 
@@ -449,15 +447,15 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
   QVERIFY(fenetre.visible("Envoyer"));
 
   // Once the folder can be written, the same move is saved.
-  qputenv("PIONVERT_DOSSIER", dossier_->filePath(QStringLiteral("parties")).toUtf8());
+  qputenv("PIONVERT_DOSSIER", dossier_->jeu(QString()).toUtf8());
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.vues, 2);
-  QVERIFY(QFile::exists(dossier_->filePath(QStringLiteral("parties/Blancs-Noirs_3.sch"))));
+  QVERIFY(QFile::exists(dossier_->jeu(QStringLiteral("Blancs-Noirs_3.sch"))));
   QVERIFY(!fenetre.visible("Envoyer"));
 }
 
 void EchiquierTest::chargement_remet_tout_a_zero() {
-  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("vide.sch"))));
+  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->jeu(QStringLiteral("vide.sch"))));
   Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
   Scenario scenario;
   fenetre.cliquer(54);  // black's b7 pawn to b6
@@ -477,13 +475,13 @@ void EchiquierTest::chargement_remet_tout_a_zero() {
   }
   QCOMPARE(scene.lcol(0).texte(), QStringLiteral("a"));
   QCOMPARE(scene.nomjj().texte(), QStringLiteral("Blancs"));
-  QCOMPARE(scene.labelechec().texte(), QString());
-  QCOMPARE(fenetre.echiquier.partie().nomfic, dossier_->filePath(QStringLiteral("vide.sch")).toStdString());
+  QCOMPARE(scene.labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
+  QCOMPARE(fenetre.echiquier.partie().nomfic, dossier_->jeu(QStringLiteral("vide.sch")).toStdString());
 }
 
 void EchiquierTest::fichier_illisible() {
-  ecrire(dossier_->filePath(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
-  QVERIFY(QFile::copy(fixture(QStringLiteral("prise.sch")), dossier_->filePath(QStringLiteral("prise.sch"))));
+  ecrire(dossier_->jeu(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
+  QVERIFY(QFile::copy(fixture(QStringLiteral("prise.sch")), dossier_->jeu(QStringLiteral("prise.sch"))));
   ReponseBoite boites;
   {
     // At the first start the reader's message is shown and the chooser comes back.
@@ -527,7 +525,6 @@ void EchiquierTest::fichier_illisible() {
 }
 
 void EchiquierTest::sortir_sans_partie() {
-  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->filePath(QStringLiteral("start.sch"))));
   {
     Scenario scenario;
     scenario.puis(fermer());

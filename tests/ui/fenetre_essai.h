@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,14 +25,17 @@ namespace pionvert::essai {
 
 using Cases = std::set<int>;
 
-// A fresh folder for one test, made the current folder; the game folder (PIONVERT_DOSSIER) is its
-// "parties". Both are put back as they were at the end.
+// A fresh folder for one test, made the current folder; the game folder (PIONVERT_DOSSIER), where
+// the chooser opens, is its "parties". Both are put back as they were at the end.
 class DossierDeJeu : public QTemporaryDir {
  public:
   DossierDeJeu() : ancien_courant_(QDir::currentPath()) {
     QDir::setCurrent(path());
-    qputenv("PIONVERT_DOSSIER", filePath(QStringLiteral("parties")).toUtf8());
+    QDir(path()).mkdir(QStringLiteral("parties"));
+    qputenv("PIONVERT_DOSSIER", jeu(QString()).toUtf8());
   }
+  // A path in the game folder.
+  QString jeu(const QString& nom) const { return QDir(filePath(QStringLiteral("parties"))).filePath(nom); }
   ~DossierDeJeu() {
     QDir::setCurrent(ancien_courant_);
     qunsetenv("PIONVERT_DOSSIER");

@@ -10,28 +10,43 @@
 
 namespace pionvert::essai {
 
-// While it lives, answers every modal message box with a click on OK and remembers the last one.
+// While it lives, answers every modal message box as a user would and remembers the last one: a
+// question with the button of text `reponse`, a message with its OK; a question without that
+// button is closed through its frame.
 class ReponseBoite {
  public:
-  ReponseBoite() {
+  explicit ReponseBoite(QString reponse = QString()) : reponse_(std::move(reponse)) {
     QObject::connect(&minuterie_, &QTimer::timeout, [this] {
       auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!boite) return;
       titre = boite->windowTitle();
       texte = boite->text();
       boutons = static_cast<int>(boite->buttons().size());
+      largeur = boite->width();
+      drapeaux = boite->windowFlags();
+      textes << texte;
       ++vues;
-      QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
+      QAbstractButton* choisi = boite->button(QMessageBox::Ok);
+      for (QAbstractButton* bouton : boite->buttons())
+        if (bouton->text() == reponse_) choisi = bouton;
+      if (choisi)
+        QTest::mouseClick(choisi, Qt::LeftButton);
+      else
+        boite->close();
     });
     minuterie_.start(5);
   }
 
   QString titre;
   QString texte;
+  QStringList textes;  // every box's text, in order
   int boutons = 0;
+  int largeur = 0;
+  Qt::WindowFlags drapeaux;
   int vues = 0;
 
  private:
+  QString reponse_;
   QTimer minuterie_;
 };
 

@@ -1,0 +1,115 @@
+// A move committed and not sent is dropped only when the player says so: the four ways out of the
+// game ask first, and act at once when nothing unsent is at stake.
+
+#include <QMenuBar>
+
+#include "fenetre_essai.h"
+
+using namespace pionvert;
+using namespace pionvert::essai;
+
+namespace {
+
+enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, autre_fichier };
+enum Etat { chargee, coup_valide, envoyee };
+
+const QString QUESTION_QUITTER =
+    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé. Quitter sans l'envoyer ?");
+const QString QUESTION_OUVRIR =
+    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé. Ouvrir un autre fichier sans l'envoyer ?");
+
+}  // namespace
+
+class CoupNonEnvoyeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Closing the window is one of the ways out under test, not the end of the tests.
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void sorties_data();
+  void sorties();
+};
+
+void CoupNonEnvoyeTest::sorties_data() {
+  QTest::addColumn<int>("sortie");
+  QTest::addColumn<int>("etat");
+  QTest::addColumn<QString>("reponse");
+  QTest::addColumn<QString>("question");  // empty: none asked
+  QTest::addColumn<bool>("partie");       // the way out was taken
+  const struct {
+    const char* nom;
+    Sortie sortie;
+    const char* confirmation;
+    const QString& question;
+  } sorties[] = {{"Quitter", bouton_quitter, "Quitter", QUESTION_QUITTER},
+                 {"case de fermeture", case_de_fermeture, "Quitter", QUESTION_QUITTER},
+                 {"Annuler du choix", annuler_du_choix, "Quitter", QUESTION_QUITTER},
+                 {"autre fichier", autre_fichier, "Ouvrir", QUESTION_OUVRIR}};
+  for (const auto& s : sorties) {
+    QTest::addRow("%s, coup validé, Annuler", s.nom)
+        << int(s.sortie) << int(coup_valide) << "Annuler" << s.question << false;
+    QTest::addRow("%s, coup validé, %s", s.nom, s.confirmation)
+        << int(s.sortie) << int(coup_valide) << s.confirmation << s.question << true;
+    QTest::addRow("%s, rien de joué", s.nom) << int(s.sortie) << int(chargee) << "Annuler" << QString() << true;
+    QTest::addRow("%s, coup envoyé", s.nom) << int(s.sortie) << int(envoyee) << "Annuler" << QString() << true;
+  }
+}
+
+void CoupNonEnvoyeTest::sorties() {
+  QFETCH(int, sortie);
+  QFETCH(int, etat);
+  QFETCH(QString, reponse);
+  QFETCH(QString, question);
+  QFETCH(bool, partie);
+  DossierDeJeu dossier;
+  QVERIFY(QFile::copy(fixture(QStringLiteral("roque.sch")), dossier.jeu(QStringLiteral("roque.sch"))));
+  ReponseBoite boites(reponse);
+  Scenario scenario;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  if (etat != chargee) {
+    fenetre.cliquer(36);
+    fenetre.cliquer(28);
+    fenetre.appuyer("Valider");
+  }
+  if (etat == envoyee) fenetre.appuyer("Envoyer");
+  const Partie avant = fenetre.echiquier.partie();
+  const int boites_avant = boites.vues;
+
+  switch (sortie) {
+    case bouton_quitter: fenetre.appuyer("Annuler"); break;
+    case case_de_fermeture: fenetre.echiquier.close(); break;
+    case annuler_du_choix:
+      scenario.puis([](QDialog& choix) {
+        QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+      });
+      fenetre.echiquier.menuBar()->actions().first()->trigger();
+      break;
+    case autre_fichier:
+      scenario.puis(choisir(QStringLiteral("roque.sch")));
+      fenetre.echiquier.menuBar()->actions().first()->trigger();
+      break;
+  }
+  QVERIFY(scenario.fini());
+
+  QCOMPARE(boites.vues - boites_avant, question.isEmpty() ? 0 : 1);
+  if (!question.isEmpty()) {
+    QCOMPARE(boites.texte, question);
+    QCOMPARE(boites.boutons, 2);
+  }
+  bool sortie_prise = false;
+  switch (sortie) {
+    case case_de_fermeture: sortie_prise = !fenetre.echiquier.isVisible(); break;
+    case autre_fichier: sortie_prise = fenetre.echiquier.partie().nomfic != avant.nomfic; break;
+    default: sortie_prise = fenetre.fins == 1;
+  }
+  QCOMPARE(sortie_prise, partie);
+  if (!partie) {
+    // Everything as it was: the move on the board and "Envoyer" to send it.
+    QVERIFY(fenetre.echiquier.partie() == avant);
+    QVERIFY(fenetre.visible("Envoyer"));
+    QCOMPARE(fenetre.fins, 0);
+  }
+}
+
+QTEST_MAIN(CoupNonEnvoyeTest)
+#include "coup_non_envoye_test.moc"

@@ -1,0 +1,75 @@
+// The window says where the game stands: the check label holds the verdict over the prompt of the
+// turn, and the king in check or mated has its square tinted.
+
+#include <QGraphicsRectItem>
+
+#include "fenetre_essai.h"
+#include "ui/etiquette.h"
+#include "ui/unites_fenetre.h"
+
+using namespace pionvert;
+using namespace pionvert::essai;
+
+class InvitesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void invite_de_chaque_etat_data();
+  void invite_de_chaque_etat();
+};
+
+void InvitesTest::invite_de_chaque_etat_data() {
+  QTest::addColumn<QString>("fichier");
+  QTest::addColumn<QList<int>>("clics");
+  QTest::addColumn<QStringList>("boutons");
+  QTest::addColumn<QString>("texte");
+  QTest::addColumn<int>("roi_teinte");  // -1: no tint
+  const QString prise = fixture(QStringLiteral("prise.sch"));
+  const QString noirs_en_echec = donnee(QStringLiteral("captures/noirs_en_echec.sch"));
+  const QString mat = donnee(QStringLiteral("mat_du_berger.sch"));
+  QTest::newRow("chargée, Blancs au trait")
+      << prise << QList<int>{} << QStringList{} << QStringLiteral("À vous de jouer (Blancs)") << -1;
+  QTest::newRow("chargée, Noirs en échec") << noirs_en_echec << QList<int>{} << QStringList{}
+                                           << QStringLiteral("Echec au roi!\nÀ vous de jouer (Noirs)") << 50;
+  QTest::newRow("chargée, mat") << mat << QList<int>{} << QStringList{}
+                                << QStringLiteral("Echec et mat!\nPartie terminée") << 59;
+  QTest::newRow("pièce choisie") << prise << QList<int>{36, 28} << QStringList{}
+                                 << QStringLiteral("À vous de jouer (Blancs)") << -1;
+  QTest::newRow("coup validé") << prise << QList<int>{36, 28} << QStringList{"Valider"}
+                               << QStringLiteral("Coup validé : cliquez sur Envoyer") << -1;
+  // Fb5+: the opponent's king, on e8 at the top, is the one in check.
+  QTest::newRow("coup validé qui met en échec")
+      << prise << QList<int>{61, 25} << QStringList{"Valider"}
+      << QStringLiteral("Echec au Roi\nCoup validé : cliquez sur Envoyer") << 4;
+  QTest::newRow("envoyé") << prise << QList<int>{61, 25} << QStringList{"Valider", "Envoyer"}
+                          << QStringLiteral("Envoyé : Blancs-Noirs_3.sch") << 4;
+  QTest::newRow("repris") << prise << QList<int>{61, 25} << QStringList{"Valider", "Reprendre"}
+                          << QStringLiteral("À vous de jouer (Blancs)") << -1;
+  QTest::newRow("repris en échec") << noirs_en_echec << QList<int>{50, 51} << QStringList{"Valider", "Reprendre"}
+                                   << QStringLiteral("Echec au roi!\nÀ vous de jouer (Noirs)") << 50;
+}
+
+void InvitesTest::invite_de_chaque_etat() {
+  QFETCH(QString, fichier);
+  QFETCH(QList<int>, clics);
+  QFETCH(QStringList, boutons);
+  QFETCH(QString, texte);
+  QFETCH(int, roi_teinte);
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  Fenetre fenetre(fichier);
+  for (const int index : clics) fenetre.cliquer(index);
+  for (const QString& bouton : boutons) fenetre.appuyer(qPrintable(bouton));
+  const ScenePlateau& scene = fenetre.echiquier.scene();
+  QCOMPARE(scene.labelechec().texte(), texte);
+  // Every line is seen whole at the opening size.
+  QCOMPARE(scene.labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u' '),
+           QString(texte).replace(u'\n', u' '));
+  QCOMPARE(scene.teinte_echec().isVisible(), roi_teinte >= 0);
+  if (roi_teinte >= 0)
+    QCOMPARE(scene.teinte_echec().sceneBoundingRect().center(),
+             QPointF(zi(static_cast<Entier>(roi_teinte)) + 2.5, zj(static_cast<Entier>(roi_teinte)) + 2.5));
+}
+
+QTEST_MAIN(InvitesTest)
+#include "invites_test.moc"
