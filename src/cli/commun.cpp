@@ -72,4 +72,10 @@ std::filesystem::path dossier_de_sortie(const Arguments& arguments) {
   return option != arguments.options.end() ? std::filesystem::path(option->second) : dossier_par_defaut();
 }
 
+bool remplacement_permis(const ConstatRemplacement& constat, const Arguments& arguments) {
+  if (!accord_necessaire(constat) || arguments.drapeaux.count("remplacer") != 0) return true;
+  refuser(decrire_remplacement(constat) + " Rien n'a été écrit ; ajoutez --remplacer pour le remplacer.");
+  return false;
+}
+
 }  // namespace pionvert::cli

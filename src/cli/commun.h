@@ -11,11 +11,12 @@
 #include "cli/commandes.h"
 #include "exchange/rejeu.h"
 #include "game/partie.h"
+#include "game/remplacement.h"
 
 namespace pionvert::cli {
 
 struct Syntaxe {
-  const char* aide;  // the command's help, its first line the usage
+  std::string aide;  // the command's help, its first line the usage
   std::size_t nb_mots = 1;
   std::set<std::string> options{};
   std::set<std::string> drapeaux{};
@@ -46,5 +47,15 @@ std::string affichable(const std::string& texte);
 
 // --dossier when given, otherwise the default folder.
 std::filesystem::path dossier_de_sortie(const Arguments& arguments);
+
+// The help lines of --remplacer, shared by the commands that write a file.
+inline const std::string AIDE_REMPLACER =
+    "  --remplacer     remplace un fichier du même nom qui contient une autre partie\n"
+    "                  ou un autre coup de cette partie ; sans elle, un tel fichier\n"
+    "                  est laissé tel quel et rien n'est écrit\n";
+
+// Whether the save may go ahead over what constat found: always, unless another game or another
+// move would be lost without --remplacer; the refusal is then printed.
+bool remplacement_permis(const ConstatRemplacement& constat, const Arguments& arguments);
 
 }  // namespace pionvert::cli

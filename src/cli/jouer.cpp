@@ -15,7 +15,7 @@ namespace pionvert::cli {
 namespace {
 
 const Syntaxe syntaxe{
-    "Usage : pionvert-cli jouer FICHIER COUP [--dossier DIR]\n"
+    "Usage : pionvert-cli jouer FICHIER COUP [--dossier DIR] [--remplacer]\n"
     "\n"
     "Joue COUP dans la partie de FICHIER et écrit le fichier suivant, à envoyer à\n"
     "l'adversaire, sous le nom « Blancs-Noirs_N.sch ». Écrit le chemin du fichier\n"
@@ -28,10 +28,11 @@ const Syntaxe syntaxe{
     "déjà finie, est refusé et rien n'est écrit.\n"
     "\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
+        AIDE_REMPLACER,
     2,
     {"dossier"},
-    {}};
+    {"remplacer"}};
 
 std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string& coup) {
   switch (refus) {
@@ -61,7 +62,9 @@ int commande_jouer(const Mots& mots) {
   const ResultatCoup resultat = valider_coup(partie, coup->promue);
   if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
-  const ResultatEnvoi envoi = envoyer(partie, dossier_de_sortie(*arguments));
+  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  if (!remplacement_permis(remplacement_envoyer(partie, dossier), *arguments)) return SORTIE_REFUS;
+  const ResultatEnvoi envoi = envoyer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   const std::string texte = texte_verdict(resultat.verdict);

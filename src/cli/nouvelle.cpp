@@ -12,6 +12,7 @@ namespace {
 
 const Syntaxe syntaxe{
     "Usage : pionvert-cli nouvelle MODELE --blancs NOM --noirs NOM [--dossier DIR]\n"
+    "                             [--remplacer]\n"
     "\n"
     "Écrit le premier fichier d'une nouvelle partie : le modèle MODELE (position\n"
     "de départ, les Blancs au trait, aucun coup joué) avec les deux noms, compte 0,\n"
@@ -26,10 +27,11 @@ const Syntaxe syntaxe{
     "  --blancs NOM    nom du joueur des Blancs\n"
     "  --noirs NOM     nom du joueur des Noirs\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
+        AIDE_REMPLACER,
     1,
     {"blancs", "noirs", "dossier"},
-    {}};
+    {"remplacer"}};
 
 }  // namespace
 
@@ -51,7 +53,9 @@ int commande_nouvelle(const Mots& mots) {
   partie.noms[BLANC] = blancs;
   partie.noms[NOIR] = noirs;
 
-  const ResultatEnvoi envoi = enregistrer(partie, dossier_de_sortie(*arguments));
+  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
+  const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   return SORTIE_OK;

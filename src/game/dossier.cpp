@@ -30,8 +30,12 @@ std::string nom_sur(std::string_view nom) {
   return sur;
 }
 
+std::string prefixe_fichier(std::string_view blancs, std::string_view noirs) {
+  return nom_sur(blancs) + "-" + nom_sur(noirs);
+}
+
 std::string nom_fichier(std::string_view blancs, std::string_view noirs, int nbcoups) {
-  return nom_sur(blancs) + "-" + nom_sur(noirs) + "_" + std::to_string(nbcoups) + ".sch";
+  return prefixe_fichier(blancs, noirs) + "_" + std::to_string(nbcoups) + ".sch";
 }
 
 std::string nom_fichier_sortie(const Partie& partie) {

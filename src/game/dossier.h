@@ -22,6 +22,9 @@ std::filesystem::path dossier_par_defaut();
 // so does a leading dot, so the path never leaves its folder.
 std::string nom_sur(std::string_view nom);
 
+// "<white>-<black>" with safe names: what every file name of a game between them begins with.
+std::string prefixe_fichier(std::string_view blancs, std::string_view noirs);
+
 // "<white>-<black>_<nbcoups>.sch" with safe names and the count without leading zeros.
 std::string nom_fichier(std::string_view blancs, std::string_view noirs, int nbcoups);
 // The same for the game's names and count.

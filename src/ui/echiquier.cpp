@@ -12,6 +12,7 @@
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
+#include "game/remplacement.h"
 #include "game/vue.h"
 #include "notation/liste_coups.h"
 #include "rules/commit.h"
@@ -281,8 +282,16 @@ void Echiquier::Reprendre_Click() {
 
 void Echiquier::Envoyer_Click() {
   // A new game taken with black goes out as loaded; otherwise the turn passes.
-  const ResultatEnvoi envoi = debut_ == QStringLiteral("1") ? enregistrer(partie_, dossier_par_defaut())
-                                                            : envoyer(partie_, dossier_par_defaut());
+  const bool tel_quel = debut_ == QStringLiteral("1");
+  const std::filesystem::path dossier = dossier_par_defaut();
+  // Another game's file, or another move of this game, is replaced only with the player's word.
+  const ConstatRemplacement constat =
+      tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);
+  if (accord_necessaire(constat) &&
+      !confirmer(this, QString::fromStdString(decrire_remplacement(constat)) + QStringLiteral(" Le remplacer ?"),
+                 QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
+    return;
+  const ResultatEnvoi envoi = tel_quel ? enregistrer(partie_, dossier) : envoyer(partie_, dossier);
   if (!envoi.ok) {
     // The committed move stays and so does "Envoyer": the player can try again.
     avertir(this, QString::fromStdString(envoi.message));

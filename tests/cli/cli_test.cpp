@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 #include <tuple>
@@ -522,6 +523,71 @@ TEST_F(Nouvelle, UnePartieCommenceeNEstPasUnModele) {
   const Execution execution = lancer({"nouvelle", apres_e4, "--blancs", "Alice", "--noirs", "Bob"});
   verifier_refus(execution, "position de départ");
 }
+
+// --- jouer and nouvelle over a file of the same name -------------------------------------------
+
+enum class Existant { autre_partie, autre_coup, identique };
+
+struct CasRemplacement {
+  const char* nom;
+  const char* commande;
+  Existant existant;
+  bool remplacer;
+  const char* refus;  // part of the message when refused, nullptr when written
+};
+
+class Remplacer : public DossierTemporaire, public ::testing::WithParamInterface<CasRemplacement> {};
+
+// Whatever the answer, the file there ends up either as it was or as the save writes it.
+TEST_P(Remplacer, RefuseSansLOptionCeQuiSeraitPerdu) {
+  const bool jouer = std::string(GetParam().commande) == "jouer";
+  const fs::path cible = sortie() / (jouer ? "Alice-Bob_1.sch" : "Alice-Bob_0.sch");
+  const std::string ecrit = contenu(jouer ? apres_e4 : partie_depart);
+  std::vector<std::string> mots =
+      jouer ? std::vector<std::string>{"jouer", partie_depart, "e2-e4"}
+            : std::vector<std::string>{"nouvelle", modele().string(), "--blancs", "Alice", "--noirs", "Bob"};
+  switch (GetParam().existant) {
+    case Existant::autre_partie: std::ofstream(cible, std::ios::binary) << contenu(pat_mat); break;
+    case Existant::autre_coup: ASSERT_EQ(lancer({"jouer", partie_depart, "d2-d4"}).statut, 0); break;
+    case Existant::identique: std::ofstream(cible, std::ios::binary) << ecrit; break;
+  }
+  const std::string avant = contenu(cible);
+  // An hour old, so that a rewrite shows even when the bytes stay the same.
+  const auto ancien = fs::last_write_time(cible) - std::chrono::hours(1);
+  fs::last_write_time(cible, ancien);
+  if (GetParam().remplacer) mots.push_back("--remplacer");
+  const Execution execution = lancer(mots);
+  if (GetParam().refus) {
+    EXPECT_EQ(execution.statut, 1);
+    EXPECT_EQ(execution.sortie, "");
+    EXPECT_NE(execution.erreurs.find(GetParam().refus), std::string::npos) << execution.erreurs;
+    EXPECT_EQ(contenu(cible), avant);
+    EXPECT_EQ(fs::last_write_time(cible), ancien);
+  } else {
+    EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+    EXPECT_EQ(execution.sortie, cible.string() + "\n");
+    EXPECT_EQ(contenu(cible), ecrit);
+    EXPECT_GT(fs::last_write_time(cible), ancien);
+  }
+  EXPECT_EQ(fichiers_ecrits(), std::vector<fs::path>{cible});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Remplacer,
+    ::testing::Values(
+        CasRemplacement{"jouer_sur_une_autre_partie", "jouer", Existant::autre_partie, false,
+                        "pionvert-cli : Le fichier Alice-Bob_1.sch existe déjà et contient une autre partie. Rien "
+                        "n'a été écrit ; ajoutez --remplacer pour le remplacer."},
+        CasRemplacement{"jouer_sur_une_autre_partie_remplacer", "jouer", Existant::autre_partie, true, nullptr},
+        CasRemplacement{"jouer_sur_un_autre_coup", "jouer", Existant::autre_coup, false,
+                        "Le fichier Alice-Bob_1.sch contient un autre coup de cette partie (d2-d4)."},
+        CasRemplacement{"jouer_sur_un_autre_coup_remplacer", "jouer", Existant::autre_coup, true, nullptr},
+        CasRemplacement{"jouer_memes_octets_reecrits", "jouer", Existant::identique, false, nullptr},
+        CasRemplacement{"nouvelle_sur_une_autre_partie", "nouvelle", Existant::autre_partie, false,
+                        "Le fichier Alice-Bob_0.sch existe déjà et contient une autre partie."},
+        CasRemplacement{"nouvelle_sur_une_autre_partie_remplacer", "nouvelle", Existant::autre_partie, true, nullptr},
+        CasRemplacement{"nouvelle_memes_octets_reecrits", "nouvelle", Existant::identique, false, nullptr}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // --- perft --------------------------------------------------------------------------------------
 

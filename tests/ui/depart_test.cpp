@@ -2,9 +2,12 @@
 
 #include "ui/depart.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -29,6 +32,8 @@ const QString kBlanc = QStringLiteral("Le nom des Blancs commence ou finit par u
 class DepartTest : public QObject {
   Q_OBJECT
 
+  QTemporaryDir dossier_;
+
   static QLineEdit* blancs(Depart& d) { return d.findChild<QLineEdit*>(QStringLiteral("nombstart")); }
   static QLineEdit* noirs(Depart& d) { return d.findChild<QLineEdit*>(QStringLiteral("nomnstart")); }
   static QPushButton* bouton(Depart& d, const char* nom) { return d.findChild<QPushButton*>(QString::fromLatin1(nom)); }
@@ -42,6 +47,13 @@ class DepartTest : public QObject {
   }
 
  private slots:
+  // The game folder the dialog looks into for a game between the same names: empty unless a test
+  // puts files in it.
+  void initTestCase() {
+    QVERIFY(dossier_.isValid());
+    qputenv("PIONVERT_DOSSIER", dossier_.path().toUtf8());
+  }
+
   void fenetre() {
     Depart d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Lancez un défi"));
@@ -188,6 +200,40 @@ class DepartTest : public QObject {
     QCOMPARE(blancs(d)->text(), QStringLiteral("Paul"));
     QCOMPARE(noirs(d)->text(), QStringLiteral("Marie"));
     QCOMPARE(d.debut(), QStringLiteral("1"));
+  }
+
+  // A game between the same names in the folder: one warning for each OK; "Changer les noms"
+  // keeps the dialog open as it was, "Continuer" starts the game.
+  void meme_noms_qu_une_partie_du_dossier() {
+    for (const char* nom : {"Paul-Marie_3.sch", "Paul-Marie_12.sch", "Marie-Paul_20.sch"}) {
+      QFile fichier(dossier_.filePath(QString::fromLatin1(nom)));
+      QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    Depart d;
+    d.show();
+    saisir(d, QStringLiteral("Paul"), QStringLiteral("Marie"));
+    {
+      essai::ReponseBoite reponse(QStringLiteral("Changer les noms"));
+      cliquer(bouton(d, "OKButton"));
+      QCOMPARE(reponse.vues, 1);
+      QCOMPARE(reponse.texte, QStringLiteral("Le dossier contient déjà une partie Paul-Marie (Paul-Marie_12.sch). Les "
+                                             "fichiers de la nouvelle partie porteraient les mêmes noms : continuer, "
+                                             "ou changer les noms ?"));
+      QCOMPARE(reponse.boutons, 2);
+    }
+    QVERIFY(d.isVisible());
+    QCOMPARE(blancs(d)->text(), QStringLiteral("Paul"));
+    QVERIFY(d.debut().isEmpty());
+    {
+      essai::ReponseBoite reponse(QStringLiteral("Continuer"));
+      cliquer(bouton(d, "OKButton"));
+      QCOMPARE(reponse.vues, 1);
+    }
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.nbdeb(), QStringLiteral("Paul"));
+    for (const QString& nom : QDir(dossier_.path()).entryList(QDir::Files))
+      QVERIFY(QFile::remove(dossier_.filePath(nom)));
   }
 
   void quitter_et_fermeture() {

@@ -1,0 +1,106 @@
+#include "game/remplacement.h"
+
+#include <string_view>
+
+#include "game/dossier.h"
+#include "game/ecriture.h"
+#include "game/fichier_ordinaire.h"
+#include "game/lecture.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+
+namespace {
+
+// No game file comes near this; lire_partie refuses anything longer.
+constexpr std::size_t TAILLE_LUE = 1024 * 1024;
+
+std::string sans_blancs(std::string_view texte) {
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return std::string(texte.substr(debut, texte.find_last_not_of(' ') - debut + 1));
+}
+
+// The same game up to its last half-move, which differs: both players' names and every earlier
+// move agree.
+bool autre_dernier_coup(const Partie& la, const Partie& ici) {
+  const auto n = static_cast<std::size_t>(ici.nbcoups);
+  if (n == 0 || la.nbcoups != ici.nbcoups || la.noms != ici.noms) return false;
+  if (la.coups.size() <= n || ici.coups.size() <= n) return false;
+  for (std::size_t k = 1; k < n; ++k)
+    if (la.coups[k] != ici.coups[k]) return false;
+  return la.coups[n] != ici.coups[n];
+}
+
+}  // namespace
+
+ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier) {
+  ConstatRemplacement constat;
+  constat.chemin = dossier / nom_fichier_sortie(partie);
+  // The save replaces the name, not what a link points to: only a file of its own can be lost.
+  std::error_code code;
+  const std::filesystem::file_status etat = std::filesystem::symlink_status(constat.chemin, code);
+  if (!std::filesystem::is_regular_file(etat) || std::filesystem::hard_link_count(constat.chemin, code) != 1)
+    return constat;
+  constat.genre = Remplacement::autre_partie;
+  std::string la;
+  if (lire_fichier_ordinaire(constat.chemin, TAILLE_LUE, la)) return constat;
+  if (la == octets_fichier(lignes_fichier(partie))) {
+    constat.genre = Remplacement::identique;
+    return constat;
+  }
+  Partie existante;
+  if (lire_partie(la, existante) || !autre_dernier_coup(existante, partie)) return constat;
+  constat.genre = Remplacement::autre_coup;
+  constat.coup = sans_blancs(existante.coups[static_cast<std::size_t>(existante.nbcoups)]);
+  return constat;
+}
+
+ConstatRemplacement remplacement_envoyer(const Partie& partie, const std::filesystem::path& dossier) {
+  Partie envoyee = partie;
+  passer_trait(envoyee);
+  return remplacement_enregistrer(envoyee, dossier);
+}
+
+bool accord_necessaire(const ConstatRemplacement& constat) {
+  return constat.genre == Remplacement::autre_coup || constat.genre == Remplacement::autre_partie;
+}
+
+std::string decrire_remplacement(const ConstatRemplacement& constat) {
+  const std::string fichier = "Le fichier " + constat.chemin.filename().string();
+  switch (constat.genre) {
+    case Remplacement::autre_partie: return fichier + " existe déjà et contient une autre partie.";
+    case Remplacement::autre_coup: return fichier + " contient un autre coup de cette partie (" + constat.coup + ").";
+    default: return {};
+  }
+}
+
+std::optional<std::filesystem::path> partie_des_memes_noms(const std::filesystem::path& dossier,
+                                                           const std::string& blancs, const std::string& noirs) {
+  const std::string debut = prefixe_fichier(blancs, noirs) + "_";
+  const std::string fin = ".sch";
+  std::optional<std::filesystem::path> trouvee;
+  std::string compte_trouve;
+  std::error_code code;
+  for (std::filesystem::directory_iterator entree(dossier, code), bout; !code && entree != bout;
+       entree.increment(code)) {
+    std::error_code genre;
+    if (entree->is_directory(genre)) continue;
+    const std::string nom = entree->path().filename().string();
+    if (nom.size() <= debut.size() + fin.size() || nom.compare(0, debut.size(), debut) != 0 ||
+        nom.compare(nom.size() - fin.size(), fin.size(), fin) != 0)
+      continue;
+    const std::string compte = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
+    if (compte.find_first_not_of("0123456789") != std::string::npos) continue;
+    // Counts compared as numbers of any length: the longer without leading zeros is the larger.
+    const std::string significatif = compte.substr(std::min(compte.find_first_not_of('0'), compte.size() - 1));
+    if (!trouvee || significatif.size() > compte_trouve.size() ||
+        (significatif.size() == compte_trouve.size() && significatif > compte_trouve)) {
+      trouvee = entree->path();
+      compte_trouve = significatif;
+    }
+  }
+  return trouvee;
+}
+
+}  // namespace pionvert

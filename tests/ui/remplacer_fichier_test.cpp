@@ -1,0 +1,127 @@
+// No file of another game is replaced without a word: the save asks over another game or another
+// move of this one, rewrites the same bytes at once, and a new game between names already in the
+// folder is announced.
+
+#include "fenetre_essai.h"
+#include "ui/etiquette.h"
+
+using namespace pionvert;
+using namespace pionvert::essai;
+
+namespace {
+
+enum Existant { rien, autre_partie, autre_coup, memes_octets };
+
+// prise.sch after e4-e5, as the save writes it.
+QByteArray apres_e5() {
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.appuyer("Valider");
+  fenetre.appuyer("Envoyer");
+  return contenu(dossier.jeu(QStringLiteral("Blancs-Noirs_3.sch")));
+}
+
+}  // namespace
+
+class RemplacerFichierTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void envoi_sur_un_fichier_existant_data();
+  void envoi_sur_un_fichier_existant();
+  void nouvelle_partie_aux_memes_noms();
+
+ private:
+  QByteArray attendu_;
+};
+
+void RemplacerFichierTest::initTestCase() {
+  attendu_ = apres_e5();
+  QVERIFY(!attendu_.isEmpty());
+}
+
+void RemplacerFichierTest::envoi_sur_un_fichier_existant_data() {
+  QTest::addColumn<int>("existant");
+  QTest::addColumn<QString>("reponse");
+  QTest::addColumn<QString>("question");  // empty: none asked
+  QTest::addColumn<bool>("ecrit");
+  const QString autre_partie_question =
+      QStringLiteral("Le fichier Blancs-Noirs_3.sch existe déjà et contient une autre partie. Le remplacer ?");
+  const QString autre_coup_question =
+      QStringLiteral("Le fichier Blancs-Noirs_3.sch contient un autre coup de cette partie (e4xd5). Le remplacer ?");
+  QTest::newRow("fichier nouveau") << int(rien) << "Annuler" << QString() << true;
+  QTest::newRow("autre partie, Annuler") << int(autre_partie) << "Annuler" << autre_partie_question << false;
+  QTest::newRow("autre partie, Remplacer") << int(autre_partie) << "Remplacer" << autre_partie_question << true;
+  QTest::newRow("autre coup, Annuler") << int(autre_coup) << "Annuler" << autre_coup_question << false;
+  QTest::newRow("autre coup, Remplacer") << int(autre_coup) << "Remplacer" << autre_coup_question << true;
+  QTest::newRow("mêmes octets, envoyé à nouveau") << int(memes_octets) << "Annuler" << QString() << true;
+}
+
+void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
+  QFETCH(int, existant);
+  QFETCH(QString, reponse);
+  QFETCH(QString, question);
+  QFETCH(bool, ecrit);
+  DossierDeJeu dossier;
+  const QString cible = dossier.jeu(QStringLiteral("Blancs-Noirs_3.sch"));
+  if (existant == autre_partie) ecrire(cible, contenu(fixture(QStringLiteral("captures.sch"))));
+  if (existant == memes_octets) ecrire(cible, attendu_);
+  if (existant == autre_coup) {
+    // The same position played the other way: e4xd5 sent first.
+    ReponseBoite boites;
+    Fenetre premiere(fixture(QStringLiteral("prise.sch")));
+    premiere.cliquer(36);
+    premiere.cliquer(27);
+    premiere.appuyer("Valider");
+    premiere.appuyer("Envoyer");
+  }
+  const QByteArray avant = contenu(cible);
+
+  ReponseBoite boites(reponse);
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.appuyer("Valider");
+  const Partie jouee = fenetre.echiquier.partie();
+  fenetre.appuyer("Envoyer");
+
+  QCOMPARE(boites.textes.contains(question), !question.isEmpty());
+  QCOMPARE(boites.textes.filter(QStringLiteral("Le remplacer ?")).size(), question.isEmpty() ? 0 : 1);
+  if (ecrit) {
+    QCOMPARE(contenu(cible), attendu_);
+    QVERIFY(!fenetre.visible("Envoyer"));
+    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Envoyé : Blancs-Noirs_3.sch"));
+  } else {
+    // The file stays, and so do the committed move and "Envoyer".
+    QCOMPARE(contenu(cible), avant);
+    QVERIFY(fenetre.echiquier.partie() == jouee);
+    QVERIFY(fenetre.visible("Envoyer"));
+    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+  }
+}
+
+void RemplacerFichierTest::nouvelle_partie_aux_memes_noms() {
+  DossierDeJeu dossier;
+  ecrire(dossier.jeu(QStringLiteral("Alice-Bruno_12.sch")), contenu(fixture(QStringLiteral("prise.sch"))));
+  ReponseBoite boites(QStringLiteral("Changer les noms"));
+  Scenario scenario;
+  scenario.puis(choisir(QStringLiteral("start.sch"))).puis([](QDialog& depart) {
+    defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0)(depart);
+    QVERIFY(depart.isVisible());  // the names are to be changed
+    defier(QStringLiteral("Alice"), QStringLiteral("Carla"), 0)(depart);
+  });
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  QCOMPARE(boites.textes, QStringList{QStringLiteral(
+                              "Le dossier contient déjà une partie Alice-Bruno (Alice-Bruno_12.sch). Les fichiers "
+                              "de la nouvelle partie porteraient les mêmes noms : continuer, ou changer les "
+                              "noms ?")});
+  QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Carla"));
+}
+
+QTEST_MAIN(RemplacerFichierTest)
+#include "remplacer_fichier_test.moc"
