@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,6 +10,7 @@
 
 #include "ui/depart.h"
 #include "ui/fenetre_fixe.h"
+#include "ui/fichiers_du_dossier.h"
 #include "ui/unites.h"
 
 namespace pionvert {
@@ -16,11 +18,6 @@ namespace pionvert {
 namespace {
 
 constexpr int kChemin = Qt::UserRole;
-
-const QStringList& motif() {
-  static const QStringList motif = QStringLiteral("*.sch;*.mim;*.txt").split(u';');
-  return motif;
-}
 
 QString chemin(const QTreeWidgetItem* item) { return item->data(0, kChemin).toString(); }
 
@@ -31,13 +28,18 @@ QTreeWidgetItem* nouveau_dossier(const QString& chemin_dossier, const QString& n
   return item;
 }
 
-// Fills a folder's item with its subfolders, once: the tree is read as the user opens it.
-void remplir(QTreeWidgetItem* item) {
-  if (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicator) return;
-  const QDir dossier(chemin(item));
-  for (const QFileInfo& sous : dossier.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    item->addChild(nouveau_dossier(sous.absoluteFilePath(), sous.fileName()));
-  if (item->childCount() == 0) item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+bool rempli(const QTreeWidgetItem* item) {
+  return item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicator;
+}
+
+QFileInfoList sous_dossiers(const QString& dossier) {
+  return QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+bool ancetre_ou_meme(const QTreeWidgetItem* item, const QTreeWidgetItem* descendant) {
+  for (; descendant; descendant = descendant->parent())
+    if (descendant == item) return true;
+  return false;
 }
 
 bool sous_dossier_de(const QString& dossier, const QString& racine) {
@@ -82,13 +84,16 @@ ChoisirFichier::ChoisirFichier(Depart& depart, QWidget* parent) : QDialog(parent
   annuler->setGeometry(rectangle(3600, 3120, 1215, 375));
   annuler->setAutoDefault(false);
 
+  veilleur_ = new QFileSystemWatcher(this);
   aller_au_dossier(QDir::currentPath());
 
   connect(drive1_, &QComboBox::activated, this, &ChoisirFichier::Drive1_Change);
-  connect(dir1_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { remplir(item); });
+  connect(dir1_, &QTreeWidget::itemExpanded, this, &ChoisirFichier::remplir);
   connect(dir1_, &QTreeWidget::currentItemChanged, this, &ChoisirFichier::Dir1_Change);
   connect(file1_, &QListWidget::itemSelectionChanged, this,
           [this] { ok_->setEnabled(!file1_->selectedItems().isEmpty()); });
+  connect(file1_, &QListWidget::itemDoubleClicked, this, &ChoisirFichier::OKButton_Click);
+  connect(veilleur_, &QFileSystemWatcher::directoryChanged, this, &ChoisirFichier::dossier_change);
   connect(ok_, &QPushButton::clicked, this, &ChoisirFichier::OKButton_Click);
   connect(annuler, &QPushButton::clicked, this, &ChoisirFichier::CancelButton_Click);
 }
@@ -106,18 +111,69 @@ void ChoisirFichier::aller_au_dossier(const QString& dossier) {
   }
   drive1_->setCurrentIndex(meilleur);
   ouvrir_arbre(propre);
-  lister_fichiers(QString());
+  choisir_le_plus_recent(lister_fichiers(QString()));
 }
 
 void ChoisirFichier::showEvent(QShowEvent* evenement) {
-  const QList<QListWidgetItem*> choisis = file1_->selectedItems();
-  lister_fichiers(choisis.isEmpty() ? QString() : choisis.first()->text());
+  const FichiersDuDossier fichiers = lister_fichiers(choisi());
+  // A game file written since the last showing is most likely the one to open: the opponent's answer.
+  if (file1_->selectedItems().isEmpty() || (cache_le_.isValid() && fichiers.date_recente > cache_le_))
+    choisir_le_plus_recent(fichiers);
   QDialog::showEvent(evenement);
+}
+
+void ChoisirFichier::hideEvent(QHideEvent* evenement) {
+  cache_le_ = QDateTime::currentDateTime();
+  QDialog::hideEvent(evenement);
+}
+
+QString ChoisirFichier::choisi() const {
+  const QList<QListWidgetItem*> choisis = file1_->selectedItems();
+  return choisis.isEmpty() ? QString() : choisis.first()->text();
+}
+
+void ChoisirFichier::remplir(QTreeWidgetItem* item) {
+  if (rempli(item)) return;
+  for (const QFileInfo& sous : sous_dossiers(chemin(item)))
+    item->addChild(nouveau_dossier(sous.absoluteFilePath(), sous.fileName()));
+  if (item->childCount() == 0) item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+  veilleur_->addPath(chemin(item));
+}
+
+void ChoisirFichier::rafraichir(QTreeWidgetItem* item) {
+  const QFileInfoList presents = sous_dossiers(chemin(item));
+  QStringList noms;
+  for (const QFileInfo& sous : presents) noms << sous.fileName();
+  // The way to the current folder stays, even through a hidden folder, which is never listed.
+  for (int i = item->childCount() - 1; i >= 0; --i) {
+    QTreeWidgetItem* enfant = item->child(i);
+    if (!noms.contains(enfant->text(0)) && !ancetre_ou_meme(enfant, dir1_->currentItem())) {
+      veilleur_->removePath(chemin(enfant));
+      delete item->takeChild(i);
+    }
+  }
+  for (const QFileInfo& sous : presents) {
+    int place = 0;
+    while (place < item->childCount() && item->child(place)->text(0).compare(sous.fileName(), Qt::CaseInsensitive) < 0)
+      ++place;
+    if (place == item->childCount() || item->child(place)->text(0) != sous.fileName())
+      item->insertChild(place, nouveau_dossier(sous.absoluteFilePath(), sous.fileName()));
+  }
+  item->setChildIndicatorPolicy(item->childCount() == 0 ? QTreeWidgetItem::DontShowIndicator
+                                                        : QTreeWidgetItem::ShowIndicator);
+}
+
+void ChoisirFichier::dossier_change(const QString& dossier) {
+  const QSignalBlocker bloqueur(dir1_);
+  for (QTreeWidgetItemIterator i(dir1_); *i; ++i)
+    if (chemin(*i) == dossier && rempli(*i)) rafraichir(*i);
+  if (dossier == dossier_) lister_fichiers(choisi());
 }
 
 void ChoisirFichier::ouvrir_arbre(const QString& dossier) {
   const QSignalBlocker bloqueur(dir1_);
   dir1_->clear();
+  if (!veilleur_->directories().isEmpty()) veilleur_->removePaths(veilleur_->directories());
   const QString racine = drive1_->currentData().toString();
   auto* item = nouveau_dossier(racine, QDir::toNativeSeparators(racine));
   dir1_->addTopLevelItem(item);
@@ -140,16 +196,22 @@ void ChoisirFichier::ouvrir_arbre(const QString& dossier) {
   ouvrir_courant();
 }
 
-void ChoisirFichier::lister_fichiers(const QString& selection) {
+FichiersDuDossier ChoisirFichier::lister_fichiers(const QString& selection) {
+  const FichiersDuDossier fichiers = fichiers_du_dossier(dossier_);
   file1_->clear();
-  QDir dossier(dossier_);
-  dossier.setNameFilters(motif());
-  dossier.setFilter(QDir::Files);
-  dossier.setSorting(QDir::Name | QDir::IgnoreCase);
-  file1_->addItems(dossier.entryList());
+  file1_->addItems(fichiers.noms);
   const QList<QListWidgetItem*> trouves = file1_->findItems(selection, Qt::MatchExactly);
   if (!selection.isEmpty() && !trouves.isEmpty()) file1_->setCurrentItem(trouves.first());
   ok_->setEnabled(!file1_->selectedItems().isEmpty());
+  return fichiers;
+}
+
+void ChoisirFichier::choisir_le_plus_recent(const FichiersDuDossier& fichiers) {
+  const QList<QListWidgetItem*> trouves = file1_->findItems(fichiers.plus_recent, Qt::MatchExactly);
+  if (!fichiers.plus_recent.isEmpty() && !trouves.isEmpty())
+    file1_->setCurrentItem(trouves.first());
+  else if (file1_->count() > 0)
+    file1_->setCurrentRow(0);
 }
 
 void ChoisirFichier::Drive1_Change(int index) {
@@ -170,8 +232,7 @@ void ChoisirFichier::ouvrir_courant() {
 void ChoisirFichier::Dir1_Change() {
   if (!dir1_->currentItem()) return;
   ouvrir_courant();
-  lister_fichiers(QString());
-  if (file1_->count() > 0) file1_->setCurrentRow(0);
+  choisir_le_plus_recent(lister_fichiers(QString()));
 }
 
 void ChoisirFichier::OKButton_Click() {

@@ -1,9 +1,11 @@
-// The file chooser: the pattern, the first file selected after a change of folder, the path handed
-// over, templates opening the new-game dialog, and folder and selection kept between showings.
+// The file chooser: the pattern, natural order, the game file last written selected, double click,
+// folders followed as they change, the path handed over, templates opening the new-game dialog, and
+// folder and selection kept between showings.
 
 #include "ui/choisir_fichier.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -67,19 +69,31 @@ class ChoisirFichierTest : public QObject {
 
   QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
 
-  static void creer(const QString& chemin) {
+  // An empty file, last modified `age` seconds ago (in the future when negative).
+  static void creer(const QString& chemin, int age = 3600) {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
   }
 
  private slots:
   void initTestCase() {
     QVERIFY(dossier_.isValid());
-    for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "start.sch", "Start2.sch", "partie.SCH"})
+    qputenv("PIONVERT_DOSSIER", dossier_.path().toUtf8());  // where depart looks for games of the same names
+    for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "Start2.sch", "partie.SCH"})
       creer(chemin(QString::fromLatin1(nom)));
+    creer(chemin(QStringLiteral("c.txt")), 60);      // the game file last written
+    creer(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
+    creer(chemin(QStringLiteral("notes.doc")), 5);   // newer, but no game file
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("sous/vide")));
-    creer(chemin(QStringLiteral("sous/z.txt")));
+    QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("modele_seul")));
+    creer(chemin(QStringLiteral("sous/z.txt")), 60);
     creer(chemin(QStringLiteral("sous/y.sch")));
+    creer(chemin(QStringLiteral("modele_seul/start.sch")));
+    QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("partie")));
+    for (const char* nom : {"Alice-Bob_10.sch", "Alice-Bob_2.sch", "alice-bob_3.sch", "Alice-Bob_11.sch",
+                            "Alice-Bob_1.sch", "Alice-Bob_0.sch", "Alice-Bob_002.sch"})
+      creer(chemin(QStringLiteral("partie/") + QString::fromLatin1(nom)));
   }
 
   void fenetre() {
@@ -97,16 +111,26 @@ class ChoisirFichierTest : public QObject {
     QCOMPARE(police.pointSizeF(), 11.25);
   }
 
-  // Only the three game-file extensions, whatever their case; nothing selected at the first showing.
-  void premier_affichage_filtre_sans_selection() {
+  // Only the three game-file extensions, whatever their case; the game file last written chosen.
+  void premier_affichage_filtre_et_plus_recent() {
     Depart depart;
     ChoisirFichier c(depart);
     c.aller_au_dossier(dossier_.path());
     c.show();
     QCOMPARE(noms(fichiers(c)), QStringList({"a.mim", "b.sch", "c.txt", "partie.SCH", "start.sch", "Start2.sch"}));
-    QCOMPARE(choisi(c), QString());
-    QVERIFY(!bouton(c, "OKButton")->isEnabled());
+    QCOMPARE(choisi(c), QStringLiteral("c.txt"));
+    QVERIFY(bouton(c, "OKButton")->isEnabled());
     QCOMPARE(arbre(c)->currentItem()->text(0), QDir(dossier_.path()).dirName());
+  }
+
+  // Counts in the names as numbers, case aside.
+  void ordre_naturel() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(chemin(QStringLiteral("partie")));
+    QCOMPARE(noms(fichiers(c)),
+             QStringList({"Alice-Bob_0.sch", "Alice-Bob_1.sch", "Alice-Bob_002.sch", "Alice-Bob_2.sch",
+                          "alice-bob_3.sch", "Alice-Bob_10.sch", "Alice-Bob_11.sch"}));
   }
 
   void dossier_cache_atteint() {
@@ -120,19 +144,62 @@ class ChoisirFichierTest : public QObject {
     QCOMPARE(noms(fichiers(c)), QStringList({"w.sch"}));
   }
 
-  void changement_de_dossier_choisit_le_premier() {
+  void changement_de_dossier_choisit_le_plus_recent() {
     Depart depart;
     ChoisirFichier c(depart);
     c.aller_au_dossier(dossier_.path());
     c.show();
     cliquer_dossier(c, QStringLiteral("sous"));
     QCOMPARE(noms(fichiers(c)), QStringList({"y.sch", "z.txt"}));
-    QCOMPARE(choisi(c), QStringLiteral("y.sch"));
+    QCOMPARE(choisi(c), QStringLiteral("z.txt"));
     QVERIFY(bouton(c, "OKButton")->isEnabled());
+
+    // Without a game file, the first file: the template of a new folder.
+    cliquer_dossier(c, QStringLiteral("modele_seul"));
+    QCOMPARE(choisi(c), QStringLiteral("start.sch"));
 
     cliquer_dossier(c, QStringLiteral("vide"));
     QCOMPARE(fichiers(c)->count(), 0);
     QVERIFY(!bouton(c, "OKButton")->isEnabled());
+  }
+
+  void double_clic_ouvre() {
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(dossier_.path());
+    essai::pendant_modal([&c] {
+      QListWidget* liste = fichiers(c);
+      const QPoint ou =
+          liste->visualItemRect(liste->findItems(QStringLiteral("b.sch"), Qt::MatchExactly).first()).center();
+      // As a real double click comes: a click, then the second press.
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ou);
+      QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ou);
+      if (c.isVisible()) c.reject();  // not opened: fail rather than wait
+    });
+    QCOMPARE(c.exec(), int(QDialog::Accepted));
+    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(chemin(QStringLiteral("b.sch"))));
+  }
+
+  // Files and folders made or removed while the chooser is open show at once.
+  void suit_le_dossier() {
+    QTemporaryDir vivant;
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(vivant.path());
+    c.show();
+    creer(vivant.filePath(QStringLiteral("Alice-Bob_4.sch")), 0);
+    QTRY_COMPARE(noms(fichiers(c)), QStringList{"Alice-Bob_4.sch"});
+    QVERIFY(QDir(vivant.path()).mkdir(QStringLiteral("recus")));
+    const auto enfants = [&c] {
+      QStringList noms;
+      QTreeWidgetItem* courant = arbre(c)->currentItem();
+      for (int i = 0; i < courant->childCount(); ++i) noms << courant->child(i)->text(0);
+      return noms;
+    };
+    QTRY_COMPARE(enfants(), QStringList{"recus"});
+    QVERIFY(QDir(vivant.path()).rmdir(QStringLiteral("recus")));
+    QVERIFY(QFile::remove(vivant.filePath(QStringLiteral("Alice-Bob_4.sch"))));
+    QTRY_VERIFY(enfants().isEmpty() && fichiers(c)->count() == 0);
   }
 
   void changement_de_lecteur() {
@@ -202,31 +269,41 @@ class ChoisirFichierTest : public QObject {
     }
   }
 
+  // The next showing keeps folder and selection, unless a game file was written meanwhile: most
+  // likely the opponent's answer, it is chosen.
   void dossier_et_selection_gardes() {
     Depart depart;
     ChoisirFichier c(depart);
     c.aller_au_dossier(dossier_.path());
     essai::pendant_modal([&c] {
       cliquer_dossier(c, QStringLiteral("sous"));
-      cliquer_fichier(c, QStringLiteral("z.txt"));
+      cliquer_fichier(c, QStringLiteral("y.sch"));
       cliquer(bouton(c, "OKButton"));
     });
     QCOMPARE(c.exec(), int(QDialog::Accepted));
-    creer(chemin(QStringLiteral("sous/x.mim")));  // a file written meanwhile shows at the next showing
 
     QString dossier, selection;
-    QStringList liste;
     essai::pendant_modal([&] {
       dossier = arbre(c)->currentItem()->text(0);
+      selection = choisi(c);
+      cliquer(bouton(c, "OKButton"));
+    });
+    QCOMPARE(c.exec(), int(QDialog::Accepted));
+    QCOMPARE(dossier, QStringLiteral("sous"));
+    QCOMPARE(selection, QStringLiteral("y.sch"));
+    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(chemin(QStringLiteral("sous/y.sch"))));
+
+    creer(chemin(QStringLiteral("sous/x.mim")), -5);  // written after the chooser was closed
+    QStringList liste;
+    essai::pendant_modal([&] {
       selection = choisi(c);
       liste = noms(fichiers(c));
       cliquer(bouton(c, "OKButton"));
     });
     QCOMPARE(c.exec(), int(QDialog::Accepted));
-    QCOMPARE(dossier, QStringLiteral("sous"));
-    QCOMPARE(selection, QStringLiteral("z.txt"));
     QCOMPARE(liste, QStringList({"x.mim", "y.sch", "z.txt"}));
-    QCOMPARE(c.label_fic(), QDir::toNativeSeparators(chemin(QStringLiteral("sous/z.txt"))));
+    QCOMPARE(selection, QStringLiteral("x.mim"));
+    QVERIFY(QFile::remove(chemin(QStringLiteral("sous/x.mim"))));
   }
 
   void annuler_et_fermeture() {

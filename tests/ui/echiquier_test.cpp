@@ -50,6 +50,7 @@ class EchiquierTest : public QObject {
   void chargement_remet_tout_a_zero();
   void fichier_illisible();
   void sortir_sans_partie();
+  void choix_dans_le_dossier_de_jeu();
   void chemin_entre_guillemets_data();
   void chemin_entre_guillemets();
 
@@ -545,6 +546,31 @@ void EchiquierTest::sortir_sans_partie() {
     Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
     fenetre.appuyer("Annuler");
     QCOMPARE(fenetre.fins, 1);
+  }
+}
+
+// Started without a file, from anywhere: the chooser opens in the game folder, which the program
+// makes and gives its template when it has none; a template already there is kept.
+void EchiquierTest::choix_dans_le_dossier_de_jeu() {
+  QVERIFY(QDir(dossier_->jeu(QString())).removeRecursively());
+  const QString modele = dossier_->jeu(QStringLiteral("start.sch"));
+  for (const QByteArray& present : {QByteArray(), QByteArray("le modèle du joueur")}) {
+    if (!present.isEmpty()) ecrire(modele, present);
+    QStringList liste;
+    QString choisi;
+    Scenario scenario;
+    scenario.puis([&](QDialog& choix) {
+      auto* fichiers = choix.findChild<QListWidget*>(QStringLiteral("File1"));
+      for (int i = 0; i < fichiers->count(); ++i) liste << fichiers->item(i)->text();
+      choisi = fichiers->currentItem() ? fichiers->currentItem()->text() : QString();
+      choix.close();
+    });
+    Fenetre fenetre{QString()};
+    QVERIFY(scenario.fini());
+    QCOMPARE(liste, QStringList{"start.sch"});
+    QCOMPARE(choisi, QStringLiteral("start.sch"));
+    QCOMPARE(contenu(modele), present.isEmpty() ? contenu(QStringLiteral(":/assets/start.sch")) : present);
+    QVERIFY(QFileInfo(modele).permissions() & QFile::WriteOwner);  // not read-only like the resources
   }
 }
 
