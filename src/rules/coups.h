@@ -15,7 +15,7 @@ struct Coup {
 };
 
 // Every legal move, promotions as four moves (queen, rook, bishop, knight), in square order of
-// the departure. cible_possible, case_depart and case_arrivee are left changed.
+// the departure. case_depart and case_arrivee are left changed.
 std::vector<Coup> coups_legaux(Partie& partie);
 
 }  // namespace pionvert

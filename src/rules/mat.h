@@ -7,7 +7,7 @@ namespace pionvert {
 
 // Called after a move is on the board, trait still the side that has just moved, etat the
 // other side's check state. -1 when the other side has no legal move, 0 otherwise. plateau and
-// trait are as on entry; cible_possible, case_depart and case_arrivee are left changed.
+// trait are as on entry; case_depart and case_arrivee are left changed.
 Entier test_du_mat(Partie& partie);
 
 }  // namespace pionvert
