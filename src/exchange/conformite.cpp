@@ -65,7 +65,8 @@ void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::
       const Entier coin = static_cast<Entier>(rangee + (petit ? 7 : 0));
       const Entier attendu = (petit ? rejouee.petit_roque_perdu : rejouee.grand_roque_perdu)[cote];
       const Entier trouve = (petit ? lue.petit_roque_perdu : lue.grand_roque_perdu)[cote];
-      if (attendu == trouve || plateau[roi] != ROI * cote || plateau[coin] != TOUR * cote) continue;
+      if (attendu == trouve || plateau[roi] != piece_du_camp(cote, ROI) || plateau[coin] != piece_du_camp(cote, TOUR))
+        continue;
       const std::string quoi = std::string("le droit de ") + (petit ? "petit" : "grand") + " roque des " +
                                (cote == BLANC ? "Blancs" : "Noirs") + " (ligne 3)";
       ecarts.push_back(comparaison(quoi, attendu == 0 ? "permis" : "perdu", trouve == 0 ? "permis" : "perdu"));

@@ -130,7 +130,7 @@ std::optional<std::string> lire_numero(const std::vector<std::string>& champs, P
 std::optional<std::string> verifier_position(const Partie& partie) {
   for (const Entier camp : {BLANC, NOIR}) {
     int rois = 0;
-    for (const Entier piece : partie.plateau) rois += piece == ROI * camp;
+    for (const Entier piece : partie.plateau) rois += piece == piece_du_camp(camp, ROI);
     if (rois != 1) return std::string("FEN : chaque camp doit avoir un roi et un seul.");
   }
   for (Entier i = 0; i < 64; ++i) {

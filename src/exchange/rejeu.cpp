@@ -68,7 +68,7 @@ bool prise_en_passant_possible(Partie& partie) {
   bool possible = false;
   for (std::size_t sens = 1; sens <= 2 && !possible; ++sens) {
     const Entier depart = partie.en_passant[sens];
-    if (depart < 0 || depart > 63 || partie.plateau[depart] != PION * partie.trait) continue;
+    if (depart < 0 || depart > 63 || partie.plateau[depart] != piece_du_camp(partie.trait, PION)) continue;
     const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
     if (!sur_plateau(colonne, zj(depart) - 1)) continue;
     etoile(partie, partie.plateau[depart], depart);

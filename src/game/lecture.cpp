@@ -166,7 +166,7 @@ std::optional<ErreurLecture> verifier_rois(const Partie& partie) {
   for (Entier cote : {BLANC, NOIR}) {
     int rois = 0;
     for (Entier i = 0; i < 64; ++i) {
-      if (partie.plateau[static_cast<std::size_t>(i)] != ROI * cote) continue;
+      if (partie.plateau[static_cast<std::size_t>(i)] != piece_du_camp(cote, ROI)) continue;
       if (++rois == 2)
         return erreur(
             FauteLecture::rois, PREMIERE_LIGNE_PLATEAU + zj(i),

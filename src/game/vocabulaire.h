@@ -38,6 +38,8 @@ inline constexpr Entier PION = 6;
 // Side of a piece code: -1, 0 (empty) or 1.
 constexpr Entier signe(Entier piece) { return static_cast<Entier>((piece > 0) - (piece < 0)); }
 constexpr Entier valeur_absolue(Entier piece) { return piece < 0 ? static_cast<Entier>(-piece) : piece; }
+// The code of camp's piece of that magnitude.
+constexpr Entier piece_du_camp(Entier camp, Entier magnitude) { return static_cast<Entier>(camp * magnitude); }
 constexpr bool est_piece_promue(Entier magnitude) { return magnitude >= DAME && magnitude <= CAVALIER; }
 
 // The letters of the magnitudes ROI..PION: French in move texts and the board print, English

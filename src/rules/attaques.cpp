@@ -31,7 +31,7 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) 
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants) {
   const Entier camp = attaquants.camp;
-  const Entier dame = static_cast<Entier>(camp * DAME), roi = static_cast<Entier>(camp * ROI);
+  const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);
   for (int d = 0; d < 8; ++d) {
     const std::uint64_t rayon = TABLES.rayon[cible][d];
     if ((rayon & depuis) == 0) continue;
@@ -44,12 +44,12 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees
     }
   }
   for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
-    if (plateau[s] == camp * CAVALIER) return true;
+    if (plateau[s] == piece_du_camp(camp, CAVALIER)) return true;
   }
   const int x = zi(cible);
   const int y = zj(cible) + attaquants.sens_pion;
   if (y < 0 || y > 7) return false;
-  const Entier pion = static_cast<Entier>(camp * PION);
+  const Entier pion = piece_du_camp(camp, PION);
   return (x >= 1 && plateau[position(x - 1, y)] == pion) || (x <= 6 && plateau[position(x + 1, y)] == pion);
 }
 
@@ -57,7 +57,7 @@ Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
   const CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee, retiree);
   const Attaquants attaquants = attaquants_echec(cl, partie.trait);
   const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, cl);
-  const Entier roi = static_cast<Entier>(-cl * ROI);
+  const Entier roi = piece_du_camp(adverse(cl), ROI);
   for (Entier k = 0; k < 64; ++k) {
     if (partie.plateau[k] == roi && case_attaquee(partie.plateau, occupees, depuis, k, attaquants)) return VRAI;
   }
@@ -65,11 +65,12 @@ Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
 }
 
 bool camp_en_echec(const Partie& partie, Entier camp) {
-  const Entier adverse = static_cast<Entier>(-camp);
-  const Attaquants attaquants{adverse, adverse == partie.trait ? 1 : -1, 7, true};
-  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, adverse);
+  const Entier autre = adverse(camp);
+  const Attaquants attaquants{autre, autre == partie.trait ? 1 : -1, 7, true};
+  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, autre);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == camp * ROI && case_attaquee(partie.plateau, occupees, depuis, k, attaquants)) return true;
+    if (partie.plateau[k] == piece_du_camp(camp, ROI) && case_attaquee(partie.plateau, occupees, depuis, k, attaquants))
+      return true;
   }
   return false;
 }

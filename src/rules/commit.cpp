@@ -29,7 +29,7 @@ void roquer(Partie& partie, Entier depart, Entier arrivee) {
   const bool petit = d == -trait;
   const Entier coin = petit ? coin_petit_roque(trait) : coin_grand_roque(trait);
   partie.plateau[coin] = 0;
-  partie.plateau[depart + d] = static_cast<Entier>(TOUR * trait);
+  partie.plateau[depart + d] = piece_du_camp(trait, TOUR);
   (petit ? partie.coup_petit_roque : partie.coup_grand_roque) = VRAI;
 }
 
@@ -46,7 +46,7 @@ void droits_des_coins(Partie& partie, Entier depart, Entier arrivee) {
 // the opponent's view (the board turned 180 degrees).
 void en_passant_pour_l_adversaire(Partie& partie, Entier depart, Entier arrivee) {
   partie.en_passant[1] = partie.en_passant[2] = AUCUNE;
-  if (partie.plateau[depart] != PION * partie.trait || zj(depart) - zj(arrivee) != 2) return;
+  if (partie.plateau[depart] != piece_du_camp(partie.trait, PION) || zj(depart) - zj(arrivee) != 2) return;
   const Entier x = zi(depart), y = zj(arrivee);
   if (x != 7) partie.en_passant[1] = case_tournee(position(static_cast<Entier>(x + 1), y));
   if (x != 0) partie.en_passant[2] = case_tournee(position(static_cast<Entier>(x - 1), y));
@@ -61,14 +61,14 @@ void preparer_coup(Partie& partie, Entier piece_promue) {
   if (est_promotion(partie)) plateau[depart] = static_cast<Entier>(trait * piece_promue);
   const bool prise = plateau[arrivee] != 0;
   if (prise) noter_prise(partie, plateau[arrivee]);
-  if (plateau[depart] == trait * ROI) {
+  if (plateau[depart] == piece_du_camp(trait, ROI)) {
     perdre(partie.petit_roque_perdu[trait]);
     perdre(partie.grand_roque_perdu[trait]);
     const int colonnes = zi(arrivee) - zi(depart);
     if (colonnes == 2 || colonnes == -2) roquer(partie, depart, arrivee);
   }
   droits_des_coins(partie, depart, arrivee);
-  if (!prise && plateau[depart] == PION * trait) {
+  if (!prise && plateau[depart] == piece_du_camp(trait, PION)) {
     const int dx = zi(arrivee) - zi(depart);
     if ((dx == 1 && depart == partie.en_passant[1]) || (dx == -1 && depart == partie.en_passant[2])) {
       const Entier prise_en_passant = position(zi(arrivee), zj(depart));

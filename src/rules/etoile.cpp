@@ -51,7 +51,7 @@ class Generateur {
   }
 
  private:
-  bool adverse(Entier s) const { return signe(plateau_[s]) == -trait_; }
+  bool tient_adverse(Entier s) const { return signe(plateau_[s]) == adverse(trait_); }
 
   void poser_coup(Entier s) {
     partie_.case_depart = pos_;
@@ -65,29 +65,28 @@ class Generateur {
 
   bool accepte(Entier s) {
     poser_coup(s);
-    if (!rapide_) return test_echec(partie_, static_cast<Entier>(-trait_)) == FAUX;
+    if (!rapide_) return test_echec(partie_, adverse(trait_)) == FAUX;
     const CoupProvisoire essai(plateau_, pos_, s);
     return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), contexte_.roi,
-                          attaquants_echec(static_cast<Entier>(-trait_), trait_));
+                          attaquants_echec(adverse(trait_), trait_));
   }
 
   bool accepte_roi(Entier s) {
     poser_coup(s);
     if (!rapide_) {
-      const Entier echec = test_echec(partie_, static_cast<Entier>(-trait_));
+      const Entier echec = test_echec(partie_, adverse(trait_));
       const Entier roi_attaque = test_roi(partie_);
       return echec == FAUX && roi_attaque == FAUX;
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s.
     const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s,
-                          {static_cast<Entier>(-trait_), -1, 7, true});
+    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s, {adverse(trait_), -1, 7, true});
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
   bool accepte_en_passant(Entier s, Entier prise) {
     poser_coup(s);
-    return test_echec_sans(partie_, static_cast<Entier>(-trait_), prise) == FAUX;
+    return test_echec_sans(partie_, adverse(trait_), prise) == FAUX;
   }
 
   // Candidates of a piece that is not the king, none holding a piece of trait. Out of check, on
@@ -130,7 +129,7 @@ class Generateur {
   // Castling toward column direction d with the rook distance_coin columns away.
   void roque(Entier d, int distance_coin) {
     const auto case_a = [&](int colonnes) { return position(static_cast<Entier>(x_ + colonnes * d), y_); };
-    if (plateau_[case_a(distance_coin)] != TOUR * trait_) return;
+    if (plateau_[case_a(distance_coin)] != piece_du_camp(trait_, TOUR)) return;
     const Entier s1 = case_a(1), s2 = case_a(2);
     if (plateau_[s1] != 0 || !accepte_roi(s1)) return;
     if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
@@ -143,8 +142,8 @@ class Generateur {
     const Entier devant = position(x_, static_cast<Entier>(y_ - 1));
     std::uint64_t candidates = 0;
     if (plateau_[devant] == 0) candidates |= masque(devant);
-    if (x_ >= 1 && adverse(static_cast<Entier>(devant - 1))) candidates |= masque(devant - 1);
-    if (x_ <= 6 && adverse(static_cast<Entier>(devant + 1))) candidates |= masque(devant + 1);
+    if (x_ >= 1 && tient_adverse(static_cast<Entier>(devant - 1))) candidates |= masque(devant - 1);
+    if (x_ <= 6 && tient_adverse(static_cast<Entier>(devant + 1))) candidates |= masque(devant + 1);
     if (y_ == 6 && plateau_[position(x_, 5)] == 0 && plateau_[position(x_, 4)] == 0) {
       candidates |= masque(position(x_, 4));
     }
@@ -158,7 +157,7 @@ class Generateur {
   void en_passant(int dx) {
     const Entier s = position(static_cast<Entier>(x_ + dx), static_cast<Entier>(y_ - 1));
     const Entier prise = position(static_cast<Entier>(x_ + dx), y_);
-    if (plateau_[s] != 0 || plateau_[prise] != -PION * trait_) return;
+    if (plateau_[s] != 0 || plateau_[prise] != piece_du_camp(adverse(trait_), PION)) return;
     if (accepte_en_passant(s, prise)) marquees_ |= masque(s);
   }
 
@@ -205,7 +204,7 @@ void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
 // with the opponent's queen, or rook or bishop as the line goes, next beyond it.
 std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Partie& partie) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-  const Entier dame = static_cast<Entier>(-partie.trait * DAME);
+  const Entier dame = piece_du_camp(adverse(partie.trait), DAME);
   std::uint64_t clouees = 0;
   for (int d = 0; d < 8; ++d) {
     const std::uint64_t ligne = TABLES.rayon[contexte.roi][d] & occupees;
@@ -214,14 +213,15 @@ std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Partie& partie
     const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
     if ((contexte.pieces & masque(premiere)) == 0 || au_dela == 0) continue;
     const Entier piece = partie.plateau[plus_proche(au_dela, d)];
-    if (piece == dame || piece == -partie.trait * (est_diagonale(d) ? FOU : TOUR)) clouees |= masque(premiere);
+    if (piece == dame || piece == piece_du_camp(adverse(partie.trait), est_diagonale(d) ? FOU : TOUR))
+      clouees |= masque(premiere);
   }
   return clouees;
 }
 
 // What the masks say of trait's king.
 void completer(ContexteTrait& contexte, const Partie& partie) {
-  const Attaquants adverses = attaquants_echec(static_cast<Entier>(-partie.trait), partie.trait);
+  const Attaquants adverses = attaquants_echec(adverse(partie.trait), partie.trait);
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   contexte.roi = -1;
   contexte.en_echec = false;
