@@ -20,5 +20,6 @@ int commande_historique(const Mots& mots);
 int commande_nulle(const Mots& mots);
 int commande_parties(const Mots& mots);
 int commande_pgn(const Mots& mots);
+int commande_importer(const Mots& mots);
 
 }  // namespace pionvert::cli

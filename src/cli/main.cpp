@@ -32,6 +32,8 @@ constexpr Commande commandes[] = {
     {"nulle", "FICHIER", "les conditions de nulle réunies après le dernier demi-coup", commande_nulle},
     {"parties", "[--dossier DIR] [DOSSIER…]", "vos parties, d'abord celles où c'est à vous de jouer", commande_parties},
     {"pgn", "FICHIER", "la partie en PGN", commande_pgn},
+    {"importer", "PARTIE.pgn [--partie N] [--blancs NOM] [--noirs NOM] [--dossier DIR] [--remplacer]",
+     "le fichier de partie d'une partie PGN", commande_importer},
 };
 
 void usage(std::ostream& sortie) {

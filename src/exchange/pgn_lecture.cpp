@@ -116,7 +116,8 @@ std::variant<PartiePgn, ErreurPgn> lire_partie(LexiquePgn& lexique, std::size_t 
 
 std::string compte_parties(int nombre) {
   if (nombre == 0) return "le fichier ne contient aucune partie";
-  return "le fichier ne contient que " + std::to_string(nombre) + (nombre == 1 ? " partie" : " parties");
+  if (nombre == 1) return "le fichier ne contient qu'une partie";
+  return "le fichier ne contient que " + std::to_string(nombre) + " parties";
 }
 
 }  // namespace

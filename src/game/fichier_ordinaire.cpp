@@ -4,9 +4,7 @@
 
 #include "game/raison_systeme.h"
 
-#ifdef _WIN32
-#include <fstream>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,24 +14,7 @@ namespace pionvert {
 
 namespace {
 
-constexpr std::size_t TAILLE_BLOC = 16 * 1024;
-
-#ifdef _WIN32
-std::optional<std::string> lire(const std::filesystem::path& chemin, std::size_t taille_max, std::string& octets) {
-  std::error_code code;
-  const auto nature = std::filesystem::status(chemin, code).type();
-  if (code) return "impossible d'ouvrir le fichier (" + raison_systeme(code) + ")";
-  if (nature == std::filesystem::file_type::directory) return "c'est un dossier, pas un fichier";
-  if (nature != std::filesystem::file_type::regular) return "ce n'est pas un fichier ordinaire";
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return "impossible d'ouvrir le fichier";
-  char bloc[TAILLE_BLOC];
-  while (octets.size() <= taille_max && fichier.read(bloc, sizeof bloc).gcount() > 0)
-    octets.append(bloc, static_cast<std::size_t>(fichier.gcount()));
-  if (fichier.bad()) return "impossible de lire le fichier";
-  return std::nullopt;
-}
-#else
+#ifndef _WIN32
 std::optional<std::string> nature_refusee(mode_t mode) {
   if (S_ISREG(mode)) return std::nullopt;
   if (S_ISDIR(mode)) return "c'est un dossier, pas un fichier";
@@ -42,25 +23,38 @@ std::optional<std::string> nature_refusee(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "c'est un périphérique, pas un fichier";
   return "ce n'est pas un fichier ordinaire";
 }
+#endif
 
-std::optional<std::string> lire_descripteur(int fd, std::size_t taille_max, std::string& octets) {
-  struct stat etat {};
-  if (::fstat(fd, &etat) != 0) return "impossible de lire le fichier (" + raison_errno(errno) + ")";
-  if (auto refus = nature_refusee(etat.st_mode)) return refus;
-  // The file is regular: reads go back to the usual blocking kind.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  char bloc[TAILLE_BLOC];
-  while (octets.size() <= taille_max) {
-    const ssize_t lus = ::read(fd, bloc, sizeof bloc);
-    if (lus < 0 && errno == EINTR) continue;
-    if (lus < 0) return "impossible de lire le fichier (" + raison_errno(errno) + ")";
-    if (lus == 0) break;
-    octets.append(bloc, static_cast<std::size_t>(lus));
-  }
+}  // namespace
+
+#ifdef _WIN32
+TamponFichierOrdinaire::~TamponFichierOrdinaire() = default;
+
+std::optional<std::string> TamponFichierOrdinaire::ouvrir(const std::filesystem::path& chemin) {
+  std::error_code code;
+  const auto nature = std::filesystem::status(chemin, code).type();
+  if (code) return "impossible d'ouvrir le fichier (" + raison_systeme(code) + ")";
+  if (nature == std::filesystem::file_type::directory) return "c'est un dossier, pas un fichier";
+  if (nature != std::filesystem::file_type::regular) return "ce n'est pas un fichier ordinaire";
+  fichier_.open(chemin, std::ios::binary);
+  if (!fichier_) return "impossible d'ouvrir le fichier";
   return std::nullopt;
 }
 
-std::optional<std::string> lire(const std::filesystem::path& chemin, std::size_t taille_max, std::string& octets) {
+long TamponFichierOrdinaire::lire_bloc() {
+  fichier_.read(bloc_.data(), static_cast<std::streamsize>(bloc_.size()));
+  if (fichier_.bad()) {
+    faute_ = "impossible de lire le fichier";
+    return -1;
+  }
+  return static_cast<long>(fichier_.gcount());
+}
+#else
+TamponFichierOrdinaire::~TamponFichierOrdinaire() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> TamponFichierOrdinaire::ouvrir(const std::filesystem::path& chemin) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -71,20 +65,59 @@ std::optional<std::string> lire(const std::filesystem::path& chemin, std::size_t
     }
     return "impossible d'ouvrir le fichier (" + raison_errno(numero) + ")";
   }
-  auto faute = lire_descripteur(fd, taille_max, octets);
-  ::close(fd);
-  return faute;
+  struct stat etat {};
+  std::optional<std::string> refus;
+  if (::fstat(fd, &etat) != 0) {
+    refus = "impossible de lire le fichier (" + raison_errno(errno) + ")";
+  } else {
+    refus = nature_refusee(etat.st_mode);
+  }
+  if (refus) {
+    ::close(fd);
+    return refus;
+  }
+  // The file is regular: reads go back to the usual blocking kind.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fd_ = fd;
+  return std::nullopt;
+}
+
+long TamponFichierOrdinaire::lire_bloc() {
+  for (;;) {
+    const ssize_t lus = ::read(fd_, bloc_.data(), bloc_.size());
+    if (lus >= 0) return static_cast<long>(lus);
+    if (errno == EINTR) continue;
+    faute_ = "impossible de lire le fichier (" + raison_errno(errno) + ")";
+    return -1;
+  }
 }
 #endif
 
-}  // namespace
+TamponFichierOrdinaire::int_type TamponFichierOrdinaire::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (faute_) return traits_type::eof();
+  const long lus = lire_bloc();
+  if (lus <= 0) return traits_type::eof();
+  setg(bloc_.data(), bloc_.data(), bloc_.data() + lus);
+  return traits_type::to_int_type(*gptr());
+}
 
 std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& chemin, std::size_t taille_max,
                                                   std::string& octets) {
   octets.clear();
-  auto faute = lire(chemin, taille_max, octets);
-  if (faute) octets.clear();
-  return faute;
+  TamponFichierOrdinaire tampon;
+  if (auto faute = tampon.ouvrir(chemin)) return faute;
+  char bloc[16 * 1024];
+  while (octets.size() <= taille_max) {
+    const std::streamsize lus = tampon.sgetn(bloc, sizeof bloc);
+    if (lus <= 0) break;
+    octets.append(bloc, static_cast<std::size_t>(lus));
+  }
+  if (tampon.faute()) {
+    octets.clear();
+    return tampon.faute();
+  }
+  return std::nullopt;
 }
 
 }  // namespace pionvert

@@ -1,10 +1,16 @@
 #pragma once
-// Reading a whole file that must be a regular file.
+// Reading a file that must be a regular file: whole, or block by block as a stream.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <streambuf>
 #include <string>
+
+#ifdef _WIN32
+#include <fstream>
+#endif
 
 namespace pionvert {
 
@@ -15,5 +21,35 @@ namespace pionvert {
 // fichier", "impossible d'ouvrir le fichier (droits insuffisants)"), octets left empty.
 std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& chemin, std::size_t taille_max,
                                                   std::string& octets);
+
+// A regular file read block by block, for a std::istream over a file of any size; refuses what
+// lire_fichier_ordinaire refuses, with the same reasons.
+class TamponFichierOrdinaire : public std::streambuf {
+ public:
+  TamponFichierOrdinaire() = default;
+  ~TamponFichierOrdinaire() override;
+  TamponFichierOrdinaire(const TamponFichierOrdinaire&) = delete;
+  TamponFichierOrdinaire& operator=(const TamponFichierOrdinaire&) = delete;
+
+  // nullopt once chemin is open; otherwise the French reason.
+  std::optional<std::string> ouvrir(const std::filesystem::path& chemin);
+  // Why reading stopped before the end of the file, if it did.
+  const std::optional<std::string>& faute() const { return faute_; }
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  // The next bytes into bloc_: how many, 0 at the end, -1 on a failure told in faute_.
+  long lire_bloc();
+
+#ifdef _WIN32
+  std::ifstream fichier_;
+#else
+  int fd_ = -1;
+#endif
+  std::array<char, 16 * 1024> bloc_{};
+  std::optional<std::string> faute_;
+};
 
 }  // namespace pionvert

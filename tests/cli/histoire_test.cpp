@@ -147,5 +147,96 @@ TEST_F(Historique, FenSansHistoriqueGardeZero) {
   EXPECT_EQ(execution.sortie.substr(execution.sortie.size() - 5), " 0 1\n");
 }
 
+// --- importer ---------------------------------------------------------------------------------
+
+const std::string berger =
+    "[Event \"Partie par correspondance\"]\n[White \"Alice\"]\n[Black \"Bruno\"]\n[Result \"1-0\"]\n\n"
+    "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6?? 4. Qxf7# 1-0\n";
+
+class Importer : public Historique {
+ protected:
+  // The PGN beside the output folder, so that only the imported file lands in it.
+  std::string pgn(const std::string& texte) const {
+    const fs::path chemin = sortie().parent_path() / "parties.pgn";
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return chemin.string();
+  }
+};
+
+TEST_F(Importer, EcritLeFichierQueJouerAuraitEcrit) {
+  const Execution execution = lancer({"importer", pgn(berger)});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie, (sortie() / "Alice-Bruno_7.sch").string() + "\nEchec et Mat!\n");
+  EXPECT_EQ(contenu(sortie() / "Alice-Bruno_7.sch"), contenu(donnees("mat_du_berger.sch")));
+}
+
+TEST_F(Importer, LaNiemePartieAvecDAutresNoms) {
+  const Execution execution = lancer({"importer", pgn("1. d4 *\n\n" + berger + "\n1. c4 *\n"), "--partie", "2",
+                                      "--blancs", "Hélène", "--noirs", "Noël", "--dossier", sortie().string()});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie, (sortie() / "Hélène-Noël_7.sch").string() + "\nEchec et Mat!\n");
+}
+
+TEST_F(Importer, RemplaceSeulementQuandOnLeDemande) {
+  const std::string source = pgn(berger);
+  ASSERT_EQ(lancer({"importer", source}).statut, 0);
+  EXPECT_EQ(lancer({"importer", source}).statut, 0);  // the same bytes again: nothing is lost
+  const fs::path cible = sortie() / "Alice-Bruno_7.sch";
+  std::ofstream(cible, std::ios::binary) << "une autre partie";
+  const Execution refus = lancer({"importer", source});
+  EXPECT_EQ(refus.statut, 1);
+  EXPECT_NE(refus.erreurs.find("existe déjà et ne tient pas cette partie ; --remplacer le remplace"), std::string::npos)
+      << refus.erreurs;
+  EXPECT_EQ(contenu(cible), "une autre partie");
+  EXPECT_EQ(lancer({"importer", source, "--remplacer"}).statut, 0);
+  EXPECT_EQ(contenu(cible), contenu(donnees("mat_du_berger.sch")));
+}
+
+struct CasRefusImport {
+  const char* nom;
+  std::string pgn;
+  std::vector<std::string> options;
+  int statut;
+  const char* extrait;
+};
+
+class RefusImporter : public Importer, public ::testing::WithParamInterface<CasRefusImport> {};
+
+TEST_P(RefusImporter, RienNEstEcrit) {
+  std::vector<std::string> mots{"importer", pgn(GetParam().pgn)};
+  mots.insert(mots.end(), GetParam().options.begin(), GetParam().options.end());
+  const Execution execution = lancer(mots);
+  EXPECT_EQ(execution.statut, GetParam().statut);
+  EXPECT_EQ(execution.sortie, "");
+  EXPECT_NE(execution.erreurs.find(GetParam().extrait), std::string::npos) << execution.erreurs;
+  EXPECT_TRUE(fichiers_ecrits().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fautes, RefusImporter,
+    ::testing::Values(
+        CasRefusImport{"coup_illegal",
+                       "[White \"A\"]\n[Black \"B\"]\n\n1. e4 e5\n2. Ke3 *",
+                       {},
+                       1,
+                       "parties.pgn » : ligne 5 du PGN : demi-coup 3, le coup « Ke3 » n'est pas légal"},
+        CasRefusImport{
+            "nom_refuse",
+            "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+            {},
+            1,
+            "sont refusés : Les noms ne doivent pas contenir les caractères / \\ : * ? \" < > | (--blancs et "
+            "--noirs donnent d'autres noms)"},
+        CasRefusImport{
+            "partie_absente", berger, {"--partie", "2"}, 1, "parties.pgn » : le fichier ne contient qu'une partie"},
+        CasRefusImport{"numero_illisible", berger, {"--partie", "0"}, 2, "--partie attend un entier à partir de 1"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Importer, UnDossierNEstPasUnPgn) {
+  const Execution execution = lancer({"importer", sortie().string()});
+  EXPECT_EQ(execution.statut, 1);
+  EXPECT_NE(execution.erreurs.find("c'est un dossier, pas un fichier"), std::string::npos) << execution.erreurs;
+}
+
 }  // namespace
 }  // namespace pionvert::test

@@ -1,0 +1,114 @@
+// importer: a game of a PGN file made into the game file its players would have sent.
+
+#include <charconv>
+#include <iostream>
+#include <istream>
+
+#include "cli/commun.h"
+#include "exchange/importation.h"
+#include "game/dossier.h"
+#include "game/ecriture.h"
+#include "game/fichier_ordinaire.h"
+#include "rules/commit.h"
+
+namespace pionvert::cli {
+
+namespace {
+
+const Syntaxe syntaxe{
+    "Usage : pionvert-cli importer PARTIE.pgn [--partie N] [--blancs NOM] [--noirs NOM]\n"
+    "                              [--dossier DIR] [--remplacer]\n"
+    "\n"
+    "Lit une partie d'un fichier PGN (la première, ou la N-ième) et écrit le\n"
+    "fichier de partie qu'aurait envoyé le joueur du dernier coup, tel que jouer\n"
+    "l'écrirait après les mêmes coups depuis une nouvelle partie. Écrit le chemin\n"
+    "du fichier sur la première ligne, puis le verdict du dernier coup quand il y\n"
+    "en a un.\n"
+    "\n"
+    "Les coups en notation algébrique standard, en lettres anglaises (K Q R B N)\n"
+    "ou, pour toute la partie, françaises (R D T F C) ; les commentaires, les\n"
+    "variantes et les annotations sont ignorés. Seules les parties depuis la\n"
+    "position de départ sont lues, 999 demi-coups au plus. Les noms viennent des\n"
+    "étiquettes White et Black, vérifiés comme pour une nouvelle partie. Une faute\n"
+    "est refusée avec sa ligne du PGN et rien n'est écrit.\n"
+    "\n"
+    "  --partie N      la N-ième partie du fichier (1 pour la première)\n"
+    "  --blancs NOM    le nom des Blancs, au lieu de l'étiquette White\n"
+    "  --noirs NOM     le nom des Noirs, au lieu de l'étiquette Black\n"
+    "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n"
+    "  --remplacer     remplace un fichier du même nom qui tient une autre partie\n",
+    1,
+    {"partie", "blancs", "noirs", "dossier"},
+    {"remplacer"}};
+
+std::optional<int> numero_de_partie(const Arguments& arguments) {
+  const auto option = arguments.options.find("partie");
+  if (option == arguments.options.end()) return 1;
+  int numero = 0;
+  const std::string& texte = option->second;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), numero);
+  if (erreur != std::errc() || fin != texte.data() + texte.size() || numero < 1) return std::nullopt;
+  return numero;
+}
+
+std::optional<std::string> option(const Arguments& arguments, const std::string& nom) {
+  const auto trouvee = arguments.options.find(nom);
+  return trouvee == arguments.options.end() ? std::nullopt : std::optional<std::string>(trouvee->second);
+}
+
+// Whether the file the game would be written to holds something else already: its bytes, when
+// it can be read at all, are not the ones about to be written.
+bool remplacerait_autre_chose(const Partie& partie, const std::filesystem::path& dossier) {
+  const std::filesystem::path chemin = dossier / nom_fichier_sortie(partie);
+  std::error_code code;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(chemin, code))) return false;
+  std::string present;
+  const std::string nouveau = octets_fichier(lignes_fichier(partie));
+  return lire_fichier_ordinaire(chemin, nouveau.size(), present) || present != nouveau;
+}
+
+std::string texte_etat(Entier etat) {
+  switch (etat) {
+    case ETAT_ECHEC: return texte_verdict(Verdict::echec);
+    case ETAT_MAT: return texte_verdict(Verdict::mat);
+    case ETAT_PAT: return texte_verdict(Verdict::pat);
+    default: return "";
+  }
+}
+
+}  // namespace
+
+int commande_importer(const Mots& mots) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  const std::optional<int> numero = numero_de_partie(*arguments);
+  if (!numero) return mauvais_usage("--partie attend un entier à partir de 1", syntaxe);
+  const std::string& chemin = arguments->mots[0];
+  const std::string nom = "« " + chemin + " »";
+
+  TamponFichierOrdinaire tampon;
+  if (auto faute = tampon.ouvrir(chemin)) return refuser(nom + " : " + *faute);
+  std::istream flux(&tampon);
+  const auto importee = importer_pgn(flux, {*numero, option(*arguments, "blancs"), option(*arguments, "noirs")});
+  if (tampon.faute()) return refuser(nom + " : " + *tampon.faute());
+  if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
+    std::string message = nom + " : " + faute->message;
+    if (faute->faute == FauteImport::noms) message += " (--blancs et --noirs donnent d'autres noms)";
+    return refuser(message);
+  }
+
+  Partie partie = std::get<Partie>(importee);
+  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  if (arguments->drapeaux.count("remplacer") == 0 && remplacerait_autre_chose(partie, dossier))
+    return refuser("« " + (dossier / nom_fichier_sortie(partie)).string() +
+                   " » existe déjà et ne tient pas cette partie ; --remplacer le remplace");
+  const ResultatEnvoi envoi = enregistrer(partie, dossier);
+  if (!envoi.ok) return refuser(envoi.message);
+  std::cout << envoi.chemin.string() << '\n';
+  if (const std::string verdict = texte_etat(partie.etat); !verdict.empty()) std::cout << verdict << '\n';
+  return SORTIE_OK;
+}
+
+}  // namespace pionvert::cli

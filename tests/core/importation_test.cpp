@@ -1,0 +1,167 @@
+#include "exchange/importation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "partie_jouee.h"
+
+namespace pionvert {
+namespace {
+
+using essai::fichier_joue;
+
+std::variant<Partie, ErreurImport> importer(const std::string& pgn, OptionsImport options = {}) {
+  std::istringstream flux(pgn);
+  return importer_pgn(flux, options);
+}
+
+std::string fichier_importe(const std::string& pgn, OptionsImport options = {}) {
+  const auto importee = importer(pgn, options);
+  if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
+    ADD_FAILURE() << faute->message;
+    return "";
+  }
+  return octets_fichier(lignes_fichier(std::get<Partie>(importee)));
+}
+
+const std::string roster = "[Event \"Tournoi \\\"open\\\" \\\\ 2024\"]\n[White \"Alice\"]\n[Black \"Bruno\"]\n\n";
+
+struct CasImport {
+  const char* nom;
+  std::string pgn;
+  std::vector<std::string> coups;  // the same game in English SAN, played as jouer plays it
+  int numero = 1;
+};
+
+class Import : public ::testing::TestWithParam<CasImport> {};
+
+// Byte for byte the file that playing the same moves one by one gives.
+TEST_P(Import, DonneLeFichierDeLaPartieJouee) {
+  OptionsImport options;
+  options.numero = GetParam().numero;
+  EXPECT_EQ(fichier_importe(GetParam().pgn, options), fichier_joue(GetParam().coups));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntaxe, Import,
+    ::testing::Values(
+        CasImport{"numeros_et_resultat",
+                  roster + "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1/2-1/2\n",
+                  {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}},
+        CasImport{"numeros_des_noirs", roster + "1.e4 1...e5 2.Nf3 2... Nc6 *", {"e4", "e5", "Nf3", "Nc6"}},
+        CasImport{"lettres_francaises",
+                  roster + "1. e4 e5 2. Cf3 Cc6 3. Fb5 a6 4. 0-0 Cf6 5. Te1 Fe7 6. De2 d6 7. c3 0-0 *",
+                  {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "O-O", "Nf6", "Re1", "Be7", "Qe2", "d6", "c3", "O-O"}},
+        CasImport{"promotion_francaise",
+                  roster + "1. e4 d5 2. e5 f5 3. exf6 Cc6 4. fxg7 Ff5 5. gxh8=C *",
+                  {"e4", "d5", "e5", "f5", "exf6", "Nc6", "fxg7", "Bf5", "gxh8=N"}},
+        CasImport{"roques_en_zeros",
+                  roster + "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. 0-0 0-0 *",
+                  {"e4", "e5", "Nf3", "Nf6", "Bc4", "Bc5", "O-O", "O-O"}},
+        CasImport{
+            "en_passant_note", roster + "1. e4 a6 2. e5 d5 3. exd6 e.p. c5 *", {"e4", "a6", "e5", "d5", "exd6", "c5"}},
+        CasImport{"annotations",
+                  roster + "1. e4! e5?! 2. Nf3 $1 Nc6 $2 3. Bb5!? a6?? *",
+                  {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}},
+        CasImport{
+            "commentaires_et_variantes",
+            roster + "1. e4 {le coup du roi} e5 ; la réponse classique\n2. Nf3 (2. f4 exf4 (2... d5) 3. Nf3) Nc6 *",
+            {"e4", "e5", "Nf3", "Nc6"}},
+        CasImport{"fins_de_ligne_windows_et_marque",
+                  "\xEF\xBB\xBF[White \"Alice\"]\r\n[Black \"Bruno\"]\r\n\r\n1. d4 d5\r\n*\r\n",
+                  {"d4", "d5"}},
+        CasImport{"promotion_avec_prise",
+                  roster + "1. e4 d5 2. e5 f5 3. exf6 Nc6 4. fxg7 Bf5 5. gxh8=N *",
+                  {"e4", "d5", "e5", "f5", "exf6", "Nc6", "fxg7", "Bf5", "gxh8=N"}},
+        CasImport{"seulement_des_tours_en_anglais", roster + "1. a4 a5 2. Ra3 Ra6 *", {"a4", "a5", "Ra3", "Ra6"}},
+        CasImport{"seulement_le_roi_en_francais", roster + "1. e4 e5 2. Re2 Re7 *", {"e4", "e5", "Ke2", "Ke7"}},
+        CasImport{"troisieme_partie",
+                  "[White \"X\"]\n[Black \"Y\"]\n\n1. c4 *\n\n" + roster + "1. d4 *\n\n" + roster + "1. e4 c5 *\n",
+                  {"e4", "c5"},
+                  3}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(ImportPgn, NomsWindows1252EtOptions) {
+  const std::string pgn = "[White \"Ren\xE9\"]\n[Black \"Zo\xC3\xAB\"]\n\n1. e4 *";
+  const auto importee = importer(pgn);
+  ASSERT_TRUE(std::holds_alternative<Partie>(importee)) << std::get<ErreurImport>(importee).message;
+  EXPECT_EQ(std::get<Partie>(importee).noms[BLANC], "René");
+  EXPECT_EQ(std::get<Partie>(importee).noms[NOIR], "Zoë");
+  OptionsImport options;
+  options.blancs = "Alice";
+  const auto renommee = importer(pgn, options);
+  ASSERT_TRUE(std::holds_alternative<Partie>(renommee));
+  EXPECT_EQ(std::get<Partie>(renommee).noms[BLANC], "Alice");
+  EXPECT_EQ(std::get<Partie>(renommee).noms[NOIR], "Zoë");
+}
+
+TEST(ImportPgn, PartieSansCoupEstUneNouvellePartie) {
+  const auto importee = importer(roster + "*");
+  ASSERT_TRUE(std::holds_alternative<Partie>(importee));
+  EXPECT_EQ(octets_fichier(lignes_fichier(std::get<Partie>(importee))), fichier_joue({}));
+}
+
+TEST(ImportPgn, PositionDeDepartEnFenAcceptee) {
+  EXPECT_EQ(
+      fichier_importe(roster +
+                      "[SetUp \"1\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n1. e4 *"),
+      fichier_joue({"e4"}));
+}
+
+std::string mille_demi_coups() {
+  std::string pgn = roster;
+  for (int coup = 1; coup <= 500; ++coup) pgn += std::to_string(coup) + (coup % 2 == 1 ? ". Nf3 Nf6\n" : ". Ng1 Ng8\n");
+  return pgn + "*\n";
+}
+
+struct CasRefus {
+  const char* nom;
+  std::string pgn;
+  int ligne;
+  FauteImport faute;
+  const char* message;
+};
+
+class RefusImport : public ::testing::TestWithParam<CasRefus> {};
+
+TEST_P(RefusImport, NommeLaLigneDuPgn) {
+  const auto importee = importer(GetParam().pgn);
+  ASSERT_TRUE(std::holds_alternative<ErreurImport>(importee));
+  const ErreurImport& erreur = std::get<ErreurImport>(importee);
+  EXPECT_EQ(erreur.ligne, GetParam().ligne);
+  EXPECT_EQ(erreur.faute, GetParam().faute);
+  EXPECT_EQ(erreur.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fautes, RefusImport,
+    ::testing::Values(
+        CasRefus{"coup_illegal", roster + "1. e4 e5\n2. Ke3 *", 6, FauteImport::coup,
+                 "ligne 6 du PGN : demi-coup 3, le coup « Ke3 » n'est pas légal dans cette position"},
+        CasRefus{"coup_ambigu", roster + "1. d4 d5 2. Nf3 Nf6 3. Nd2 *", 5, FauteImport::coup,
+                 "ligne 5 du PGN : demi-coup 5, le coup « Nd2 » est ambigu : il peut désigner Cf3-d2 ou Cb1-d2"},
+        CasRefus{"coup_illisible", roster + "1. e4 Zz9 *", 5, FauteImport::coup,
+                 "ligne 5 du PGN : demi-coup 2, coup illisible : « Zz9 »"},
+        CasRefus{"coup_apres_le_mat", roster + "1. f3 e5 2. g4 Qh4#\n3. a3 *", 6, FauteImport::coup,
+                 "ligne 6 du PGN : demi-coup 5, le coup « a3 » suit la fin de la partie (mat)"},
+        CasRefus{"position_posee", roster + "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *", 6,
+                 FauteImport::position_posee,
+                 "ligne 6 du PGN : la partie part d'une position posée (étiquette FEN) ; seules les parties depuis la "
+                 "position de départ peuvent être importées"},
+        CasRefus{"nom_refuse", "[White \"?\"]\n[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
+                 "ligne 1 du PGN : les noms « ? » et « Bruno » sont refusés : Les noms ne doivent pas contenir les "
+                 "caractères / \\ : * ? \" < > |"},
+        CasRefus{
+            "nom_absent", "[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
+            "ligne 1 du PGN : les noms «  » et « Bruno » sont refusés : Il faut saisir un nom pour chaque joueur!"},
+        CasRefus{"lettres_melees", roster + "1. e4 e5 2. Nf3\nCc6 *", 6, FauteImport::lettres_melees,
+                 "ligne 6 du PGN : la partie mêle lettres anglaises (« Nf3 ») et françaises (« Cc6 ») ; ses coups "
+                 "doivent être tous dans l'une ou tous dans l'autre"},
+        CasRefus{"mille_demi_coups", mille_demi_coups(), 504, FauteImport::lecture,
+                 "ligne 504 du PGN : la partie dépasse 999 demi-coups, le plus qu'un fichier de partie puisse "
+                 "contenir"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace pionvert
