@@ -220,13 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        1,
                        "parties.pgn » : ligne 5 du PGN : demi-coup 3, le coup « Ke3 » n'est pas légal"},
-        CasRefusImport{
-            "nom_refuse",
-            "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
-            {},
-            1,
-            "sont refusés : Les noms ne doivent pas contenir les caractères / \\ : * ? \" < > | (--blancs et "
-            "--noirs donnent d'autres noms)"},
+        CasRefusImport{"nom_refuse",
+                       "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+                       {},
+                       1,
+                       "parties.pgn » : ligne 1 du PGN : les noms « ? » et « B » sont refusés : "},
+        CasRefusImport{"nom_refuse_avec_le_moyen_d_en_donner",
+                       "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+                       {},
+                       1,
+                       " (--blancs et --noirs donnent d'autres noms)\n"},
         CasRefusImport{
             "partie_absente", berger, {"--partie", "2"}, 1, "parties.pgn » : le fichier ne contient qu'une partie"},
         CasRefusImport{"numero_illisible", berger, {"--partie", "0"}, 2, "--partie attend un entier à partir de 1"}),

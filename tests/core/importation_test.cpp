@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "game/noms.h"
 #include "partie_jouee.h"
 
 namespace pionvert {
@@ -120,7 +121,7 @@ struct CasRefus {
   std::string pgn;
   int ligne;
   FauteImport faute;
-  const char* message;
+  std::string message;
 };
 
 class RefusImport : public ::testing::TestWithParam<CasRefus> {};
@@ -150,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne 6 du PGN : la partie part d'une position posée (étiquette FEN) ; seules les parties depuis la "
                  "position de départ peuvent être importées"},
         CasRefus{"nom_refuse", "[White \"?\"]\n[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
-                 "ligne 1 du PGN : les noms « ? » et « Bruno » sont refusés : Les noms ne doivent pas contenir les "
-                 "caractères / \\ : * ? \" < > |"},
+                 "ligne 1 du PGN : les noms « ? » et « Bruno » sont refusés : " + *verifier_noms("?", "Bruno")},
         CasRefus{
             "nom_absent", "[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
             "ligne 1 du PGN : les noms «  » et « Bruno » sont refusés : Il faut saisir un nom pour chaque joueur!"},
