@@ -6,7 +6,6 @@
 
 #include "cli/commun.h"
 #include "exchange/importation.h"
-#include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/fichier_ordinaire.h"
 #include "rules/commit.h"
@@ -36,8 +35,8 @@ const Syntaxe syntaxe{
     "  --blancs NOM    le nom des Blancs, au lieu de l'étiquette White\n"
     "  --noirs NOM     le nom des Noirs, au lieu de l'étiquette Black\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n"
-    "  --remplacer     remplace un fichier du même nom qui tient une autre partie\n",
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
+        AIDE_REMPLACER,
     1,
     {"partie", "blancs", "noirs", "dossier"},
     {"remplacer"}};
@@ -55,17 +54,6 @@ std::optional<int> numero_de_partie(const Arguments& arguments) {
 std::optional<std::string> option(const Arguments& arguments, const std::string& nom) {
   const auto trouvee = arguments.options.find(nom);
   return trouvee == arguments.options.end() ? std::nullopt : std::optional<std::string>(trouvee->second);
-}
-
-// Whether the file the game would be written to holds something else already: its bytes, when
-// it can be read at all, are not the ones about to be written.
-bool remplacerait_autre_chose(const Partie& partie, const std::filesystem::path& dossier) {
-  const std::filesystem::path chemin = dossier / nom_fichier_sortie(partie);
-  std::error_code code;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(chemin, code))) return false;
-  std::string present;
-  const std::string nouveau = octets_fichier(lignes_fichier(partie));
-  return lire_fichier_ordinaire(chemin, nouveau.size(), present) || present != nouveau;
 }
 
 std::string texte_etat(Entier etat) {
@@ -101,9 +89,7 @@ int commande_importer(const Mots& mots) {
 
   Partie partie = std::get<Partie>(importee);
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
-  if (arguments->drapeaux.count("remplacer") == 0 && remplacerait_autre_chose(partie, dossier))
-    return refuser("« " + (dossier / nom_fichier_sortie(partie)).string() +
-                   " » existe déjà et ne tient pas cette partie ; --remplacer le remplace");
+  if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';

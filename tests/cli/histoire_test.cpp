@@ -185,7 +185,9 @@ TEST_F(Importer, RemplaceSeulementQuandOnLeDemande) {
   std::ofstream(cible, std::ios::binary) << "une autre partie";
   const Execution refus = lancer({"importer", source});
   EXPECT_EQ(refus.statut, 1);
-  EXPECT_NE(refus.erreurs.find("existe déjà et ne tient pas cette partie ; --remplacer le remplace"), std::string::npos)
+  EXPECT_NE(refus.erreurs.find("Le fichier Alice-Bruno_7.sch existe déjà et contient une autre partie. Rien n'a été "
+                               "écrit ; ajoutez --remplacer pour le remplacer."),
+            std::string::npos)
       << refus.erreurs;
   EXPECT_EQ(contenu(cible), "une autre partie");
   EXPECT_EQ(lancer({"importer", source, "--remplacer"}).statut, 0);
