@@ -12,7 +12,8 @@ namespace pionvert {
 void avertir(QWidget* parent, const QString& texte);
 
 // A question with two answers; true when the player chose `oui`. `non` is the default button and
-// what Escape or the frame's close box answer, so a hurried key loses nothing.
+// what Escape or the frame's close box answer, so a hurried key loses nothing. texte says what is
+// at stake, then the question on a line of its own.
 bool confirmer(QWidget* parent, const QString& texte, const QString& oui, const QString& non);
 
 }  // namespace pionvert

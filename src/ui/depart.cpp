@@ -81,7 +81,7 @@ bool Depart::noms_libres_acceptes(const QString& blancs, const QString& noirs) {
   if (!deja) return true;
   return confirmer(
       this,
-      QStringLiteral("Le dossier contient déjà une partie %1 (%2). Les fichiers de la nouvelle partie "
+      QStringLiteral("Le dossier contient déjà une partie %1 (%2).\nLes fichiers de la nouvelle partie "
                      "porteraient les mêmes noms : continuer, ou changer les noms ?")
           .arg(QString::fromStdString(prefixe_fichier(b, n)), QString::fromStdU16String(deja->filename().u16string())),
       QStringLiteral("Continuer"), QStringLiteral("Changer les noms"));

@@ -202,7 +202,7 @@ bool Echiquier::abandon_accepte(Abandon abandon) {
   const QString texte = coup < partie_.coups.size() ? QString::fromStdString(partie_.coups[coup]).trimmed() : QString();
   const bool quitter = abandon == Abandon::quitter;
   return confirmer(this,
-                   QStringLiteral("Le coup %1 est validé mais n'a pas été envoyé. %2")
+                   QStringLiteral("Le coup %1 est validé mais n'a pas été envoyé.\n%2")
                        .arg(texte, quitter ? QStringLiteral("Quitter sans l'envoyer ?")
                                            : QStringLiteral("Ouvrir un autre fichier sans l'envoyer ?")),
                    quitter ? QStringLiteral("Quitter") : QStringLiteral("Ouvrir"), QStringLiteral("Annuler"));
@@ -288,7 +288,7 @@ void Echiquier::Envoyer_Click() {
   const ConstatRemplacement constat =
       tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);
   if (accord_necessaire(constat) &&
-      !confirmer(this, QString::fromStdString(decrire_remplacement(constat)) + QStringLiteral(" Le remplacer ?"),
+      !confirmer(this, QString::fromStdString(decrire_remplacement(constat)) + QStringLiteral("\nLe remplacer ?"),
                  QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
     return;
   const ResultatEnvoi envoi = tel_quel ? enregistrer(partie_, dossier) : envoyer(partie_, dossier);

@@ -14,9 +14,9 @@ enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, autre_fichier
 enum Etat { chargee, coup_valide, envoyee };
 
 const QString QUESTION_QUITTER =
-    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé. Quitter sans l'envoyer ?");
+    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé.\nQuitter sans l'envoyer ?");
 const QString QUESTION_OUVRIR =
-    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé. Ouvrir un autre fichier sans l'envoyer ?");
+    QStringLiteral("Le coup e4-e5 est validé mais n'a pas été envoyé.\nOuvrir un autre fichier sans l'envoyer ?");
 
 }  // namespace
 

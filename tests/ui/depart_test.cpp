@@ -216,7 +216,7 @@ class DepartTest : public QObject {
       essai::ReponseBoite reponse(QStringLiteral("Changer les noms"));
       cliquer(bouton(d, "OKButton"));
       QCOMPARE(reponse.vues, 1);
-      QCOMPARE(reponse.texte, QStringLiteral("Le dossier contient déjà une partie Paul-Marie (Paul-Marie_12.sch). Les "
+      QCOMPARE(reponse.texte, QStringLiteral("Le dossier contient déjà une partie Paul-Marie (Paul-Marie_12.sch).\nLes "
                                              "fichiers de la nouvelle partie porteraient les mêmes noms : continuer, "
                                              "ou changer les noms ?"));
       QCOMPARE(reponse.boutons, 2);

@@ -50,9 +50,9 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant_data() {
   QTest::addColumn<QString>("question");  // empty: none asked
   QTest::addColumn<bool>("ecrit");
   const QString autre_partie_question =
-      QStringLiteral("Le fichier Blancs-Noirs_3.sch existe déjà et contient une autre partie. Le remplacer ?");
+      QStringLiteral("Le fichier Blancs-Noirs_3.sch existe déjà et contient une autre partie.\nLe remplacer ?");
   const QString autre_coup_question =
-      QStringLiteral("Le fichier Blancs-Noirs_3.sch contient un autre coup de cette partie (e4xd5). Le remplacer ?");
+      QStringLiteral("Le fichier Blancs-Noirs_3.sch contient un autre coup de cette partie (e4xd5).\nLe remplacer ?");
   QTest::newRow("fichier nouveau") << int(rien) << "Annuler" << QString() << true;
   QTest::newRow("autre partie, Annuler") << int(autre_partie) << "Annuler" << autre_partie_question << false;
   QTest::newRow("autre partie, Remplacer") << int(autre_partie) << "Remplacer" << autre_partie_question << true;
@@ -117,7 +117,7 @@ void RemplacerFichierTest::nouvelle_partie_aux_memes_noms() {
   Fenetre fenetre{QString()};
   QVERIFY(scenario.fini());
   QCOMPARE(boites.textes, QStringList{QStringLiteral(
-                              "Le dossier contient déjà une partie Alice-Bruno (Alice-Bruno_12.sch). Les fichiers "
+                              "Le dossier contient déjà une partie Alice-Bruno (Alice-Bruno_12.sch).\nLes fichiers "
                               "de la nouvelle partie porteraient les mêmes noms : continuer, ou changer les "
                               "noms ?")});
   QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Carla"));
