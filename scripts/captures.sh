@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Screenshots of the board window and its three dialogs, taken from the real program under Xvfb and
-# driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/.
+# Screenshots of the board window, its three dialogs and its questions, taken from the real program
+# under Xvfb and driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 programme="${PIONVERT_PROGRAMME:-$racine/build/src/ui/pionvert}"
@@ -32,11 +32,13 @@ finir() {
   rm -rf "$travail"
 }
 trap finir EXIT
-mkdir -p "$travail/joueur/Parties" "$travail/runtime"
+# The game folder is the program's own, ~/Pionvert, where it puts its template itself.
+parties="$travail/joueur/Pionvert"
+mkdir -p "$parties" "$travail/runtime"
 chmod 700 "$travail/runtime"
-cp "$racine/assets/start.sch" "$scenes"/*.sch "$travail/joueur/Parties/"
+cp "$scenes"/*.sch "$parties/"
 export HOME="$travail/joueur" XDG_RUNTIME_DIR="$travail/runtime" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY PIONVERT_DOSSIER
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$travail/affichage" 2> /dev/null &
 xvfb=$!
@@ -62,7 +64,7 @@ capturer() {
 }
 
 lancer() {
-  (cd "$HOME/Parties" && exec "$programme" "$@") > /dev/null 2>&1 &
+  (cd "$HOME" && exec "$programme" "$@") > /dev/null 2>&1 &
   pid=$!
 }
 
@@ -121,7 +123,7 @@ capturer "$fenetre" partie_nouvelle.png
 arreter
 
 # A game well on: both capture strips and a long move list; then a rook chosen, a capture selected.
-lancer "$HOME/Parties/milieu_de_partie.sch"
+lancer "$parties/milieu_de_partie.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
 capturer "$fenetre" partie.png
 mesurer_fenetre "$fenetre"
@@ -130,14 +132,14 @@ cliquer_case 1 6
 capturer "$fenetre" piece_choisie.png
 arreter
 
-# Black to move, in check: the board turned, black below.
-lancer "$HOME/Parties/noirs_en_echec.sch"
+# Black to move, in check: the board turned, black below, the king's square tinted.
+lancer "$parties/noirs_en_echec.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
 capturer "$fenetre" noirs_au_trait.png
 arreter
 
 # A pawn reaching the far rank asks for its new piece.
-lancer "$HOME/Parties/finale_promotion.sch"
+lancer "$parties/finale_promotion.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
 mesurer_fenetre "$fenetre"
 cliquer_case 2 1
@@ -145,4 +147,24 @@ cliquer_case 2 0
 cliquer_unites 14 10.375
 promotion="$(attendre_fenetre "Choisissez la pièce promue")"
 capturer "$promotion" choix_promotion.png
+arreter
+
+# A save over another game's file asks first; so does leaving with a move committed and not sent.
+cp "$scenes/finale_promotion.sch" "$parties/Hélène-Marc_51.sch"
+lancer "$parties/milieu_de_partie.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+cliquer_case 1 2
+cliquer_case 1 6
+cliquer_unites 14 10.375
+capturer "$fenetre" coup_valide.png
+cliquer_unites 6 12.525
+question="$(attendre_fenetre "Pionvert3-15")"
+capturer "$question" remplacer.png
+touches "$question" key Escape
+sleep 0.3
+cliquer_unites 14 9.375
+question="$(attendre_fenetre "Pionvert3-15")"
+capturer "$question" coup_non_envoye.png
+touches "$question" key Escape
 arreter
