@@ -256,7 +256,7 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
 }
 
 std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
-  const std::string nom = citer(chemin.filename().string());
+  const std::string nom = citer((chemin.has_filename() ? chemin.filename() : chemin).string());
   std::string octets;
   if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_FICHIER_MAX, octets))
     return situer(erreur(FauteLecture::fichier, 0, *faute + "."), nom);
