@@ -98,6 +98,7 @@ Echiquier::~Echiquier() = default;
 
 void Echiquier::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (ecart_a_signaler_) QTimer::singleShot(0, this, &Echiquier::signaler_ecart);
   if (taille_initiale_faite_) return;
   taille_initiale_faite_ = true;
   // The opening size counts the frame, when the window manager has already drawn one.
@@ -135,8 +136,11 @@ void Echiquier::Form_Load() {
     }
     partie_ = lue;
     partie_chargee_ = partie_;
+    historique_ = historique_du_fichier(partie_);
     tour_ = debut_ == QStringLiteral("1") ? Tour::a_envoyer : Tour::a_jouer;
     afficher_partie_chargee();
+    ecart_a_signaler_ = !historique_.historique;
+    if (isVisible()) signaler_ecart();
     return;
   }
 }
@@ -180,6 +184,8 @@ ChoixPromotion& Echiquier::choix_promotion() {
 }
 
 void Echiquier::afficher_partie_chargee() {
+  dernier_coup_.reset();
+  if (const auto& h = historique_.historique) dernier_coup_ = cases_du_demi_coup(*h, h->demi_coups.size(), partie_.trait);
   poser_pieces();
   scene_->cibles(-1);
   const VuePartie vue = vue_partie(partie_);
@@ -213,6 +219,14 @@ void Echiquier::poser_pieces() {
   scene_->poser_pieces(partie_);
   // After a commit the check state is the opponent's.
   scene_->marquer_echec(case_roi_en_echec(partie_, tour_ == Tour::joue ? -partie_.trait : partie_.trait));
+  scene_->marquer_dernier_coup(dernier_coup_);
+}
+
+void Echiquier::signaler_ecart() {
+  if (!ecart_a_signaler_) return;
+  ecart_a_signaler_ = false;
+  // The game stays open: only what needs its history is unavailable.
+  avertir(this, QString::fromStdString(historique_.ecart));
 }
 
 void Echiquier::majtotcoups(Entier mj) {
@@ -266,6 +280,7 @@ void Echiquier::Valider_Click() {
   if (resultat.refus) return;  // not a legal move: the board stays as it is
   valider_->hide();
   tour_ = Tour::joue;
+  dernier_coup_ = CasesCoup{partie_.case_depart, partie_.case_arrivee};
   verdict_ = QString::fromStdString(texte_verdict(resultat.verdict));
   montrer_invite();
   poser_pieces();

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "exchange/conformite.h"
 #include "game/partie.h"
 #include "ui/tour.h"
+#include "ui/vue_historique.h"
 
 class QListWidget;
 class QPushButton;
@@ -81,6 +83,8 @@ class Echiquier : public QMainWindow {
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
   void poser_pieces();
   void majtotcoups(Entier mj);
+  // The message box of a file that is not what its moves give, once the window is seen.
+  void signaler_ecart();
   // The check label: the verdict of the last load or commit over the prompt of the turn.
   void montrer_invite();
   // True when nothing unsent is at stake, or when the player agrees to drop the committed move
@@ -91,6 +95,9 @@ class Echiquier : public QMainWindow {
   Demarrage demarrage_;
   Partie partie_;
   Partie partie_chargee_;  // the game as loaded, for "Reprendre"
+  HistoriqueFichier historique_;           // of the game as loaded
+  std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
+  bool ecart_a_signaler_ = false;
   Tour tour_ = Tour::aucune_partie;
   QString verdict_;         // "Echec au roi!"..., of the last load or commit
   QString fichier_envoye_;  // the name of the file the last save wrote

@@ -7,7 +7,9 @@
 #include <QPen>
 
 #include "ui/etiquette.h"
+#include "exchange/rejeu.h"
 #include "ui/image_piece.h"
+#include "ui/marque_dernier_coup.h"
 #include "ui/unites_fenetre.h"
 
 namespace pionvert {
@@ -25,7 +27,7 @@ const QColor CONTOUR{0, 0, 0};
 const QColor ROUGE_ECHEC{255, 90, 90};
 
 // Bottom to top.
-enum Couche : int { FOND, FOND1, BANDES, CARRES, TEINTE_ECHEC, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
+enum Couche : int { FOND, FOND1, BANDES, CARRES, DERNIER_COUP, TEINTE_ECHEC, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
 
 // Line widths at the design size: a mark's coloured ring, and the outline on each side of it.
 constexpr qreal TRAIT_CIBLE = epaisseur(3);
@@ -52,8 +54,6 @@ QGraphicsRectItem* rectangle(QGraphicsScene& scene, const QRectF& place, const Q
   return item;
 }
 
-QRectF case_en_unites(int i) { return {zi(static_cast<Entier>(i)) + 2.0, zj(static_cast<Entier>(i)) + 2.0, 1, 1}; }
-
 }  // namespace
 
 ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsScene(ZONE_UNITES, parent) {
@@ -66,7 +66,7 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
 
   for (int i = 0; i < 64; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const QRectF place = case_en_unites(i);
+    const QRectF place = case_en_unites(static_cast<Entier>(i));
     const bool claire = (zi(static_cast<Entier>(i)) + zj(static_cast<Entier>(i))) % 2 == 0;
     // The pen lies inside the square so squares do not overlap.
     const qreal bord = epaisseur(1);
@@ -86,6 +86,10 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
     echiq_[k]->setZValue(PIECES);
     addItem(echiq_[k]);
   }
+
+  dernier_coup_ = new MarqueDernierCoup;
+  dernier_coup_->setZValue(DERNIER_COUP);
+  addItem(dernier_coup_);
 
   const qreal bord_echec = epaisseur(2);
   teinte_echec_ =
@@ -129,11 +133,13 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
   }
 }
 
-void ScenePlateau::poser_pieces(const Partie& partie) {
-  for (std::size_t s = 0; s < 64; ++s) echiq_[s]->poser(partie.plateau[s]);
-  // The side to move has its captures under the board.
-  affiche_bande(prbl_, partie, BLANC, partie.trait == BLANC);
-  affiche_bande(prno_, partie, NOIR, partie.trait == NOIR);
+void ScenePlateau::poser_pieces(const Partie& partie) { poser_pieces(partie, partie.trait); }
+
+void ScenePlateau::poser_pieces(const Partie& partie, Entier camp_du_bas) {
+  const std::array<Entier, 64> plateau = plateau_vu_par(partie, camp_du_bas);
+  for (std::size_t s = 0; s < 64; ++s) echiq_[s]->poser(plateau[s]);
+  affiche_bande(prbl_, partie, BLANC, camp_du_bas == BLANC);
+  affiche_bande(prno_, partie, NOIR, camp_du_bas == NOIR);
   montrer_cibles({});
 }
 
@@ -171,6 +177,10 @@ void ScenePlateau::placer_textes(const VuePartie& vue) {
 void ScenePlateau::marquer_echec(Entier case_roi) {
   teinte_echec_->setVisible(case_roi >= 0);
   if (case_roi >= 0) teinte_echec_->setPos(case_en_unites(case_roi).topLeft());
+}
+
+void ScenePlateau::marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee) {
+  dernier_coup_->montrer(depart_arrivee);
 }
 
 void ScenePlateau::ecrire_echec(const QString& texte) { labelechec_->ecrire(texte); }

@@ -1,13 +1,15 @@
 #pragma once
-// The board area of the main window in its 17 x 13 units: frame, board, target marks, pieces,
-// capture strips, names, coordinates and check text, stacked from bottom to top in that order
-// (the check text, names, strips and coordinates over the board).
+// The board area of the main window in its 17 x 13 units: frame, board, last move and check tints,
+// target marks, pieces, capture strips, names, coordinates and check text, stacked from bottom to
+// top in that order (the check text, names, strips and coordinates over the board).
 
 #include <QGraphicsScene>
 #include <array>
+#include <optional>
 
 #include "game/partie.h"
 #include "game/vue.h"
+#include "ui/vue_historique.h"
 
 class QGraphicsEllipseItem;
 class QGraphicsRectItem;
@@ -16,20 +18,25 @@ namespace pionvert {
 
 class Etiquette;
 class ImagePiece;
+class MarqueDernierCoup;
 class Pieces;
 
 class ScenePlateau : public QGraphicsScene {
  public:
   explicit ScenePlateau(const Pieces& pieces, QObject* parent = nullptr);
 
-  // Squares, pieces and both capture strips of partie (strip pictures beyond the counts
-  // hidden); every target mark hidden.
+  // Squares, pieces and both capture strips of partie as its side to move sees it (strip
+  // pictures beyond the counts hidden); every target mark hidden.
   void poser_pieces(const Partie& partie);
+  // The same as camp_du_bas sees it: that side's pieces and captures at the bottom.
+  void poser_pieces(const Partie& partie, Entier camp_du_bas);
   // Coordinate letters and digits, names and check text of a loaded game.
   void placer_textes(const VuePartie& vue);
   void ecrire_echec(const QString& texte);
   // A red tint under the piece of case_roi, the king in check or mated; none when -1.
   void marquer_echec(Entier case_roi);
+  // The tint of the last move's departure and arrival squares (displayed board); none hides it.
+  void marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee);
   // A mark is shown exactly on the squares where cible_possible is -1.
   void montrer_cibles(const std::array<Entier, 64>& cible_possible);
   // Every mark red; the mark of cc green unless cc is -1. Visibility unchanged.
@@ -43,6 +50,7 @@ class ScenePlateau : public QGraphicsScene {
   const std::array<ImagePiece*, MAX_PRISES>& prbl() const { return prbl_; }
   const std::array<ImagePiece*, MAX_PRISES>& prno() const { return prno_; }
   const QGraphicsRectItem& teinte_echec() const { return *teinte_echec_; }
+  const MarqueDernierCoup& dernier_coup() const { return *dernier_coup_; }
   const Etiquette& nomja() const { return *nomja_; }
   const Etiquette& nomjj() const { return *nomjj_; }
   const Etiquette& labelechec() const { return *labelechec_; }
@@ -56,6 +64,7 @@ class ScenePlateau : public QGraphicsScene {
   std::array<QGraphicsEllipseItem*, 64> cible_{};
   std::array<ImagePiece*, 64> echiq_{};
   QGraphicsRectItem* teinte_echec_ = nullptr;
+  MarqueDernierCoup* dernier_coup_ = nullptr;
   std::array<ImagePiece*, MAX_PRISES> prbl_{};
   std::array<ImagePiece*, MAX_PRISES> prno_{};
   Etiquette* labelechec_ = nullptr;

@@ -5,11 +5,16 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "game/vocabulaire.h"
+
 namespace pionvert {
 
 inline constexpr qreal LARGEUR_UNITES = 17;
 inline constexpr qreal HAUTEUR_UNITES = 13;
 inline const QRectF ZONE_UNITES{0, 0, LARGEUR_UNITES, HAUTEUR_UNITES};
+
+// Square i of the displayed board: the board lies from 2 to 10 across and down.
+inline QRectF case_en_unites(Entier i) { return {zi(i) + 2.0, zj(i) + 2.0, 1, 1}; }
 
 // Sizes are designed for 40 pixels per unit (the window's 680 pixels across at 96 dots per inch);
 // fonts and line widths follow the window when it is resized.

@@ -1,6 +1,6 @@
-// What the board draws reads for everyone: the target marks, the check tint and the captured pieces
-// stand out from what lies under them by a contrast of at least 3:1, measured on the scene's own
-// pixels at the opening size and at the window's smallest.
+// What the board draws reads for everyone: the target marks, the check and last-move tints and the
+// captured pieces stand out from what lies under them by a contrast of at least 3:1, measured on
+// the scene's own pixels at the opening size and at the window's smallest.
 
 #include <QPainter>
 #include <QTest>
@@ -12,6 +12,7 @@
 #include "ui/pieces.h"
 #include "ui/scene_plateau.h"
 #include "ui/unites_fenetre.h"
+#include "ui/vue_historique.h"
 
 namespace pionvert {
 namespace {
@@ -86,17 +87,22 @@ class ContrasteTest : public QObject {
   void marques_data() {
     QTest::addColumn<int>("pixels_par_unite");
     QTest::addColumn<bool>("choisie");
+    QTest::addColumn<bool>("dernier_coup");
     for (const int taille : {40, 18}) {
-      QTest::addRow("cible rouge, %d px", taille) << taille << false;
-      QTest::addRow("cible verte choisie, %d px", taille) << taille << true;
+      QTest::addRow("cible rouge, %d px", taille) << taille << false << false;
+      QTest::addRow("cible verte choisie, %d px", taille) << taille << true << false;
+      QTest::addRow("cible rouge sur le dernier coup, %d px", taille) << taille << false << true;
+      QTest::addRow("cible verte sur le dernier coup, %d px", taille) << taille << true << true;
     }
   }
-  // Every mark, on both square colours, across its middle rows.
+  // Every mark, on both square colours, bare or tinted as the last move's, across its middle rows.
   void marques() {
     QFETCH(int, pixels_par_unite);
     QFETCH(bool, choisie);
+    QFETCH(bool, dernier_coup);
     ScenePlateau scene(pieces_);
     scene.poser_pieces(Partie{});
+    if (dernier_coup) scene.marquer_dernier_coup(CasesCoup{20, 21});
     const QImage sans = rendre(scene, pixels_par_unite);
     std::array<Entier, 64> partout{};
     partout.fill(VRAI);
@@ -144,6 +150,71 @@ class ContrasteTest : public QObject {
     QVERIFY(qRed(fond) > qGreen(fond) + 100 && qRed(fond) > qBlue(fond) + 100);
     const QPoint corps_du_roi(zone.center().x(), zone.top() + qRound(0.65 * zone.height()));
     QCOMPARE(avec.pixel(corps_du_roi), sans.pixel(corps_du_roi));
+  }
+
+  void teinte_du_dernier_coup_data() {
+    QTest::addColumn<int>("pixels_par_unite");
+    QTest::newRow("40 px") << 40;
+    QTest::newRow("18 px") << 18;
+  }
+  // Both squares read as marked on their own colour; amber, apart from the marks' red and green
+  // and the check's red; the piece drawn over it as before.
+  void teinte_du_dernier_coup() {
+    QFETCH(int, pixels_par_unite);
+    Partie partie;
+    partie.plateau[20] = -ROI;
+    partie.plateau[21] = ROI;
+    ScenePlateau scene(pieces_);
+    scene.poser_pieces(partie);
+    const QImage sans = rendre(scene, pixels_par_unite);
+    scene.marquer_dernier_coup(CasesCoup{20, 21});
+    const QImage avec = rendre(scene, pixels_par_unite);
+    for (const int i : {20, 21}) {
+      const QRect zone = case_en_pixels(i, pixels_par_unite);
+      for (const double hauteur : {0.1, 0.5, 0.9}) {
+        const int y = zone.top() + qRound(hauteur * zone.height());
+        const double bord = bord_le_plus_faible(sans, avec, zone, y);
+        QVERIFY2(bord >= 3, qPrintable(QStringLiteral("case %1 %2, rangée %3 : %4:1")
+                                           .arg(i)
+                                           .arg(claire(i) ? "claire" : "foncée")
+                                           .arg(y)
+                                           .arg(bord)));
+      }
+      const QRgb teinte = avec.pixel(zone.left() + zone.width() / 6, zone.top() + zone.height() / 6);
+      QVERIFY2(qRed(teinte) > qBlue(teinte) + 100 && qGreen(teinte) > qBlue(teinte) + 100 &&
+                   std::abs(qRed(teinte) - qGreen(teinte)) < 80,
+               qPrintable(QColor(teinte).name()));
+      const QPoint corps_du_roi(zone.center().x(), zone.top() + qRound(0.65 * zone.height()));
+      QCOMPARE(avec.pixel(corps_du_roi), sans.pixel(corps_du_roi));
+    }
+  }
+
+  // The tint lies under the marks: every pixel a mark draws in its own colour stays as it is.
+  void dernier_coup_sous_les_cibles() {
+    ScenePlateau scene(pieces_);
+    scene.poser_pieces(Partie{});
+    const QImage nue = rendre(scene, 40);
+    std::array<Entier, 64> partout{};
+    partout.fill(VRAI);
+    scene.montrer_cibles(partout);
+    scene.cibles(21);
+    const QImage marques = rendre(scene, 40);
+    scene.marquer_dernier_coup(CasesCoup{20, 21});
+    const QImage teintees = rendre(scene, 40);
+    int vus = 0;
+    for (const int i : {20, 21}) {
+      const QRect zone = case_en_pixels(i, 40);
+      for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+          const QRgb pixel = marques.pixel(x, y);
+          const bool de_marque = pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 255, 0) || pixel == qRgb(0, 0, 0);
+          if (pixel == nue.pixel(x, y) || !de_marque) continue;
+          ++vus;
+          QCOMPARE(teintees.pixel(x, y), pixel);
+        }
+      }
+    }
+    QVERIFY(vus > 100);
   }
 
   void pieces_prises_data() {

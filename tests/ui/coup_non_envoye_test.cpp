@@ -62,7 +62,7 @@ void CoupNonEnvoyeTest::sorties() {
   QFETCH(QString, question);
   QFETCH(bool, partie);
   DossierDeJeu dossier;
-  QVERIFY(QFile::copy(fixture(QStringLiteral("roque.sch")), dossier.jeu(QStringLiteral("roque.sch"))));
+  QVERIFY(QFile::copy(donnee(QStringLiteral("exemple_e4.sch")), dossier.jeu(QStringLiteral("exemple_e4.sch"))));
   ReponseBoite boites(reponse);
   Scenario scenario;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
@@ -85,7 +85,7 @@ void CoupNonEnvoyeTest::sorties() {
       fenetre.echiquier.menuBar()->actions().first()->trigger();
       break;
     case autre_fichier:
-      scenario.puis(choisir(QStringLiteral("roque.sch")));
+      scenario.puis(choisir(QStringLiteral("exemple_e4.sch")));
       fenetre.echiquier.menuBar()->actions().first()->trigger();
       break;
   }

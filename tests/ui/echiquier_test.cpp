@@ -181,6 +181,7 @@ void EchiquierTest::ouverture_et_dessin() {
 }
 
 void EchiquierTest::bandes_de_prises_et_noirs_au_trait() {
+  ReponseBoite boites;  // a position set by hand: not what its moves give
   Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
   const ScenePlateau& scene = fenetre.echiquier.scene();
   // Black to move: its captures (white pieces) under the board, h and 1 at the top left.
@@ -281,6 +282,7 @@ void EchiquierTest::roques() {
   octets.replace("-100009900999999", statut);
   const QString chemin = dossier_->filePath(QStringLiteral("roque.sch"));
   ecrire(chemin, octets);
+  ReponseBoite boites;  // a position set by hand: not what its moves give
   Fenetre fenetre(chemin);
   fenetre.cliquer(60);
   QCOMPARE(fenetre.marques(), visibles);
@@ -373,6 +375,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
 }
 
 void EchiquierTest::promotion_en_cavalier() {
+  ReponseBoite boites;  // a position set by hand: not what its moves give
   Scenario scenario;
   scenario.puis([](QDialog& choix) {
     QCOMPARE(choix.objectName(), QStringLiteral("ChoixPromotion"));
@@ -391,6 +394,7 @@ void EchiquierTest::promotion_en_cavalier() {
 }
 
 void EchiquierTest::promotion_fermee_ne_joue_rien() {
+  ReponseBoite boites;  // a position set by hand: not what its moves give
   Scenario scenario;
   scenario.puis(fermer());
   Fenetre fenetre(fixture(QStringLiteral("promotion.sch")));
@@ -457,6 +461,7 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
 
 void EchiquierTest::chargement_remet_tout_a_zero() {
   QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->jeu(QStringLiteral("vide.sch"))));
+  ReponseBoite boites;  // a position set by hand: not what its moves give
   Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
   Scenario scenario;
   fenetre.cliquer(54);  // black's b7 pawn to b6

@@ -1,0 +1,27 @@
+#pragma once
+// The last move on the board: its departure and arrival squares tinted, each in a shade that reads
+// on its own square colour. It lies under the target marks and the pieces, which it never covers.
+
+#include <QGraphicsItem>
+#include <optional>
+
+#include "ui/vue_historique.h"
+
+namespace pionvert {
+
+class MarqueDernierCoup : public QGraphicsItem {
+ public:
+  MarqueDernierCoup() = default;
+
+  // Squares of the displayed board; none to hide the mark.
+  void montrer(std::optional<CasesCoup> depart_arrivee);
+  const std::optional<CasesCoup>& cases() const { return cases_; }
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  std::optional<CasesCoup> cases_;
+};
+
+}  // namespace pionvert
