@@ -185,7 +185,8 @@ ChoixPromotion& Echiquier::choix_promotion() {
 
 void Echiquier::afficher_partie_chargee() {
   dernier_coup_.reset();
-  if (const auto& h = historique_.historique) dernier_coup_ = cases_du_demi_coup(*h, h->demi_coups.size(), partie_.trait);
+  if (const auto& h = historique_.historique)
+    dernier_coup_ = cases_du_demi_coup(*h, h->demi_coups.size(), partie_.trait);
   poser_pieces();
   scene_->cibles(-1);
   const VuePartie vue = vue_partie(partie_);

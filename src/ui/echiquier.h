@@ -94,7 +94,7 @@ class Echiquier : public QMainWindow {
 
   Demarrage demarrage_;
   Partie partie_;
-  Partie partie_chargee_;  // the game as loaded, for "Reprendre"
+  Partie partie_chargee_;                  // the game as loaded, for "Reprendre"
   HistoriqueFichier historique_;           // of the game as loaded
   std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
   bool ecart_a_signaler_ = false;

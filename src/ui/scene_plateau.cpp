@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <QPen>
 
-#include "ui/etiquette.h"
 #include "exchange/rejeu.h"
+#include "ui/etiquette.h"
 #include "ui/image_piece.h"
 #include "ui/marque_dernier_coup.h"
 #include "ui/unites_fenetre.h"
@@ -27,7 +27,20 @@ const QColor CONTOUR{0, 0, 0};
 const QColor ROUGE_ECHEC{255, 90, 90};
 
 // Bottom to top.
-enum Couche : int { FOND, FOND1, BANDES, CARRES, DERNIER_COUP, TEINTE_ECHEC, CIBLES, PIECES, ECHEC, NOMS, PRISES, COORDONNEES };
+enum Couche : int {
+  FOND,
+  FOND1,
+  BANDES,
+  CARRES,
+  DERNIER_COUP,
+  TEINTE_ECHEC,
+  CIBLES,
+  PIECES,
+  ECHEC,
+  NOMS,
+  PRISES,
+  COORDONNEES
+};
 
 // Line widths at the design size: a mark's coloured ring, and the outline on each side of it.
 constexpr qreal TRAIT_CIBLE = epaisseur(3);

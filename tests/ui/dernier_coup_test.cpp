@@ -40,21 +40,21 @@ void DernierCoupTest::marque_data() {
   QTest::addColumn<QStringList>("boutons");
   QTest::addColumn<QList<int>>("cases");
   const QString noirs_en_echec = donnee(QStringLiteral("captures/noirs_en_echec.sch"));
-  QTest::newRow("chargée : le coup des Noirs, d7-d5") << italienne() << QList<int>{} << QStringList{}
-                                                      << QList<int>{11, 27};
+  QTest::newRow("chargée : le coup des Noirs, d7-d5")
+      << italienne() << QList<int>{} << QStringList{} << QList<int>{11, 27};
   // Seen from black's side: 7.Dd1-f3+ goes from the top row to the sixth.
   QTest::newRow("chargée, Noirs au trait : le coup des Blancs")
       << noirs_en_echec << QList<int>{} << QStringList{} << QList<int>{4, 18};
-  QTest::newRow("aucun coup joué") << donnee(QStringLiteral("partie/Alice-Bob_0.sch")) << QList<int>{}
-                                   << QStringList{} << QList<int>{};
+  QTest::newRow("aucun coup joué") << donnee(QStringLiteral("partie/Alice-Bob_0.sch")) << QList<int>{} << QStringList{}
+                                   << QList<int>{};
   QTest::newRow("pièce choisie : toujours le coup reçu")
       << italienne() << QList<int>{36} << QStringList{} << QList<int>{11, 27};
-  QTest::newRow("validé : le coup du joueur") << italienne() << QList<int>{36, 27} << QStringList{"Valider"}
-                                              << QList<int>{36, 27};
+  QTest::newRow("validé : le coup du joueur")
+      << italienne() << QList<int>{36, 27} << QStringList{"Valider"} << QList<int>{36, 27};
   QTest::newRow("petit roque validé : les cases du roi")
       << italienne() << QList<int>{60, 62} << QStringList{"Valider"} << QList<int>{60, 62};
-  QTest::newRow("envoyé : le coup envoyé") << italienne() << QList<int>{60, 62} << QStringList{"Valider", "Envoyer"}
-                                           << QList<int>{60, 62};
+  QTest::newRow("envoyé : le coup envoyé")
+      << italienne() << QList<int>{60, 62} << QStringList{"Valider", "Envoyer"} << QList<int>{60, 62};
   QTest::newRow("repris : de nouveau le coup reçu")
       << italienne() << QList<int>{60, 62} << QStringList{"Valider", "Reprendre"} << QList<int>{11, 27};
 }
