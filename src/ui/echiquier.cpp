@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "game/dossier.h"
@@ -20,6 +22,7 @@
 #include "ui/avertir.h"
 #include "ui/choisir_fichier.h"
 #include "ui/choix_promotion.h"
+#include "ui/demi_coup_clique.h"
 #include "ui/depart.h"
 #include "ui/dossier_de_jeu.h"
 #include "ui/invite.h"
@@ -86,6 +89,16 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   connect(valider_, &QPushButton::clicked, this, &Echiquier::Valider_Click);
   connect(reprendre_, &QPushButton::clicked, this, &Echiquier::Reprendre_Click);
   connect(envoyer_, &QPushButton::clicked, this, &Echiquier::Envoyer_Click);
+
+  // Stepping through the game: window shortcuts, so that the focused button does not take the arrows.
+  const std::pair<Qt::Key, bool (Navigation::*)()> pas[] = {{Qt::Key_Left, &Navigation::reculer},
+                                                            {Qt::Key_Right, &Navigation::avancer},
+                                                            {Qt::Key_Home, &Navigation::au_debut},
+                                                            {Qt::Key_End, &Navigation::a_la_partie},
+                                                            {Qt::Key_Escape, &Navigation::a_la_partie}};
+  for (const auto& [touche, action] : pas)
+    connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this,
+            [this, action] { naviguer(action); });
 
   setMinimumSize(TAILLE_MINIMALE);
   resize(TAILLE_OUVERTURE);
@@ -217,10 +230,55 @@ bool Echiquier::abandon_accepte(Abandon abandon) {
 
 void Echiquier::poser_pieces() {
   effacer_cibles_possible(partie_);
+  dessiner_partie();
+}
+
+void Echiquier::dessiner_partie() {
   scene_->poser_pieces(partie_);
+  scene_->montrer_cibles(partie_.cible_possible);
+  scene_->cibles(valider_->isVisible() ? partie_.case_arrivee : Entier{-1});
   // After a commit the check state is the opponent's.
   scene_->marquer_echec(case_roi_en_echec(partie_, tour_ == Tour::joue ? -partie_.trait : partie_.trait));
   scene_->marquer_dernier_coup(dernier_coup_);
+}
+
+void Echiquier::naviguer(const std::function<bool(Navigation&)>& pas) {
+  if (!partie_chargee()) return;
+  Navigation essai = navigation_;
+  if (!pas(essai)) return;
+  if (!historique_.historique) {
+    avertir(this, QStringLiteral("Les positions de la partie ne peuvent pas être revues.\n%1")
+                      .arg(QString::fromStdString(historique_.ecart)));
+    return;
+  }
+  navigation_ = essai;
+  if (const auto k = navigation_.demi_coup()) {
+    montrer_position(*k);
+    return;
+  }
+  dessiner_partie();
+  montrer_invite();
+  liste_coups_->clearSelection();
+}
+
+void Echiquier::montrer_position(std::size_t demi_coup) {
+  const Historique& historique = *historique_.historique;
+  const PositionJouee& position = historique.position(demi_coup);
+  const Entier joueur = partie_chargee_.trait;
+  scene_->poser_pieces(position.partie, joueur);
+  scene_->marquer_echec(roi_en_echec_vu_par(position, joueur));
+  scene_->marquer_dernier_coup(cases_du_demi_coup(historique, demi_coup, joueur));
+  scene_->ecrire_echec(texte_position(historique, demi_coup));
+  if (demi_coup == 0) {
+    liste_coups_->clearSelection();
+    liste_coups_->scrollToTop();
+  } else {
+    liste_coups_->setCurrentRow(static_cast<int>((demi_coup - 1) / 2));
+  }
+}
+
+void Echiquier::revenir_a_la_partie() {
+  if (navigation_.demi_coup()) naviguer(&Navigation::a_la_partie);
 }
 
 void Echiquier::signaler_ecart() {
@@ -235,12 +293,23 @@ void Echiquier::majtotcoups(Entier mj) {
   for (const std::string& ligne : pionvert::majtotcoups(partie_, mj))
     liste_coups_->addItem(QString::fromStdString(ligne));
   liste_coups_->scrollToBottom();  // the latest moves in sight
+  navigation_.recommencer(static_cast<std::size_t>(partie_.nbcoups + mj));
 }
 
 bool Echiquier::eventFilter(QObject* objet, QEvent* evenement) {
   // The list gets its final size and font only once shown or resized: keep the latest moves in sight.
   if (objet == liste_coups_->viewport() && evenement->type() == QEvent::Resize)
     QTimer::singleShot(0, liste_coups_, &QListWidget::scrollToBottom);
+  // A click on a half-move shows the position after it; the list's own selection follows that.
+  if (objet == liste_coups_->viewport() &&
+      (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonDblClick)) {
+    const auto* clic = static_cast<QMouseEvent*>(evenement);
+    if (clic->button() == Qt::LeftButton) {
+      if (const auto k = demi_coup_clique(*liste_coups_, clic->position().toPoint()))
+        naviguer([k](Navigation& navigation) { return navigation.aller(*k); });
+    }
+    return true;
+  }
   return QMainWindow::eventFilter(objet, evenement);
 }
 
@@ -270,6 +339,7 @@ void Echiquier::echiq_Click(Entier index) {
 }
 
 void Echiquier::Valider_Click() {
+  revenir_a_la_partie();
   Entier piece_promue = 0;
   if (est_promotion(partie_)) {
     const QString choix = choix_promotion().demander(partie_.trait);
@@ -291,12 +361,14 @@ void Echiquier::Valider_Click() {
 }
 
 void Echiquier::Reprendre_Click() {
+  revenir_a_la_partie();
   partie_ = partie_chargee_;
   tour_ = Tour::a_jouer;
   afficher_partie_chargee();
 }
 
 void Echiquier::Envoyer_Click() {
+  revenir_a_la_partie();
   // A new game taken with black goes out as loaded; otherwise the turn passes.
   const bool tel_quel = debut_ == QStringLiteral("1");
   const std::filesystem::path dossier = dossier_par_defaut();

@@ -11,6 +11,7 @@
 
 #include "exchange/conformite.h"
 #include "game/partie.h"
+#include "ui/navigation.h"
 #include "ui/tour.h"
 #include "ui/vue_historique.h"
 
@@ -42,8 +43,9 @@ class Echiquier : public QMainWindow {
   ~Echiquier() override;
 
   bool partie_chargee() const { return tour_ != Tour::aucune_partie; }
-  // A move can be chosen on the board: a game is loaded and no move is committed or sent yet.
-  bool plateau_libre() const { return tour_ == Tour::a_jouer; }
+  // A move can be chosen on the board: a game is loaded, no move is committed or sent yet, and
+  // the board shows the game itself, not a past position.
+  bool plateau_libre() const { return tour_ == Tour::a_jouer && !navigation_.demi_coup(); }
 
   // What the window shows, for the tests.
   const Partie& partie() const { return partie_; }
@@ -82,6 +84,13 @@ class Echiquier : public QMainWindow {
   void afficher_partie_chargee();
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
   void poser_pieces();
+  // The game on the board as it stands: its pieces, marks, tints and prompt.
+  void dessiner_partie();
+  // A step through the move list (a key or a click); what it shows, the game or a past position.
+  void naviguer(const std::function<bool(Navigation&)>& pas);
+  void montrer_position(std::size_t demi_coup);
+  // Back at the game, when a past position is shown.
+  void revenir_a_la_partie();
   void majtotcoups(Entier mj);
   // The message box of a file that is not what its moves give, once the window is seen.
   void signaler_ecart();
@@ -98,6 +107,7 @@ class Echiquier : public QMainWindow {
   HistoriqueFichier historique_;           // of the game as loaded
   std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
   bool ecart_a_signaler_ = false;
+  Navigation navigation_;
   Tour tour_ = Tour::aucune_partie;
   QString verdict_;         // "Echec au roi!"..., of the last load or commit
   QString fichier_envoye_;  // the name of the file the last save wrote
