@@ -29,7 +29,9 @@ const Historique& historique_italienne() {
   return historique;
 }
 
-QListWidget& liste(Fenetre& fenetre) { return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups")); }
+QListWidget& liste(Fenetre& fenetre) {
+  return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
+}
 
 // A real click on white's (colonne 0) or black's (colonne 1) half-move of a line of the list.
 void cliquer_ligne(Fenetre& fenetre, int ligne, int colonne) {
@@ -74,7 +76,8 @@ std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
 }
 
 int visibles(const std::array<ImagePiece*, MAX_PRISES>& bande) {
-  return static_cast<int>(std::count_if(bande.begin(), bande.end(), [](const ImagePiece* p) { return p->isVisible(); }));
+  return static_cast<int>(
+      std::count_if(bande.begin(), bande.end(), [](const ImagePiece* p) { return p->isVisible(); }));
 }
 
 }  // namespace
@@ -97,17 +100,16 @@ void HistoriqueTest::pas_a_pas_data() {
   QTest::addColumn<QList<int>>("marque");
   QTest::addColumn<int>("roi_en_echec");  // -1: none
   const QString retour = QStringLiteral(" — Fin pour revenir");
-  QTest::newRow("← : avant le dernier coup") << QStringList{"←"} << 15
-                                             << QStringLiteral("Position après 8.Cbxd2") + retour << QList<int>{57, 51}
-                                             << -1;
+  QTest::newRow("← : avant le dernier coup")
+      << QStringList{"←"} << 15 << QStringLiteral("Position après 8.Cbxd2") + retour << QList<int>{57, 51} << -1;
   QTest::newRow("← ← : le roi blanc en échec")
       << QStringList{"←", "←"} << 14 << QStringLiteral("Position après 7…Fxd2+") + retour << QList<int>{33, 51} << 60;
   QTest::newRow("Début : la position de départ")
       << QStringList{"Début"} << 0 << QStringLiteral("Position de départ") + retour << QList<int>{} << -1;
   QTest::newRow("Début → : le premier coup")
       << QStringList{"Début", "→"} << 1 << QStringLiteral("Position après 1.e4") + retour << QList<int>{52, 36} << -1;
-  QTest::newRow("clic sur 4…Cf6") << QStringList{"ligne 3 noirs"} << 8 << QStringLiteral("Position après 4…Cf6") + retour
-                                  << QList<int>{6, 21} << -1;
+  QTest::newRow("clic sur 4…Cf6") << QStringList{"ligne 3 noirs"} << 8
+                                  << QStringLiteral("Position après 4…Cf6") + retour << QList<int>{6, 21} << -1;
   QTest::newRow("clic sur 2.Cf3 puis ←") << QStringList{"ligne 1 blancs", "←"} << 2
                                          << QStringLiteral("Position après 1…e5") + retour << QList<int>{12, 28} << -1;
   const QString partie = QStringLiteral("À vous de jouer (Blancs)");
