@@ -24,8 +24,10 @@ const Syntaxe syntaxe{
     "\n"
     "COUP dans la notation du programme (e2-e4, Cg1-f3, Fc4xf7, 0-0, 0-0-0 ; une\n"
     "promotion par la lettre de la pièce choisie : De7-e8, Te7-e8, Fe7-e8, Ce7-e8)\n"
-    "ou en UCI (e2e4, e1g1, e7e8q). Un coup illégal ou illisible, ou une partie\n"
-    "déjà finie, est refusé et rien n'est écrit.\n"
+    "ou en UCI (e2e4, e1g1, e7e8q) ou en notation algébrique standard, lettres\n"
+    "anglaises ou françaises (e4, Nf3 ou Cf3, Bxf7+ ou Fxf7+, O-O, e8=Q ou e8=D).\n"
+    "Un coup illégal ou illisible, une notation qui peut désigner plusieurs coups\n"
+    "(ils sont nommés), ou une partie déjà finie, est refusé et rien n'est écrit.\n"
     "\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
     "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +

@@ -6,6 +6,7 @@
 #include "exchange/lecture_san.h"
 #include "exchange/pgn_lecture.h"
 #include "exchange/position_initiale.h"
+#include "game/citation.h"
 #include "game/encodage.h"
 #include "game/noms.h"
 #include "rules/commit.h"
@@ -57,7 +58,7 @@ std::variant<ParCote<std::string>, ErreurImport> noms_des_joueurs(const PartiePg
   noms[BLANC] = nom(options.blancs, "White");
   noms[NOIR] = nom(options.noirs, "Black");
   if (auto refus = verifier_noms(noms[BLANC], noms[NOIR]))
-    return erreur(ligne, "les noms « " + noms[BLANC] + " » et « " + noms[NOIR] + " » sont refusés : " + *refus,
+    return erreur(ligne, "les noms « " + citer(noms[BLANC]) + " » et « " + citer(noms[NOIR]) + " » sont refusés : " + *refus,
                   FauteImport::noms);
   return noms;
 }

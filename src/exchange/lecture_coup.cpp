@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "exchange/lecture_san.h"
 #include "exchange/texte_coup.h"
 #include "game/citation.h"
 
@@ -62,8 +63,16 @@ std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::strin
     if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;
   }
   const std::string cite = "« " + citer(texte) + " »";
+  const std::vector<Langue> langues{Langue::anglais, Langue::francais};
+  const bool san = decouper_san(texte, Langue::anglais) || decouper_san(texte, Langue::francais);
+  if (!forme_programme(propre) && !forme_uci(propre) && san) {
+    LectureSan lecture = lire_san(partie, texte, langues);
+    if (!lecture.coup) erreur = std::move(lecture.erreur);
+    return lecture.coup;
+  }
   if (!forme_programme(propre) && !forme_uci(propre)) {
-    erreur = "coup illisible : " + cite + " (exemples : e2-e4, Cg1-f3, Fc4xf7, 0-0, De7-e8, ou e2e4, e7e8q)";
+    erreur = "coup illisible : " + cite +
+             " (exemples : e2-e4, Cg1-f3, Fc4xf7, 0-0, De7-e8, ou e2e4, e7e8q, ou e4, Nf3, Cf3, Fxf7+, e8=D)";
   } else if (legaux.empty()) {
     erreur = "aucun coup n'est possible dans cette position";
   } else {

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a move typed by a player, in the program's notation or in UCI.
+// Reading a move typed by a player, in the program's notation, in UCI or in SAN.
 
 #include <optional>
 #include <string>
@@ -12,10 +12,12 @@ namespace pionvert {
 
 // The legal move of the side to move that texte names: "e2-e4" (the pawn's leading blank
 // allowed), "Cg1-f3", "Fc4xf7", "0-0", "0-0-0", "De7-e8" for a promotion, a verdict suffix
-// "+" or "#" tolerated; or UCI "e2e4", "e1g1", "e7e8q". Squares are named as on a real board
-// whichever side is to move. The text is matched against the moves coups_legaux gives, so
-// cible_possible, case_depart and case_arrivee are left changed. nullopt, with a French message
-// in erreur, when the text is unreadable or names no legal move.
+// "+" or "#" tolerated; or UCI "e2e4", "e1g1", "e7e8q"; or SAN in English or French letters, as
+// lire_san reads it ("e4", "Nf3", "Cf3", "Bxf7+", "Fxf7+", "O-O", "e8=Q", "e8=D"). Squares are
+// named as on a real board whichever side is to move. The text is matched against the moves
+// coups_legaux and etoile give, so cible_possible, case_depart and case_arrivee are left
+// changed. nullopt, with a French message in erreur, when the text is unreadable, names no legal
+// move, or is a SAN that could mean several (the message lists them).
 std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::string& erreur);
 
 }  // namespace pionvert

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/texte_coup.h"
+#include "game/citation.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
 
@@ -139,7 +140,7 @@ LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<La
     for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
     if (designes.sans_piece) sans_piece = designes.sans_piece;
   }
-  const std::string cite = "« " + std::string(texte) + " »";
+  const std::string cite = "« " + citer(texte) + " »";
   if (coups.size() == 1) {
     lecture.coup = coups[0];
   } else if (coups.size() > 1) {

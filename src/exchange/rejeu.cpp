@@ -5,6 +5,7 @@
 #include "exchange/lecture_san.h"
 #include "exchange/position_initiale.h"
 #include "exchange/san.h"
+#include "game/citation.h"
 #include "notation/notation.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
@@ -19,7 +20,7 @@ constexpr int LIGNES_ENTETE = 14;
 
 RefusRejeu refus(std::size_t demi_coup, const std::string& texte, const std::string& faute) {
   const int ligne = LIGNES_ENTETE + static_cast<int>(demi_coup);
-  return {ligne, "ligne " + std::to_string(ligne) + ", le coup « " + texte + " » " + faute};
+  return {ligne, "ligne " + std::to_string(ligne) + ", le coup « " + citer(texte) + " » " + faute};
 }
 
 bool est_nom_de_case(std::string_view t) {

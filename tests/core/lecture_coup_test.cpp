@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Formes, LectureCoup,
                                            CasLecture{"promotion_en_prenant_uci", promotion, "e7d8q", {12, 3, DAME}},
                                            CasLecture{"en_passant_blancs", en_passant_blancs, " e5xd6", {28, 19, 0}},
                                            CasLecture{"en_passant_noirs", en_passant_noirs, "d4xe3", {28, 19, 0}},
-                                           CasLecture{"en_passant_noirs_uci", en_passant_noirs, "d4e3", {28, 19, 0}}),
+                                           CasLecture{"en_passant_noirs_uci", en_passant_noirs, "d4e3", {28, 19, 0}},
+                                           CasLecture{"san_pion", depart_blancs, "e4", {52, 36, 0}},
+                                           CasLecture{"san_cavalier_anglais", depart_blancs, "Nf3", {62, 45, 0}},
+                                           CasLecture{"san_cavalier_francais", depart_blancs, "Cf3", {62, 45, 0}},
+                                           CasLecture{"san_noirs", depart_noirs, "Nf6", {57, 42, 0}},
+                                           CasLecture{"san_promotion_anglaise", promotion, "e8=Q+", {12, 4, DAME}},
+                                           CasLecture{"san_promotion_francaise", promotion, "exd8=C", {12, 3, CAVALIER}},
+                                           CasLecture{"san_en_passant", en_passant_blancs, "exd6", {28, 19, 0}}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasRefus {
@@ -97,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"majuscules_de_cases", depart_blancs, "E2-E4", "illisible"},
                       CasRefus{"piece_uci_inconnue", promotion, "e7e8k", "illisible"},
                       CasRefus{"promotion_sans_piece", promotion, "e7-e8", "De7-e8"},
-                      CasRefus{"promotion_uci_sans_piece", promotion, "e7e8", "e7e8q"}),
+                      CasRefus{"promotion_uci_sans_piece", promotion, "e7e8", "e7e8q"},
+                      CasRefus{"san_illegal", depart_blancs, "Nf4", "le coup « Nf4 » n'est pas légal"},
+                      CasRefus{"san_ambigu_roi_ou_tour", roques_blancs, "Rf1",
+                               "le coup « Rf1 » est ambigu : il peut désigner Th1-f1 ou Re1-f1"},
+                      CasRefus{"san_promotion_sans_piece", promotion, "e8", "par exemple e8=Q"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Positions that hold every kind of move, both sides to move.
