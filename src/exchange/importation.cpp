@@ -58,7 +58,8 @@ std::variant<ParCote<std::string>, ErreurImport> noms_des_joueurs(const PartiePg
   noms[BLANC] = nom(options.blancs, "White");
   noms[NOIR] = nom(options.noirs, "Black");
   if (auto refus = verifier_noms(noms[BLANC], noms[NOIR]))
-    return erreur(ligne, "les noms « " + citer(noms[BLANC]) + " » et « " + citer(noms[NOIR]) + " » sont refusés : " + *refus,
+    return erreur(ligne,
+                  "les noms « " + citer(noms[BLANC]) + " » et « " + citer(noms[NOIR]) + " » sont refusés : " + *refus,
                   FauteImport::noms);
   return noms;
 }

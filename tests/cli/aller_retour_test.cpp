@@ -20,8 +20,8 @@ struct Nulles {
 };
 
 struct PartieEntiere {
-  const char* nom;          // also the fixture tests/data/pgn/<nom>.pgn, what pgn writes at the end
-  bool en_francais;         // each move typed with French letters
+  const char* nom;   // also the fixture tests/data/pgn/<nom>.pgn, what pgn writes at the end
+  bool en_francais;  // each move typed with French letters
   const char* fen_finale;
   std::vector<Nulles> nulles;
 };
@@ -91,8 +91,8 @@ class AllerRetour : public DossierTemporaire, public ::testing::WithParamInterfa
 TEST_P(AllerRetour, FichierApresFichier) {
   const std::string attendu = contenu(donnees("pgn/" + std::string(GetParam().nom) + ".pgn"));
   const std::vector<std::string> coups = coups_du_pgn(attendu);
-  const Execution depart = lancer({"nouvelle", modele().string(), "--blancs", etiquette(attendu, "White"), "--noirs",
-                                   etiquette(attendu, "Black")});
+  const Execution depart = lancer(
+      {"nouvelle", modele().string(), "--blancs", etiquette(attendu, "White"), "--noirs", etiquette(attendu, "Black")});
   ASSERT_EQ(depart.statut, 0) << depart.erreurs;
   fs::path fichier = depart.sortie.substr(0, depart.sortie.find('\n'));
 
@@ -146,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
     Parties, AllerRetour,
     ::testing::Values(
         PartieEntiere{"mat_du_lion", false, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", {}},
-        PartieEntiere{"roques_en_passant_sous_promotion", true,
-                      "2kr1bnN/pppq3p/2n5/3p4/2B5/3b1N2/PPP2PPP/RNB2RK1 w - - 0 11", {}},
+        PartieEntiere{"roques_en_passant_sous_promotion",
+                      true,
+                      "2kr1bnN/pppq3p/2n5/3p4/2B5/3b1N2/PPP2PPP/RNB2RK1 w - - 0 11",
+                      {}},
         PartieEntiere{"pat", true, "5bnr/4p1pq/4Qpkr/7p/7P/4P3/PPPP1PP1/RNB1KBNR b KQ - 2 10", {}},
         PartieEntiere{"repetitions",
                       false,

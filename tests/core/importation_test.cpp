@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne 5 du PGN : demi-coup 5, le coup « Nd2 » est ambigu : il peut désigner Cf3-d2 ou Cb1-d2"},
         CasRefus{"coup_illisible", roster + "1. e4 Zz9 *", 5, FauteImport::coup,
                  "ligne 5 du PGN : demi-coup 2, coup illisible : « Zz9 »"},
+        CasRefus{"coup_illegal_en_lettres_francaises", roster + "1. e4 e5 2. Cf3 Cc6\n3. Fb6 *", 6, FauteImport::coup,
+                 "ligne 6 du PGN : demi-coup 5, le coup « Fb6 » n'est pas légal dans cette position"},
         CasRefus{"coup_apres_le_mat", roster + "1. f3 e5 2. g4 Qh4#\n3. a3 *", 6, FauteImport::coup,
                  "ligne 6 du PGN : demi-coup 5, le coup « a3 » suit la fin de la partie (mat)"},
         CasRefus{"position_posee", roster + "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *", 6,

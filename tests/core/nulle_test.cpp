@@ -92,9 +92,16 @@ TEST(SoixanteQuinzeCoups, CentCinquanteDemiCoups) {
             (std::vector<std::string>{"triple-repetition", "quintuple-repetition", "50-coups", "75-coups"}));
 }
 
+// The fool's mate given after 150 quiet half-moves: at the mate, neither the 75 moves nor the
+// fivefold repetition of the move before it counts.
 TEST(Mat, PasseAvantToutesLesNulles) {
-  const Historique historique = historique_de({"f3", "e5", "g4", "Qh4#"});
-  EXPECT_EQ(conditions_nulle(historique, 4), ConditionsNulle{});
+  const Historique historique =
+      historique_de(puis(puis({"f3", "e5", "g4"}, fois(37, {"Nc6", "Nc3", "Nb8", "Nb1"})), {"Nc6", "Nc3", "Qh4#"}));
+  const ConditionsNulle avant = conditions_nulle(historique, 153);
+  EXPECT_TRUE(avant.soixante_quinze_coups);
+  EXPECT_TRUE(avant.quintuple_repetition);
+  EXPECT_EQ(historique.position(154).partie.etat, ETAT_MAT);
+  EXPECT_EQ(conditions_nulle(historique, 154), ConditionsNulle{});
 }
 
 struct CasMateriel {

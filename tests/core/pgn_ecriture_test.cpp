@@ -76,6 +76,16 @@ TEST(ExportPgn, LignesDe79CaracteresAuPlus) {
   EXPECT_EQ(tout, attendu + "1/2-1/2");
 }
 
+// "8." would make the first line 80 characters long: it starts the second.
+TEST(ExportPgn, LeJetonQuiDepasseraitPasseALaLigne) {
+  const std::string pgn =
+      texte_pgn(historique_de({"e3", "a5", "Qh5", "Ra6", "Qxa5", "h5", "h4", "Rah6", "Qxc7", "f6", "Qxd7+", "Kf7",
+                               "Qxb7", "Qd3", "Qxb8", "Qh7", "Qxc8", "Kg6", "Qe6"}));
+  EXPECT_NE(pgn.find("\n\n1. e3 a5 2. Qh5 Ra6 3. Qxa5 h5 4. h4 Rah6 5. Qxc7 f6 6. Qxd7+ Kf7 7. Qxb7 Qd3\n8. Qxb8"),
+            std::string::npos)
+      << pgn;
+}
+
 struct CasResultat {
   const char* nom;
   std::vector<std::string> coups;

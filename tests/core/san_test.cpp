@@ -171,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "le coup « e8+ » est une promotion : nommez la pièce choisie, par exemple e8=D"},
                       CasRefus{"promotion_qui_n_en_est_pas", depart, "e4=Q", &anglais,
                                "le coup « e4=Q » n'est pas légal dans cette position"},
+                      CasRefus{"prise_de_pion_sans_sa_colonne", "4k3/8/8/3p4/4P3/8/8/4K3 w -", "d5", &anglais,
+                               "le coup « d5 » n'est pas légal dans cette position"},
+                      CasRefus{"en_passant_sans_sa_colonne", en_passant, "d6", &anglais,
+                               "le coup « d6 » n'est pas légal dans cette position"},
                       CasRefus{"roque_perdu", "r3k2r/8/8/8/8/8/8/R3K2R w Qkq", "O-O", &anglais,
                                "le coup « O-O » n'est pas légal dans cette position"}),
     [](const auto& info) { return std::string(info.param.nom); });
