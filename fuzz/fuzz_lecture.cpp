@@ -1,10 +1,12 @@
 // Any bytes given to the reader: it refuses them with a message or accepts them, and what it
-// accepts is written and read back to the same game.
+// accepts is written and read back to the same game; its move lines replay, or the replay says
+// what differs.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "exchange/conformite.h"
 #include "game/ecriture.h"
 #include "game/encodage.h"
 #include "game/lecture.h"
@@ -33,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   exiger(partie.coups.size() == static_cast<std::size_t>(1 + partie.nbcoups));
   exiger(utf8_valide(partie.noms[BLANC]) && utf8_valide(partie.noms[NOIR]));
   vue_partie(partie);
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  exiger(historique.historique.has_value() == historique.ecart.empty());
 
   Partie relue = avant;
   exiger(!lire_partie(octets_fichier(lignes_fichier(partie)), relue));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CI extras: the core and tool tests under AddressSanitizer, UndefinedBehaviorSanitizer and the
-# standard library's assertions, then a minute of fuzzing shared by the game-file reader and the
-# whole turn (both presets).
+# standard library's assertions, then a minute and a half of fuzzing shared by the game-file reader, the
+# whole turn and the PGN import (both presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -19,6 +19,9 @@ inline constexpr std::size_t TAILLE_FICHIER_MAX = 1024 * 1024;
 // may begin so.
 inline constexpr std::string_view MARQUE_UTF16_LE = "\xFF\xFE";
 inline constexpr std::string_view MARQUE_UTF16_BE = "\xFE\xFF";
+// The UTF-8 byte order mark some programs put first: the reader drops it, so no game file may
+// begin with it either.
+inline constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
 // The two-character form: the last two characters of "00" followed by the decimal text, so -1
 // gives "-1", 3 gives "03" and -12 gives "12" (no field holds a value below -9).

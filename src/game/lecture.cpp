@@ -17,7 +17,6 @@ namespace {
 
 constexpr int LIGNE_STATUT = 3;
 constexpr int LIGNE_COMPTE = 4;
-constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
 using Lignes = std::vector<std::string_view>;
 

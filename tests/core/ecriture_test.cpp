@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Ecriture, Encodage,
 
 // Each line is encoded on its own and reads back as written: a name beyond Windows-1252 in UTF-8,
 // one whose Windows-1252 bytes would read as other UTF-8 text, and a white name whose
-// Windows-1252 bytes would begin as a UTF-16 file.
+// Windows-1252 bytes would begin as a UTF-16 file or with a UTF-8 byte order mark.
 TEST_F(Ecriture, ChaqueLigneSonEncodage) {
   struct Cas {
     const char* blancs;
@@ -286,7 +286,8 @@ TEST_F(Ecriture, ChaqueLigneSonEncodage) {
   for (const Cas& cas : {Cas{"Łukasz", "Bruno", "Łukasz\r\nBruno\r\n"},
                          {"Ã©ric", "Noël", "Ã©ric\r\nNo\xEBl\r\n"},
                          {"Noël", "Ã©ric", "No\xEBl\r\nÃ©ric\r\n"},
-                         {"ÿþAlice", "Noël", "ÿþAlice\r\nNo\xEBl\r\n"}}) {
+                         {"ÿþAlice", "Noël", "ÿþAlice\r\nNo\xEBl\r\n"},
+                         {"ï»¿Àlice", "Noël", "ï»¿Àlice\r\nNo\xEBl\r\n"}}) {
     Partie partie = apres_e2_e4_en_attente();
     partie.noms[BLANC] = cas.blancs;
     partie.noms[NOIR] = cas.noirs;

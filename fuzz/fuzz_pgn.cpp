@@ -1,0 +1,45 @@
+// Any bytes as a PGN file: the import refuses them with a message or gives a game whose file
+// reads back to it, whose moves replay to that file, and whose PGN imports to the same file.
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "exchange/conformite.h"
+#include "exchange/importation.h"
+#include "exchange/pgn_ecriture.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+
+namespace {
+
+using namespace pionvert;
+
+void exiger(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::variant<Partie, ErreurImport> importer(const std::string& texte) {
+  std::istringstream flux(texte);
+  return importer_pgn(flux, {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  const auto importee = importer(std::string(reinterpret_cast<const char*>(donnees), taille));
+  if (const auto* erreur = std::get_if<ErreurImport>(&importee)) {
+    exiger(!erreur->message.empty());
+    return 0;
+  }
+  const std::string octets = octets_fichier(lignes_fichier(std::get<Partie>(importee)));
+  Partie relue;
+  exiger(!lire_partie(octets, relue));
+  const HistoriqueFichier historique = historique_du_fichier(relue);
+  exiger(historique.historique.has_value());
+  const auto reimportee = importer(texte_pgn(*historique.historique));
+  exiger(std::holds_alternative<Partie>(reimportee));
+  exiger(octets_fichier(lignes_fichier(std::get<Partie>(reimportee))) == octets);
+  return 0;
+}
