@@ -48,20 +48,6 @@ const Syntaxe syntaxe{
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 
-std::string tour(const PartieTrouvee& partie) {
-  if (partie.finie()) return "finie";
-  return partie.a_vous() ? "à vous" : "à l'adversaire";
-}
-
-// The move text without the blanks that pad it in the file.
-std::string dernier_coup(const PartieTrouvee& partie) {
-  if (partie.coups.empty()) return "aucun";
-  const std::string& texte = partie.coups.back();
-  const auto debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return "aucun";
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
-
 std::string date_locale(std::filesystem::file_time_type date) {
   const std::time_t secondes = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
   std::tm locale{};
@@ -72,10 +58,10 @@ std::string date_locale(std::filesystem::file_time_type date) {
 
 void ecrire_partie(const PartieTrouvee& partie) {
   const FichierPartie& fichier = partie.plus_recent();
-  std::cout << tour(partie) << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR]) << '\t'
-            << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie)) << '\t'
-            << texte_etat(partie) << '\t' << date_locale(fichier.date) << '\t' << affichable(fichier.chemin.string())
-            << '\n';
+  std::cout << texte_tour(partie) << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR])
+            << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie))
+            << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date) << '\t'
+            << affichable(fichier.chemin.string()) << '\n';
 }
 
 }  // namespace

@@ -197,6 +197,19 @@ std::string texte_etat(const PartieTrouvee& partie) {
   return texte;
 }
 
+std::string texte_tour(const PartieTrouvee& partie) {
+  if (partie.finie()) return "finie";
+  return partie.a_vous() ? "à vous" : "à l'adversaire";
+}
+
+std::string dernier_coup(const PartieTrouvee& partie) {
+  if (partie.coups.empty()) return "aucun";
+  const std::string& texte = partie.coups.back();
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) return "aucun";
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
 std::optional<fs::path> fichier_plus_recent(const Inventaire& inventaire, const Partie& ouverte) {
   const FichierPartie* trouve = nullptr;
   pour_chaque_suite(inventaire, ouverte, [&](const PartieTrouvee& partie) {

@@ -62,6 +62,13 @@ Inventaire inventaire_parties(const std::filesystem::path& dossier_jeu,
 // ("en cours ; Nulle possible : triple répétition").
 std::string texte_etat(const PartieTrouvee& partie);
 
+// Whose turn, for the player: "à vous", "à l'adversaire", or "finie" (mat, pat or a draw).
+std::string texte_tour(const PartieTrouvee& partie);
+
+// The newest file's last half-move without the blanks that pad it in the file; "aucun" before
+// the first move.
+std::string dernier_coup(const PartieTrouvee& partie);
+
 // The newest file of the game of ouverte (the same names in the same colours, ouverte's
 // half-moves a beginning of its own) when it holds more half-moves than ouverte; nullopt
 // otherwise. Only ouverte's names and its nbcoups half-moves are read.
