@@ -29,8 +29,6 @@ bool extension_offerte(const fs::path& nom) {
 
 bool est_cache(const fs::path& nom) { return nom.string().starts_with('.'); }
 
-bool est_modele(const fs::path& nom) { return nom.string().starts_with("start"); }
-
 // A game file read, before it is put into its game.
 struct Lu {
   FichierPartie fichier;
@@ -91,7 +89,7 @@ std::vector<fs::path> noms_offerts(const fs::path& dossier, bool dossier_jeu, st
 void lire_dossier(const fs::path& dossier, bool recu, std::vector<Lu>& lus, std::vector<FichierEcarte>& ecartes) {
   for (const fs::path& nom : noms_offerts(dossier, !recu, ecartes)) {
     const fs::path chemin = dossier / nom;
-    if (est_modele(nom)) {
+    if (est_modele(nom.string())) {
       ecartes.push_back({chemin, "Modèle de nouvelle partie."});
       continue;
     }

@@ -11,8 +11,6 @@ namespace pionvert {
 
 namespace {
 
-bool commence_par_start(const std::string& nom) { return nom.compare(0, 5, "start") == 0; }
-
 // Invisible, and a name holding one could show the file name's letters in a false order (its
 // extension disguised) or lose the character on the way back.
 bool invisible_refuse(char32_t point) {
@@ -58,7 +56,7 @@ std::optional<std::string> faute_du_nom(std::string_view nom, const std::string&
 std::optional<std::string> verifier_noms(const std::string& blancs, const std::string& noirs) {
   if (blancs.empty() || noirs.empty()) return "Il faut saisir un nom pour chaque joueur!";
   if (blancs == noirs) return "Ce sera mieux avec 2 joueurs!";
-  if (commence_par_start(blancs) || commence_par_start(noirs)) return "Les noms ne doivent pas commencer par start!";
+  if (est_modele(blancs) || est_modele(noirs)) return "Les noms ne doivent pas commencer par start!";
   if (auto faute = faute_du_nom(blancs, "Blancs")) return faute;
   if (auto faute = faute_du_nom(noirs, "Noirs")) return faute;
   if (nom_fichier(blancs, noirs, MAX_COUPS).size() > NOM_FICHIER_MAX)

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
+#include "game/vocabulaire.h"
+
 namespace pionvert {
 
 namespace {
@@ -58,7 +60,7 @@ FichiersDuDossier fichiers_du_dossier(const QString& dossier) {
   FichiersDuDossier resultat;
   for (const QFileInfo& fichier : repertoire.entryInfoList()) {
     resultat.noms << fichier.fileName();
-    if (fichier.fileName().startsWith(QStringLiteral("start"))) continue;
+    if (est_modele(fichier.fileName().toStdString())) continue;
     if (resultat.plus_recent.isEmpty() || fichier.lastModified() > resultat.date_recente) {
       resultat.plus_recent = fichier.fileName();
       resultat.date_recente = fichier.lastModified();
