@@ -21,17 +21,18 @@ void elargir_pour_le_titre(QMessageBox& boite) {
                   grille->columnCount());
 }
 
-void preparer(QMessageBox& boite) {
+}  // namespace
+
+void habiller_boite(QMessageBox& boite) {
+  boite.setWindowTitle(TITRE);
   boite.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
   elargir_pour_le_titre(boite);
 }
 
-}  // namespace
-
 void avertir(QWidget* parent, const QString& texte) {
   QMessageBox boite(QMessageBox::NoIcon, TITRE, texte, QMessageBox::Ok, parent);
-  preparer(boite);
+  habiller_boite(boite);
   boite.exec();
 }
 
@@ -41,7 +42,7 @@ bool confirmer(QWidget* parent, const QString& texte, const QString& oui, const 
   QPushButton* bouton_non = boite.addButton(non, QMessageBox::RejectRole);
   boite.setDefaultButton(bouton_non);
   boite.setEscapeButton(bouton_non);
-  preparer(boite);
+  habiller_boite(boite);
   boite.exec();
   return boite.clickedButton() == bouton_oui;
 }

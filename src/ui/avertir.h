@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace pionvert {
@@ -15,5 +16,8 @@ void avertir(QWidget* parent, const QString& texte);
 // what Escape or the frame's close box answer, so a hurried key loses nothing. texte says what is
 // at stake, then the question on a line of its own.
 bool confirmer(QWidget* parent, const QString& texte, const QString& oui, const QString& non);
+
+// Gives a box with answers of its own the program's title and frame; its buttons are added first.
+void habiller_boite(QMessageBox& boite);
 
 }  // namespace pionvert

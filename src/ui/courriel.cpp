@@ -14,9 +14,10 @@ namespace pionvert {
 namespace {
 
 void signaler_echec(QWidget* parent, const QString& raison, const QString& fichier) {
-  avertir(parent, QStringLiteral("Aucun programme de courriel n'a pu être lancé : %1.\n\nJoignez vous-même le fichier\n%2\n"
-                                 "à un courriel pour votre adversaire.")
-                      .arg(raison, QDir::toNativeSeparators(fichier)));
+  avertir(parent,
+          QStringLiteral("Aucun programme de courriel n'a pu être lancé : %1.\n\nJoignez vous-même le fichier\n%2\n"
+                         "à un courriel pour votre adversaire.")
+              .arg(raison, QDir::toNativeSeparators(fichier)));
 }
 
 QString raison_de_la_sortie(int code, QProcess::ExitStatus statut) {
@@ -44,11 +45,12 @@ void ecrire_courriel(QWidget* parent, const QString& fichier) {
                      if (code != 0 || statut != QProcess::NormalExit)
                        signaler_echec(fenetre, raison_de_la_sortie(code, statut), fichier);
                    });
-  QObject::connect(processus, &QProcess::errorOccurred, processus, [processus, fenetre, fichier](QProcess::ProcessError erreur) {
-    if (erreur != QProcess::FailedToStart) return;
-    processus->deleteLater();
-    signaler_echec(fenetre, QStringLiteral("xdg-email n'a pas pu être exécuté"), fichier);
-  });
+  QObject::connect(processus, &QProcess::errorOccurred, processus,
+                   [processus, fenetre, fichier](QProcess::ProcessError erreur) {
+                     if (erreur != QProcess::FailedToStart) return;
+                     processus->deleteLater();
+                     signaler_echec(fenetre, QStringLiteral("xdg-email n'a pas pu être exécuté"), fichier);
+                   });
   processus->setProcessChannelMode(QProcess::ForwardedChannels);
   processus->start(programme, {QStringLiteral("--attach"), fichier, QStringLiteral("--subject"),
                                QStringLiteral("Pionvert3 : ") + QFileInfo(fichier).fileName()});

@@ -9,7 +9,7 @@
 namespace pionvert {
 
 struct DossiersDesParties {
-  std::filesystem::path jeu;                 // the game folder, where the player's own files are written
+  std::filesystem::path jeu;                  // the game folder, where the player's own files are written
   std::vector<std::filesystem::path> autres;  // where received files are
   // Every folder, the game folder first, as the player reads them.
   QStringList noms() const;

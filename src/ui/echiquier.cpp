@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "game/remplacement.h"
+#include "game/vocabulaire.h"
 #include "game/vue.h"
 #include "notation/liste_coups.h"
 #include "rules/commit.h"
@@ -25,9 +28,14 @@
 #include "ui/demi_coup_clique.h"
 #include "ui/depart.h"
 #include "ui/dossier_de_jeu.h"
+#include "ui/dossiers_des_parties.h"
+#include "ui/fichier_depose.h"
+#include "ui/fichier_enregistre.h"
 #include "ui/invite.h"
 #include "ui/ligne_de_commande.h"
+#include "ui/mes_parties.h"
 #include "ui/pieces.h"
+#include "ui/questions_ouverture.h"
 #include "ui/scene_plateau.h"
 #include "ui/vue_plateau.h"
 
@@ -39,9 +47,7 @@ const QSize TAILLE_OUVERTURE{680, 520};  // frame, caption and menu bar included
 // Half the opening size: below it the texts would shrink past reading.
 const QSize TAILLE_MINIMALE{340, 260};
 
-QString texte_de(const std::filesystem::path& chemin) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(chemin.u16string()));
-}
+QString texte_de(const std::filesystem::path& chemin) { return QString::fromStdU16String(chemin.u16string()); }
 
 QPushButton* bouton(VuePlateau& vue, const QString& nom, const QString& texte, const QRectF& place) {
   auto* b = new QPushButton(texte, &vue);
@@ -59,6 +65,10 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   setWindowTitle(QStringLiteral("Pionvert3"));
   setWindowIcon(Pieces::icone());
   menuBar()->addAction(QStringLiteral("Fichier"), this, &Echiquier::Fichier_Click);
+  QMenu* menu_partie = menuBar()->addMenu(QStringLiteral("Partie"));
+  menu_partie->setObjectName(QStringLiteral("MenuPartie"));
+  menu_partie->addAction(QStringLiteral("Mes parties…"), this, &Echiquier::MesParties_Click);
+  connect(new DepotFichier(*this), &DepotFichier::depose, this, &Echiquier::ouvrir_fichier);
 
   scene_ = new ScenePlateau(*pieces_, this);
   vue_ = new VuePlateau(*scene_, this);
@@ -133,29 +143,62 @@ void Echiquier::Form_Load() {
   for (;;) {
     const auto choix = choisir_partie();
     if (!choix) return;
-    Partie lue;
-    if (const auto erreur = lecture_fic_entree(std::filesystem::path(choix->chemin.toStdU16String()), lue)) {
-      avertir(this, QString::fromStdString(erreur->message));
-      if (partie_chargee()) return;  // the game on screen stays as it was
-      continue;                      // at the first start, the chooser comes back
-    }
-    if (!abandon_accepte(Abandon::ouvrir_un_autre)) return;
-    debut_ = choix->debut;
-    nbdeb_ = choix->nbdeb;
-    nndeb_ = choix->nndeb;
-    if (!debut_.isEmpty()) {
-      lue.noms[BLANC] = nbdeb_.toStdString();
-      lue.noms[NOIR] = nndeb_.toStdString();
-    }
-    partie_ = lue;
-    partie_chargee_ = partie_;
-    historique_ = historique_du_fichier(partie_);
+    // A file that cannot be read leaves the game on screen as it was; at the first start, the
+    // chooser comes back.
+    if (ouvrir(*choix) || partie_chargee()) return;
+  }
+}
+
+bool Echiquier::ouvrir(const Choix& choix) {
+  Ouverture ouverture{std::filesystem::path(choix.chemin.toStdU16String()), {}, {}};
+  if (const auto erreur = lecture_fic_entree(ouverture.chemin, ouverture.partie)) {
+    avertir(this, QString::fromStdString(erreur->message));
+    return false;
+  }
+  if (!abandon_accepte(Abandon::ouvrir_un_autre)) return true;
+  // A new game has no other files yet: Depart has already spoken of the names in the folder.
+  if (choix.debut.isEmpty())
+    poser_questions_ouverture(this, dossiers_des_parties(choix.chemin).inventaire(), ouverture);
+  debut_ = choix.debut;
+  nbdeb_ = choix.nbdeb;
+  nndeb_ = choix.nndeb;
+  Partie& lue = ouverture.partie;
+  if (!debut_.isEmpty()) {
+    lue.noms[BLANC] = nbdeb_.toStdString();
+    lue.noms[NOIR] = nndeb_.toStdString();
+  }
+  partie_ = lue;
+  partie_chargee_ = partie_;
+  historique_ = historique_du_fichier(partie_);
+  if (!ouverture.deja_repondu.empty()) {
+    tour_ = Tour::vu_seulement;
+    fichier_envoye_ = QString::fromStdU16String(ouverture.deja_repondu.filename().u16string());
+  } else {
     tour_ = debut_ == QStringLiteral("1") ? Tour::a_envoyer : Tour::a_jouer;
-    afficher_partie_chargee();
-    ecart_a_signaler_ = !historique_.historique;
-    if (isVisible()) signaler_ecart();
+  }
+  afficher_partie_chargee();
+  ecart_a_signaler_ = !historique_.historique;
+  if (isVisible()) signaler_ecart();
+  return true;
+}
+
+void Echiquier::ouvrir_fichier(const QString& chemin) {
+  // A template asks for the new game's names, as when chosen in the chooser.
+  if (!est_modele(QFileInfo(chemin).fileName().toStdString())) {
+    ouvrir(Choix{chemin, {}, {}, {}});
     return;
   }
+  const int reponse = depart().exec();
+  if (reponse == Depart::Quitter) Annuler_Click();
+  if (reponse != QDialog::Accepted) return;
+  ouvrir(Choix{chemin, depart_->debut(), depart_->nbdeb(), depart_->nndeb()});
+}
+
+void Echiquier::MesParties_Click() {
+  const DossiersDesParties dossiers = dossiers_des_parties(texte_de(partie_chargee_.nomfic));
+  if (!mes_parties_) mes_parties_ = new MesParties(this);
+  mes_parties_->lister(dossiers.inventaire(), dossiers.noms());
+  if (mes_parties_->exec() == QDialog::Accepted) ouvrir_fichier(mes_parties_->fichier_choisi());
 }
 
 std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
@@ -182,13 +225,17 @@ std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
 // and then shown again with their contents kept.
 ChoisirFichier& Echiquier::choisir_fichier() {
   if (!choisir_fichier_) {
-    depart_ = new Depart(this);
-    choisir_fichier_ = new ChoisirFichier(*depart_, this);
+    choisir_fichier_ = new ChoisirFichier(depart(), this);
     // It opens where the games are written and the template waits.
     if (const QString dossier = preparer_dossier_de_jeu(); !dossier.isEmpty())
       choisir_fichier_->aller_au_dossier(dossier);
   }
   return *choisir_fichier_;
+}
+
+Depart& Echiquier::depart() {
+  if (!depart_) depart_ = new Depart(this);
+  return *depart_;
 }
 
 ChoixPromotion& Echiquier::choix_promotion() {
@@ -392,9 +439,7 @@ void Echiquier::Envoyer_Click() {
   montrer_invite();
   envoyer_->hide();
   reprendre_->hide();
-  avertir(this,
-          QStringLiteral("La partie est enregistrée dans le fichier\n%1\n\nEnvoyez ce fichier à votre adversaire.")
-              .arg(texte_de(envoi.chemin)));
+  annoncer_fichier_enregistre(this, texte_de(envoi.chemin));
 }
 
 }  // namespace pionvert

@@ -23,6 +23,7 @@ namespace pionvert {
 class ChoisirFichier;
 class ChoixPromotion;
 class Depart;
+class MesParties;
 class Pieces;
 class ScenePlateau;
 class VuePlateau;
@@ -68,10 +69,17 @@ class Echiquier : public QMainWindow {
   };
 
   void Form_Load();
+  // Reads choix's file and, once the player has answered the opening's questions, shows it in
+  // place of the game on screen; false when the file cannot be read (said in a message box).
+  bool ouvrir(const Choix& choix);
+  // A file to open from outside the chooser (dropped onto the window, chosen in «Mes parties»),
+  // a template through the new-game dialog.
+  void ouvrir_fichier(const QString& chemin);
   // The command line on the first load, otherwise the chooser; nullopt when the player cancels
   // or leaves (then fin has been called if the program is to end).
   std::optional<Choix> choisir_partie();
   void Fichier_Click();
+  void MesParties_Click();
   void Annuler_Click();
   void Valider_Click();
   void Envoyer_Click();
@@ -80,6 +88,7 @@ class Echiquier : public QMainWindow {
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   ChoisirFichier& choisir_fichier();
+  Depart& depart();
   ChoixPromotion& choix_promotion();
   void afficher_partie_chargee();
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
@@ -109,8 +118,10 @@ class Echiquier : public QMainWindow {
   bool ecart_a_signaler_ = false;
   Navigation navigation_;
   Tour tour_ = Tour::aucune_partie;
-  QString verdict_;         // "Echec au roi!"..., of the last load or commit
-  QString fichier_envoye_;  // the name of the file the last save wrote
+  QString verdict_;  // "Echec au roi!"..., of the last load or commit
+  // The name of the player's file for this game: written by the last save, or his answer to the
+  // file he only looks at.
+  QString fichier_envoye_;
 
   // Values the dialogs hand to the window.
   QString enter_ = QStringLiteral("True");
@@ -131,6 +142,7 @@ class Echiquier : public QMainWindow {
   Depart* depart_ = nullptr;
   ChoisirFichier* choisir_fichier_ = nullptr;
   ChoixPromotion* choix_promotion_ = nullptr;
+  MesParties* mes_parties_ = nullptr;
   bool taille_initiale_faite_ = false;
 };
 

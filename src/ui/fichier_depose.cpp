@@ -46,7 +46,8 @@ bool DepotFichier::eventFilter(QObject* objet, QEvent* evenement) {
       }
       depot->setDropAction(Qt::CopyAction);
       depot->accept();
-      QMetaObject::invokeMethod(this, [this, chemin = *chemin] { emit depose(chemin); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, chemin = *chemin] { emit depose(chemin); }, Qt::QueuedConnection);
       return true;
     }
     default: return QObject::eventFilter(objet, evenement);

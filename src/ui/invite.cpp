@@ -11,6 +11,7 @@ QString invite(Tour tour, const Partie& partie, const QString& fichier_envoye) {
     case Tour::joue: return QStringLiteral("Coup validé : cliquez sur Envoyer");
     case Tour::a_envoyer: return QStringLiteral("Cliquer sur Envoyer");
     case Tour::envoye: return QStringLiteral("Envoyé : ") + fichier_envoye;
+    case Tour::vu_seulement: return QStringLiteral("Déjà répondu : ") + fichier_envoye;
     case Tour::aucune_partie: break;
   }
   return {};

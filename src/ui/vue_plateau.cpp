@@ -15,6 +15,9 @@ VuePlateau::VuePlateau(QGraphicsScene& scene, QWidget* parent) : QGraphicsView(&
   setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   setSceneRect(ZONE_UNITES);
   setMinimumSize(170, 130);
+  // A file dropped on the board goes to the window, which opens it.
+  setAcceptDrops(false);
+  viewport()->setAcceptDrops(false);
 }
 
 void VuePlateau::placer(QWidget& controle, const QRectF& place, qreal points) {

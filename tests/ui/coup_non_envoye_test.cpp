@@ -1,4 +1,4 @@
-// A move committed and not sent is dropped only when the player says so: the four ways out of the
+// A move committed and not sent is dropped only when the player says so: the five ways out of the
 // game ask first, and act at once when nothing unsent is at stake.
 
 #include <QMenuBar>
@@ -10,7 +10,7 @@ using namespace pionvert::essai;
 
 namespace {
 
-enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, autre_fichier };
+enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, autre_fichier, fichier_depose };
 enum Etat { chargee, coup_valide, envoyee };
 
 const QString QUESTION_QUITTER =
@@ -44,7 +44,8 @@ void CoupNonEnvoyeTest::sorties_data() {
   } sorties[] = {{"Quitter", bouton_quitter, "Quitter", QUESTION_QUITTER},
                  {"case de fermeture", case_de_fermeture, "Quitter", QUESTION_QUITTER},
                  {"Annuler du choix", annuler_du_choix, "Quitter", QUESTION_QUITTER},
-                 {"autre fichier", autre_fichier, "Ouvrir", QUESTION_OUVRIR}};
+                 {"autre fichier", autre_fichier, "Ouvrir", QUESTION_OUVRIR},
+                 {"fichier déposé", fichier_depose, "Ouvrir", QUESTION_OUVRIR}};
   for (const auto& s : sorties) {
     QTest::addRow("%s, coup validé, Annuler", s.nom)
         << int(s.sortie) << int(coup_valide) << "Annuler" << s.question << false;
@@ -88,6 +89,12 @@ void CoupNonEnvoyeTest::sorties() {
       scenario.puis(choisir(QStringLiteral("exemple_e4.sch")));
       fenetre.echiquier.menuBar()->actions().first()->trigger();
       break;
+    case fichier_depose: {
+      QMimeData donnees;
+      donnees.setUrls({QUrl::fromLocalFile(dossier.jeu(QStringLiteral("roque.sch")))});
+      QVERIFY(fenetre.deposer(donnees));
+      break;
+    }
   }
   QVERIFY(scenario.fini());
 
@@ -99,7 +106,8 @@ void CoupNonEnvoyeTest::sorties() {
   bool sortie_prise = false;
   switch (sortie) {
     case case_de_fermeture: sortie_prise = !fenetre.echiquier.isVisible(); break;
-    case autre_fichier: sortie_prise = fenetre.echiquier.partie().nomfic != avant.nomfic; break;
+    case autre_fichier:
+    case fichier_depose: sortie_prise = fenetre.echiquier.partie().nomfic != avant.nomfic; break;
     default: sortie_prise = fenetre.fins == 1;
   }
   QCOMPARE(sortie_prise, partie);

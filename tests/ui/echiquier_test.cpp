@@ -152,9 +152,11 @@ void EchiquierTest::ouverture_et_dessin() {
   // Once shown, the window takes its opening size with the frame counted.
   QTRY_COMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
   const auto actions = echiquier.menuBar()->actions();
-  QCOMPARE(actions.size(), 1);
+  QCOMPARE(actions.size(), 2);
   QCOMPARE(actions.first()->text(), QStringLiteral("Fichier"));
   QVERIFY(!actions.first()->menu());
+  QCOMPARE(actions.last()->text(), QStringLiteral("Partie"));
+  QVERIFY(actions.last()->menu());
 
   const ScenePlateau& scene = echiquier.scene();
   QCOMPARE(scene.carre(0).brush().color(), QColor(255, 255, 255));

@@ -3,15 +3,18 @@
 // clicks on its squares, and the chooser's and new-game dialog's steps for a Scenario.
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <set>
 
 #include "game/partie.h"
@@ -25,24 +28,28 @@ namespace pionvert::essai {
 
 using Cases = std::set<int>;
 
-// A fresh folder for one test, made the current folder; the game folder (PIONVERT_DOSSIER), where
-// the chooser opens, is its "parties". Both are put back as they were at the end.
+// A fresh folder for one test, made the current folder and the home (so the downloads folder the
+// window reads is its "Downloads", absent until made); the game folder (PIONVERT_DOSSIER), where
+// the chooser opens, is its "parties". All are put back as they were at the end.
 class DossierDeJeu : public QTemporaryDir {
  public:
-  DossierDeJeu() : ancien_courant_(QDir::currentPath()) {
+  DossierDeJeu() : ancien_courant_(QDir::currentPath()), ancien_home_(qgetenv("HOME")) {
     QDir::setCurrent(path());
     QDir(path()).mkdir(QStringLiteral("parties"));
     qputenv("PIONVERT_DOSSIER", jeu(QString()).toUtf8());
+    qputenv("HOME", path().toUtf8());
   }
   // A path in the game folder.
   QString jeu(const QString& nom) const { return QDir(filePath(QStringLiteral("parties"))).filePath(nom); }
   ~DossierDeJeu() {
     QDir::setCurrent(ancien_courant_);
     qunsetenv("PIONVERT_DOSSIER");
+    qputenv("HOME", ancien_home_);
   }
 
  private:
   QString ancien_courant_;
+  QByteArray ancien_home_;
 };
 
 inline QString donnee(const QString& nom) { return QStringLiteral(PIONVERT_DONNEES_TEST "/") + nom; }
@@ -95,6 +102,25 @@ struct Fenetre {
     QTest::mouseClick(echiquier.vue().viewport(), Qt::LeftButton, Qt::NoModifier, echiquier.vue().point_ecran(unites));
   }
   void appuyer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
+  // Drags donnees from another program over square index and drops them there, through the window
+  // system's side of the window, as a file manager does; true when the window took the drop. The
+  // opening it starts has run when this returns.
+  bool deposer(const QMimeData& donnees, int index = 27) {
+    QWindow* cote_systeme = echiquier.windowHandle();
+    const QPointF unites(zi(static_cast<Entier>(index)) + 2.5, zj(static_cast<Entier>(index)) + 2.5);
+    const QPointF ou = echiquier.vue().viewport()->mapTo(&echiquier, echiquier.vue().point_ecran(unites));
+    QDragEnterEvent entree(ou.toPoint(), Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cote_systeme, &entree);
+    if (!entree.isAccepted()) {
+      QDragLeaveEvent sortie;
+      QCoreApplication::sendEvent(cote_systeme, &sortie);
+      return false;
+    }
+    QDropEvent depot(ou, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cote_systeme, &depot);
+    QCoreApplication::processEvents();
+    return depot.isAccepted();
+  }
 
   int fins = 0;
   Echiquier echiquier;

@@ -1,17 +1,22 @@
-// "Mes parties": the listing of the player's games and files set apart, and the game chosen.
+// "Mes parties": the listing of the player's games and files set apart, the game chosen, and the
+// window opening it from its «Partie» menu.
 
 #include "ui/mes_parties.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "fenetre_essai.h"
 #include "parties_ecrites.h"
+#include "ui/etiquette.h"
 
 using namespace pionvert;
-using essai::ecrire_partie;
+using namespace pionvert::essai;
 
 namespace {
 
@@ -33,6 +38,7 @@ class MesPartiesTest : public QObject {
  private slots:
   void liste_puis_ouvre();
   void aucune_partie();
+  void depuis_la_fenetre();
 };
 
 // The game waiting for the player comes first, whatever the dates; a file set apart shows with the
@@ -56,7 +62,8 @@ void MesPartiesTest::liste_puis_ouvre() {
   dialogue.lister(inventaire, {jeu, recus});
   auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
   auto* ecartes = dialogue.findChild<QTreeWidget*>(QStringLiteral("Ecartes"));
-  const QString date = QLocale(QLocale::French).toString(QDateTime(QDate(2026, 12, 1), QTime(12, 2)), QLocale::ShortFormat);
+  const QString date =
+      QLocale(QLocale::French).toString(QDateTime(QDate(2026, 12, 1), QTime(12, 2)), QLocale::ShortFormat);
   const QStringList attendues{
       QStringLiteral("à vous|Alice|Bruno|2|Blancs|e7-e5|en cours|%1|Alice-Bruno_2.sch").arg(date),
       QStringLiteral("à l'adversaire|Alice|Denis|3|Noirs|c2-c4|en cours|%1|Alice-Denis_3.sch")
@@ -68,8 +75,7 @@ void MesPartiesTest::liste_puis_ouvre() {
 
   QCOMPARE(ecartes->topLevelItemCount(), 1);
   QCOMPARE(ecartes->topLevelItem(0)->text(0), QDir::toNativeSeparators(notes.fileName()));
-  QCOMPARE(ecartes->topLevelItem(0)->text(1),
-           QString::fromStdString(inventaire.ecartes.front().raison));
+  QCOMPARE(ecartes->topLevelItem(0)->text(1), QString::fromStdString(inventaire.ecartes.front().raison));
   QVERIFY(!ecartes->topLevelItem(0)->text(1).isEmpty());
 
   dialogue.show();
@@ -92,6 +98,40 @@ void MesPartiesTest::aucune_partie() {
            QStringLiteral("Aucune partie trouvée dans : ") + racine.path());
   QVERIFY(!dialogue.findChild<QPushButton*>(QStringLiteral("Ouvrir"))->isEnabled());
   QVERIFY(dialogue.findChild<QTreeWidget*>(QStringLiteral("Ecartes"))->isHidden());
+}
+
+// The window reads the game folder, the downloads folder and the open file's folder, and opens the
+// game chosen.
+void MesPartiesTest::depuis_la_fenetre() {
+  DossierDeJeu dossier;
+  const QString telechargements = dossier.filePath(QStringLiteral("Downloads"));
+  const QString ailleurs = dossier.filePath(QStringLiteral("ailleurs"));
+  ecrire_partie(dossier.jeu(QString()), "Alice", "Bruno", {QStringLiteral("e4")}, 1);
+  const QString recu =
+      ecrire_partie(telechargements, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 2);
+  QVERIFY(QDir().mkpath(ailleurs));
+  QVERIFY(QFile::copy(fixture(QStringLiteral("prise.sch")), ailleurs + QStringLiteral("/prise.sch")));
+
+  Fenetre fenetre(ailleurs + QStringLiteral("/prise.sch"));
+  QStringList vues;
+  Scenario scenario;
+  scenario.puis([&vues](QDialog& dialogue) {
+    vues << dialogue.findChild<QLabel*>(QStringLiteral("Dossiers"))->text();
+    auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
+    const auto lignes = parties->findItems(QStringLiteral("Alice-Bruno_2.sch"), Qt::MatchExactly, 8);
+    QCOMPARE(lignes.size(), 1);
+    parties->setCurrentItem(lignes.first());
+    QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("Ouvrir")), Qt::LeftButton);
+  });
+  QMenu* menu = fenetre.echiquier.menuBar()->actions().last()->menu();
+  QCOMPARE(menu->actions().first()->text(), QStringLiteral("Mes parties…"));
+  menu->actions().first()->trigger();
+  QVERIFY(scenario.fini());
+  const QStringList lus{QDir::cleanPath(dossier.jeu(QString())), telechargements, ailleurs};
+  QCOMPARE(vues, QStringList{QStringLiteral("Parties trouvées dans : ") + lus.join(QStringLiteral(", "))});
+  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), recu);
+  QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
+  QVERIFY(fenetre.echiquier.plateau_libre());
 }
 
 QTEST_MAIN(MesPartiesTest)

@@ -10,12 +10,13 @@
 
 namespace pionvert::essai {
 
-// While it lives, answers every modal message box as a user would and remembers the last one: a
-// question with the button of text `reponse`, a message with its OK; a question without that
-// button is closed through its frame.
+// While it lives, answers every modal message box as a user would and remembers the last one: the
+// n-th box with the button of text reponses[n] (the last one for every later box), a message
+// without that button with its OK; a question without it is closed through its frame.
 class ReponseBoite {
  public:
-  explicit ReponseBoite(QString reponse = QString()) : reponse_(std::move(reponse)) {
+  explicit ReponseBoite(QString reponse = QString()) : ReponseBoite(QStringList{reponse}) {}
+  explicit ReponseBoite(QStringList reponses) : reponses_(std::move(reponses)) {
     QObject::connect(&minuterie_, &QTimer::timeout, [this] {
       auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!boite) return;
@@ -26,9 +27,10 @@ class ReponseBoite {
       drapeaux = boite->windowFlags();
       textes << texte;
       ++vues;
+      const QString reponse = reponses_.value(qMin(vues, reponses_.size()) - 1);
       QAbstractButton* choisi = boite->button(QMessageBox::Ok);
       for (QAbstractButton* bouton : boite->buttons())
-        if (bouton->text() == reponse_) choisi = bouton;
+        if (bouton->text() == reponse) choisi = bouton;
       if (choisi)
         QTest::mouseClick(choisi, Qt::LeftButton);
       else
@@ -46,7 +48,7 @@ class ReponseBoite {
   int vues = 0;
 
  private:
-  QString reponse_;
+  QStringList reponses_;
   QTimer minuterie_;
 };
 

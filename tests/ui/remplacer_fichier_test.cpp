@@ -81,7 +81,10 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   }
   const QByteArray avant = contenu(cible);
 
-  ReponseBoite boites(reponse);
+  // The player's own answer already in the folder: he chooses to play another move.
+  const bool deja_repondu = existant == autre_coup || existant == memes_octets;
+  ReponseBoite boites(deja_repondu ? QStringList{QStringLiteral("Jouer un autre coup"), reponse}
+                                   : QStringList{reponse});
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   fenetre.cliquer(36);
   fenetre.cliquer(28);

@@ -1,0 +1,48 @@
+#include "ui/fichier_enregistre.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "ui/avertir.h"
+#include "ui/courriel.h"
+
+namespace pionvert {
+
+namespace {
+
+void ouvrir_dossier(QWidget* parent, const QString& fichier) {
+  const QString dossier = QFileInfo(fichier).absolutePath();
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(dossier)))
+    avertir(parent, QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir le dossier\n%1")
+                        .arg(QDir::toNativeSeparators(dossier)));
+}
+
+}  // namespace
+
+void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier) {
+  QMessageBox boite(
+      QMessageBox::NoIcon, QString(),
+      QStringLiteral("La partie est enregistrée dans le fichier\n%1\n\nEnvoyez ce fichier à votre adversaire.")
+          .arg(QDir::toNativeSeparators(fichier)),
+      QMessageBox::Ok, parent);
+  QPushButton* dossier = boite.addButton(QStringLiteral("Ouvrir le dossier"), QMessageBox::ActionRole);
+  QPushButton* courriel = boite.addButton(QStringLiteral("Écrire le courriel…"), QMessageBox::ActionRole);
+  boite.setDefaultButton(QMessageBox::Ok);
+  boite.setEscapeButton(QMessageBox::Ok);
+  habiller_boite(boite);
+  for (;;) {
+    boite.exec();
+    if (boite.clickedButton() == dossier)
+      ouvrir_dossier(parent, fichier);
+    else if (boite.clickedButton() == courriel)
+      ecrire_courriel(parent, fichier);
+    else
+      return;
+  }
+}
+
+}  // namespace pionvert
