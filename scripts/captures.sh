@@ -4,6 +4,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 programme="${PIONVERT_PROGRAMME:-$racine/build/src/ui/pionvert}"
+outil="${PIONVERT_OUTIL:-$racine/build/pionvert-cli}"
 docs="$racine/docs"
 scenes="$racine/tests/data/captures"
 
@@ -17,7 +18,7 @@ if [ ${#manquants[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
-[ -x "$programme" ] || "$racine/scripts/construire.sh"
+[ -x "$programme" ] && [ -x "$outil" ] || "$racine/scripts/construire.sh"
 
 # A private screen, home and game folder, so that nothing of the user's shows or changes. The home
 # has a fixed name, so that the chooser's picture is the same from one run to the next.
@@ -138,8 +139,11 @@ fenetre="$(attendre_fenetre "Pionvert3")"
 capturer "$fenetre" noirs_au_trait.png
 arreter
 
-# A pawn reaching the far rank asks for its new piece.
+# A pawn reaching the far rank asks for its new piece. The scene has no moves and the names of the
+# others, so the opening offers the longest of them as a newer file of its game: it is kept.
 lancer "$parties/finale_promotion.sch"
+question="$(attendre_fenetre "Pionvert3-15")"
+touches "$question" key Escape
 fenetre="$(attendre_fenetre "Pionvert3")"
 mesurer_fenetre "$fenetre"
 cliquer_case 2 1
@@ -167,4 +171,54 @@ cliquer_unites 14 9.375
 question="$(attendre_fenetre "Pionvert3-15")"
 capturer "$question" coup_non_envoye.png
 touches "$question" key Escape
+arreter
+
+# After the save, the box that says where the file is and offers the ways to send it.
+rm "$parties/Hélène-Marc_51.sch"
+lancer "$parties/milieu_de_partie.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+cliquer_case 1 2
+cliquer_case 1 6
+cliquer_unites 14 10.375
+cliquer_unites 6 12.525
+boite="$(attendre_fenetre "Pionvert3-15")"
+capturer "$boite" fichier_enregistre.png
+touches "$boite" key Escape
+arreter
+
+# The player's games (he is Hélène), his own files in the game folder, those received in the
+# downloads folder: one answered already, which the opening says, then «Mes parties».
+rm -f "$parties"/*.sch
+recus="$HOME/Downloads"
+mkdir -p "$recus"
+jouer() { "$outil" jouer "$1" "$2" --dossier "$3" > /dev/null; }
+"$outil" nouvelle "$racine/assets/start.sch" --blancs Julien --noirs Hélène --dossier "$parties" > /dev/null
+jouer "$parties/Julien-Hélène_0.sch" e2e4 "$recus"
+jouer "$recus/Julien-Hélène_1.sch" c7c5 "$parties"
+"$outil" nouvelle "$racine/assets/start.sch" --blancs Sophie --noirs Hélène --dossier "$recus" > /dev/null
+jouer "$recus/Sophie-Hélène_0.sch" f2f3 "$recus"
+jouer "$recus/Sophie-Hélène_1.sch" e7e5 "$parties"
+jouer "$parties/Sophie-Hélène_2.sch" g2g4 "$recus"
+jouer "$recus/Sophie-Hélène_3.sch" d8h4 "$parties"
+cp "$scenes/milieu_de_partie.sch" "$recus/Hélène-Marc_50.sch"
+cp "$scenes/noirs_en_echec.sch" "$parties/Hélène-Marc_13.sch"
+cp "$racine/assets/start.sch" "$parties/"
+printf 'Rendez-vous jeudi.\n' > "$recus/notes.txt"
+touch -d "2026-11-28 21:40" "$parties"/Sophie-* "$recus"/Sophie-*
+touch -d "2026-12-02 08:15" "$parties/Hélène-Marc_13.sch"
+touch -d "2026-12-05 19:02" "$recus/Hélène-Marc_50.sch"
+touch -d "2026-12-06 12:30" "$recus"/Julien-* "$parties"/Julien-*
+lancer "$recus/Julien-Hélène_1.sch"
+question="$(attendre_fenetre "Pionvert3-15")"
+capturer "$question" deja_repondu.png
+touches "$question" key Return
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+# «Partie», beside «Fichier» in the menu bar, then its first entry.
+xdotool mousemove --sync $((fx + 70)) $((fy + menu / 2)) click 1
+sleep 0.3
+xdotool key Down Return
+mes_parties="$(attendre_fenetre "Mes parties")"
+capturer "$mes_parties" mes_parties.png
 arreter

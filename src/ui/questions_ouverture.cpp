@@ -17,7 +17,7 @@ void poser_questions_ouverture(QWidget* parent, const Inventaire& inventaire, Ou
   const auto plus_recent = fichier_plus_recent(inventaire, ouverture.partie);
   if (plus_recent && plus_recent != reponse_deja_ecrite(inventaire, ouverture.partie) &&
       confirmer(parent,
-                QStringLiteral("Un fichier plus récent de cette partie existe : %1. L'ouvrir à la place ?")
+                QStringLiteral("Un fichier plus récent de cette partie existe : %1.\nL'ouvrir à la place ?")
                     .arg(nom(*plus_recent)),
                 QStringLiteral("Ouvrir le plus récent"), QStringLiteral("Garder celui-ci"))) {
     Partie lue;

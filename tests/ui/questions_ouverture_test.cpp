@@ -11,7 +11,7 @@ using namespace pionvert::essai;
 namespace {
 
 const QString PLUS_RECENT =
-    QStringLiteral("Un fichier plus récent de cette partie existe : Alice-Bruno_4.sch. L'ouvrir à la place ?");
+    QStringLiteral("Un fichier plus récent de cette partie existe : Alice-Bruno_4.sch.\nL'ouvrir à la place ?");
 const QString DEJA_REPONDU = QStringLiteral("Vous avez déjà répondu à ce fichier (Alice-Bruno_3.sch).");
 
 // The files of the scene: "jeu" is the game folder, where the player's own files are; "recus" holds
