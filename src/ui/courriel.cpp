@@ -52,8 +52,10 @@ void ecrire_courriel(QWidget* parent, const QString& fichier) {
                      signaler_echec(fenetre, QStringLiteral("xdg-email n'a pas pu être exécuté"), fichier);
                    });
   processus->setProcessChannelMode(QProcess::ForwardedChannels);
-  processus->start(programme, {QStringLiteral("--attach"), fichier, QStringLiteral("--subject"),
-                               QStringLiteral("Pionvert3 : ") + QFileInfo(fichier).fileName()});
+  // The mail client resolves the attachment by itself, maybe from another folder.
+  const QFileInfo piece_jointe(fichier);
+  processus->start(programme, {QStringLiteral("--attach"), piece_jointe.absoluteFilePath(), QStringLiteral("--subject"),
+                               QStringLiteral("Pionvert3 : ") + piece_jointe.fileName()});
 }
 
 }  // namespace pionvert
