@@ -140,11 +140,14 @@ capturer "$fenetre" noirs_au_trait.png
 arreter
 
 # A pawn reaching the far rank asks for its new piece. The scene has no moves and the names of the
-# others, so the opening offers the longest of them as a newer file of its game: it is kept.
+# others, so the opening offers the longest of them as a newer file of its game: it is kept; once
+# open, a message says that its position is not what its moves give.
 lancer "$parties/finale_promotion.sch"
 question="$(attendre_fenetre "Pionvert3-15")"
 touches "$question" key Escape
 fenetre="$(attendre_fenetre "Pionvert3")"
+message="$(attendre_fenetre "Pionvert3-15")"
+touches "$message" key Escape
 mesurer_fenetre "$fenetre"
 cliquer_case 2 1
 cliquer_case 2 0

@@ -91,7 +91,7 @@ void CoupNonEnvoyeTest::sorties() {
       break;
     case fichier_depose: {
       QMimeData donnees;
-      donnees.setUrls({QUrl::fromLocalFile(dossier.jeu(QStringLiteral("roque.sch")))});
+      donnees.setUrls({QUrl::fromLocalFile(dossier.jeu(QStringLiteral("exemple_e4.sch")))});
       QVERIFY(fenetre.deposer(donnees));
       break;
     }

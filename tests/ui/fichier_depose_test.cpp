@@ -17,23 +17,21 @@ class FichierDeposeTest : public QObject {
   void modele();
 };
 
-// The files are named in the test's own folder, where they are copied: the fixtures' folder holds
-// later files of the same game, which an opening would offer instead.
 void FichierDeposeTest::glisser_data() {
-  QTest::addColumn<QStringList>("fichiers");  // local files, or a web address
+  QTest::addColumn<QStringList>("fichiers");  // fixtures, or a web address
   QTest::addColumn<QString>("texte");         // a path as plain text
   QTest::addColumn<bool>("pris");
   QTest::addColumn<QString>("ouvert");  // the file then on screen
   QTest::addColumn<bool>("message");    // the reader's refusal said in a box
-  const QString roque = QStringLiteral("roque.sch");
+  const QString italienne = QStringLiteral("italienne.sch");
   const QString abime = QStringLiteral("abime.sch");
   const QString prise = QStringLiteral("prise.sch");
-  QTest::newRow("un fichier de partie") << QStringList{roque} << QString() << true << roque << false;
+  QTest::newRow("un fichier de partie") << QStringList{italienne} << QString() << true << italienne << false;
   QTest::newRow("un fichier abîmé") << QStringList{abime} << QString() << true << prise << true;
-  QTest::newRow("deux fichiers") << QStringList{roque, abime} << QString() << false << prise << false;
+  QTest::newRow("deux fichiers") << QStringList{italienne, abime} << QString() << false << prise << false;
   QTest::newRow("adresse web") << QStringList{QStringLiteral("https://exemple.fr/Blancs-Noirs_10.sch")} << QString()
                                << false << prise << false;
-  QTest::newRow("chemin en texte") << QStringList{} << roque << false << prise << false;
+  QTest::newRow("chemin en texte") << QStringList{} << italienne << false << prise << false;
 }
 
 void FichierDeposeTest::glisser() {
@@ -43,20 +41,18 @@ void FichierDeposeTest::glisser() {
   QFETCH(QString, ouvert);
   QFETCH(bool, message);
   DossierDeJeu dossier;
-  for (const char* nom : {"roque.sch", "abime.sch", "prise.sch"})
-    QVERIFY(QFile::copy(fixture(QLatin1String(nom)), dossier.filePath(QLatin1String(nom))));
   ReponseBoite boites;
-  Fenetre fenetre(dossier.filePath(QStringLiteral("prise.sch")));
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   const Partie avant = fenetre.echiquier.partie();
   QMimeData donnees;
   QList<QUrl> adresses;
   for (const QString& fichier : fichiers)
-    adresses << (fichier.contains(u':') ? QUrl(fichier) : QUrl::fromLocalFile(dossier.filePath(fichier)));
+    adresses << (fichier.contains(u':') ? QUrl(fichier) : QUrl::fromLocalFile(fixture(fichier)));
   if (!adresses.isEmpty()) donnees.setUrls(adresses);
-  if (!texte.isEmpty()) donnees.setText(dossier.filePath(texte));
+  if (!texte.isEmpty()) donnees.setText(fixture(texte));
 
   QCOMPARE(fenetre.deposer(donnees), pris);
-  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), dossier.filePath(ouvert));
+  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), fixture(ouvert));
   QCOMPARE(boites.vues, message ? 1 : 0);
   if (message) QCOMPARE(boites.texte.left(10), QStringLiteral("abime.sch,"));
   if (ouvert == QStringLiteral("prise.sch")) QVERIFY(fenetre.echiquier.partie() == avant);

@@ -14,8 +14,8 @@ const QString PLUS_RECENT =
     QStringLiteral("Un fichier plus récent de cette partie existe : Alice-Bruno_4.sch.\nL'ouvrir à la place ?");
 const QString DEJA_REPONDU = QStringLiteral("Vous avez déjà répondu à ce fichier (Alice-Bruno_3.sch).");
 
-// The files of the scene: "jeu" is the game folder, where the player's own files are; "recus" holds
-// what the opponent sent.
+// The files of the scene: "jeu" is the game folder, where the player's own files are; "Downloads",
+// in the test's home, holds what the opponent sent.
 struct Fichier {
   const char* dossier;
   QStringList coups;
@@ -44,12 +44,12 @@ void QuestionsOuvertureTest::ouverture_data() {
   QTest::addColumn<QStringList>("questions");
   QTest::addColumn<QString>("ouvert");  // the file on screen, relative to the scene
   QTest::addColumn<bool>("jouable");
-  const QList<Fichier> sans_suite{{"jeu", E4}, {"recus", E5}};
-  const QList<Fichier> repondu{{"jeu", E4}, {"recus", E5}, {"jeu", CF3}};
-  const QList<Fichier> plus_recent{{"recus", E5}, {"recus", CC6}};
-  const QList<Fichier> repondu_puis_plus_recent{{"recus", E5}, {"jeu", CF3}, {"recus", CC6}};
-  const QString recu = QStringLiteral("recus/Alice-Bruno_2.sch");
-  const QString suivant = QStringLiteral("recus/Alice-Bruno_4.sch");
+  const QList<Fichier> sans_suite{{"jeu", E4}, {"Downloads", E5}};
+  const QList<Fichier> repondu{{"jeu", E4}, {"Downloads", E5}, {"jeu", CF3}};
+  const QList<Fichier> plus_recent{{"Downloads", E5}, {"Downloads", CC6}};
+  const QList<Fichier> repondu_puis_plus_recent{{"Downloads", E5}, {"jeu", CF3}, {"Downloads", CC6}};
+  const QString recu = QStringLiteral("Downloads/Alice-Bruno_2.sch");
+  const QString suivant = QStringLiteral("Downloads/Alice-Bruno_4.sch");
   QTest::newRow("rien de plus") << sans_suite << QStringList{} << QStringList{} << recu << true;
   QTest::newRow("déjà répondu, voir seulement")
       << repondu << QStringList{QStringLiteral("Voir seulement")} << QStringList{DEJA_REPONDU} << recu << false;
@@ -84,7 +84,7 @@ void QuestionsOuvertureTest::ouverture() {
   }
 
   ReponseBoite boites(reponses);
-  Fenetre fenetre(dossier.filePath(QStringLiteral("recus/Alice-Bruno_2.sch")));
+  Fenetre fenetre(dossier.filePath(QStringLiteral("Downloads/Alice-Bruno_2.sch")));
   QCOMPARE(boites.textes, questions);
   QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), dossier.filePath(ouvert));
   QCOMPARE(fenetre.echiquier.plateau_libre(), jouable);
