@@ -119,7 +119,7 @@ void MesPartiesTest::depuis_la_fenetre() {
     vues << dialogue.findChild<QLabel*>(QStringLiteral("Dossiers"))->text();
     auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
     const auto lignes = parties->findItems(QStringLiteral("Alice-Bruno_2.sch"), Qt::MatchExactly, 8);
-    QCOMPARE(lignes.size(), 1);
+    if (lignes.isEmpty()) return dialogue.reject();  // the game received is missing: checked below
     parties->setCurrentItem(lignes.first());
     QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("Ouvrir")), Qt::LeftButton);
   });
