@@ -59,6 +59,7 @@ std::variant<EtiquettePgn, ErreurPgn> lire_etiquette(LexiquePgn& lexique) {
   if (nom.sorte != SortePgn::symbole) return erreur(nom, "un nom d'étiquette est attendu après « [ »");
   etiquette.nom = nom.texte;
   const LexemePgn valeur = lexique.suivant();
+  if (valeur.sorte == SortePgn::inconnu) return erreur(valeur, valeur.texte);
   if (valeur.sorte != SortePgn::chaine)
     return erreur(valeur, "la valeur de l'étiquette " + nom.texte + " doit être entre guillemets");
   etiquette.valeur = valeur.texte;

@@ -8,6 +8,20 @@ namespace {
 
 constexpr int FIN = std::char_traits<char>::eof();
 
+// No tag value or move comes near this; a longer one is not kept, whatever the file's size.
+constexpr std::size_t LONGUEUR_MAX = 4096;
+
+// c added to texte while it stays within LONGUEUR_MAX; false once it would pass.
+bool ajouter(std::string& texte, int c) {
+  if (texte.size() >= LONGUEUR_MAX) return false;
+  texte += static_cast<char>(c);
+  return true;
+}
+
+std::string trop_long(const char* quoi) {
+  return std::string(quoi) + " de plus de " + std::to_string(LONGUEUR_MAX) + " octets";
+}
+
 bool est_blanc(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 bool est_alnum(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 bool continue_symbole(int c) {
@@ -86,12 +100,14 @@ LexemePgn LexiquePgn::lire_lexeme() {
   if (c == '"') {
     lire();
     int d;
+    bool entiere = true;
     while ((d = lire()) != FIN && d != '"') {
       if (d == '\\' && (voir() == '"' || voir() == '\\')) d = lire();
-      lexeme.texte += static_cast<char>(d);
+      entiere = ajouter(lexeme.texte, d) && entiere;
     }
-    lexeme.sorte = d == FIN ? SortePgn::inconnu : SortePgn::chaine;
+    lexeme.sorte = d == FIN || !entiere ? SortePgn::inconnu : SortePgn::chaine;
     if (d == FIN) lexeme.texte = "la chaîne ouverte par « \" » n'est jamais fermée";
+    if (d != FIN && !entiere) lexeme.texte = trop_long("une chaîne");
     return lexeme;
   }
   if (c == '$') {
@@ -106,7 +122,13 @@ LexemePgn LexiquePgn::lire_lexeme() {
     return lexeme;
   }
   if (est_alnum(c) || c == '-') {
-    while (continue_symbole(voir())) lexeme.texte += static_cast<char>(lire());
+    bool entier = true;
+    while (continue_symbole(voir())) entier = ajouter(lexeme.texte, lire()) && entier;
+    if (!entier) {
+      lexeme.sorte = SortePgn::inconnu;
+      lexeme.texte = trop_long("un mot");
+      return lexeme;
+    }
     const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
     lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
     return lexeme;

@@ -84,7 +84,7 @@ TEST(LecturePgn, LigneDeChaqueCoup) {
 
 struct CasErreur {
   const char* nom;
-  const char* pgn;
+  std::string pgn;
   int numero;
   int ligne;
   const char* message;
@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasErreur{"etiquette_non_fermee", "[White \"Dupont\"\n1. e4 *", 1, 2,
                   "« ] » est attendu après la valeur de l'étiquette White"},
         CasErreur{"caractere_inattendu", "1. e4 & e5 *", 1, 1, "caractère inattendu : « & »"},
+        CasErreur{"chaine_trop_longue", "[White \"" + std::string(5000, 'a') + "\"]\n1. e4 *", 1, 1,
+                  "une chaîne de plus de 4096 octets"},
+        CasErreur{"mot_trop_long", "1. e4 " + std::string(5000, 'N') + " *", 1, 1, "un mot de plus de 4096 octets"},
         CasErreur{"octet_inattendu", "1. e4\n\xC3\xA9 *", 1, 2, "caractère inattendu : l'octet 0xC3"},
         CasErreur{"trop_de_coups", "1. e4 e5 2. Nf3 Nc6\n3. Bb5 *", 1, 2,
                   "la partie dépasse 4 demi-coups, le plus qu'un fichier de partie puisse contenir"},
