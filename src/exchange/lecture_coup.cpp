@@ -33,19 +33,18 @@ bool lettre_uci_de_promotion(char c) {
          est_piece_promue(magnitude_de_lettre(LETTRES_ANGLAISES, static_cast<char>(c - 'a' + 'A')));
 }
 
-bool est_case(std::string_view t) { return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8'; }
-
 // "e2-e4", "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
 bool forme_programme(std::string_view t) {
   if (t == "0-0" || t == "0-0-0") return true;
   if (!t.empty() && lettre_de_piece(t[0])) t.remove_prefix(1);
-  return t.size() == 5 && est_case(t.substr(0, 2)) && (t[2] == '-' || t[2] == 'x') && est_case(t.substr(3));
+  return t.size() == 5 && est_nom_de_case(t.substr(0, 2)) && (t[2] == '-' || t[2] == 'x') &&
+         est_nom_de_case(t.substr(3));
 }
 
 // "e2e4", "e7e8q".
 bool forme_uci(std::string_view t) {
   if (t.size() == 5 && lettre_uci_de_promotion(t[4])) t.remove_suffix(1);
-  return t.size() == 4 && est_case(t.substr(0, 2)) && est_case(t.substr(2));
+  return t.size() == 4 && est_nom_de_case(t.substr(0, 2)) && est_nom_de_case(t.substr(2));
 }
 
 // A promotion typed without its piece: "e7-e8" or "e7e8".

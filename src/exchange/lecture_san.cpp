@@ -11,9 +11,6 @@ namespace pionvert {
 
 namespace {
 
-bool est_colonne(char c) { return c >= 'a' && c <= 'h'; }
-bool est_rangee(char c) { return c >= '1' && c <= '8'; }
-
 // The magnitude a SAN letter stands for in langue, 0 when none.
 Entier piece_de_lettre(char lettre, Langue langue) {
   for (Entier magnitude = ROI; magnitude <= CAVALIER; ++magnitude) {
@@ -79,15 +76,15 @@ std::optional<SanLu> decouper_san(std::string_view texte, Langue langue) {
     t.remove_suffix(1);
     if (!t.empty() && t.back() == '=') t.remove_suffix(1);
   }
-  if (t.size() < 2 || !est_colonne(t[t.size() - 2]) || !est_rangee(t.back())) return std::nullopt;
+  if (t.size() < 2 || !est_nom_de_case(t.substr(t.size() - 2))) return std::nullopt;
   san.arrivee = std::string(t.substr(t.size() - 2));
   t.remove_suffix(2);
   if (!t.empty() && (t.back() == 'x' || t.back() == ':')) t.remove_suffix(1);
-  if (!t.empty() && est_colonne(t[0])) {
+  if (!t.empty() && est_lettre_de_colonne(t[0])) {
     san.colonne = t[0];
     t.remove_prefix(1);
   }
-  if (!t.empty() && est_rangee(t[0])) {
+  if (!t.empty() && est_chiffre_de_rangee(t[0])) {
     san.rangee = t[0];
     t.remove_prefix(1);
   }

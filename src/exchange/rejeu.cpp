@@ -5,6 +5,7 @@
 #include "exchange/lecture_san.h"
 #include "exchange/position_initiale.h"
 #include "exchange/san.h"
+#include "game/champs.h"
 #include "game/citation.h"
 #include "notation/notation.h"
 #include "rules/commit.h"
@@ -16,15 +17,9 @@ namespace pionvert {
 
 namespace {
 
-constexpr int LIGNES_ENTETE = 14;
-
 RefusRejeu refus(std::size_t demi_coup, const std::string& texte, const std::string& faute) {
   const int ligne = LIGNES_ENTETE + static_cast<int>(demi_coup);
   return {ligne, "ligne " + std::to_string(ligne) + ", le coup « " + citer(texte) + " » " + faute};
-}
-
-bool est_nom_de_case(std::string_view t) {
-  return t.size() == 2 && t[0] >= 'a' && t[0] <= 'h' && t[1] >= '1' && t[1] <= '8';
 }
 
 // The move a file's text names, read from its letter and squares alone; whether it is legal

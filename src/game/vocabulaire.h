@@ -89,6 +89,13 @@ inline std::string transf(Entier intt, Entier trait) {
   return {lettre_colonne(zi(intt), trait), chiffre_rangee(zj(intt), trait)};
 }
 
+// The file letters and rank digits of a real board, and the names of its squares ("e4").
+constexpr bool est_lettre_de_colonne(char c) { return c >= 'a' && c <= 'h'; }
+constexpr bool est_chiffre_de_rangee(char c) { return c >= '1' && c <= '8'; }
+constexpr bool est_nom_de_case(std::string_view nom) {
+  return nom.size() == 2 && est_lettre_de_colonne(nom[0]) && est_chiffre_de_rangee(nom[1]);
+}
+
 // The square a real board names nom (a1..h8), in the view of side camp: transf's inverse.
 constexpr Entier case_nommee(std::string_view nom, Entier camp) {
   const int x = camp == BLANC ? nom[0] - 'a' : 'h' - nom[0];
