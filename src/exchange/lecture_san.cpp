@@ -95,7 +95,7 @@ std::optional<SanLu> decouper_san(std::string_view texte, Langue langue) {
 CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
   CoupsDesignes designes;
   const Entier trait = partie.trait;
-  const auto piece = static_cast<Entier>(trait * san.piece);
+  const Entier piece = piece_du_camp(trait, san.piece);
   for (Entier depart = 0; depart < 64; ++depart) {
     if (partie.plateau[depart] != piece) continue;
     Entier arrivee;
@@ -116,7 +116,7 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
     partie.case_depart = depart;
     const bool promotion = est_promotion(partie);
     if (promotion && san.promue == 0) {
-      designes.sans_piece = Coup{depart, arrivee, DAME};
+      designes.promotion_sans_piece = true;
     } else if (promotion == (san.promue != 0)) {
       designes.coups.push_back({depart, arrivee, san.promue});
     }
@@ -127,15 +127,14 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
 LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues) {
   LectureSan lecture;
   std::vector<Coup> coups;
-  std::optional<Coup> sans_piece;
-  bool lisible = false;
+  bool sans_piece = false, lisible = false;
   for (const Langue langue : langues) {
     const std::optional<SanLu> san = decouper_san(texte, langue);
     if (!san) continue;
     lisible = true;
     CoupsDesignes designes = coups_designes(partie, *san);
     for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
-    if (designes.sans_piece) sans_piece = designes.sans_piece;
+    sans_piece = sans_piece || designes.promotion_sans_piece;
   }
   const std::string cite = "« " + citer(texte) + " »";
   if (coups.size() == 1) {

@@ -32,8 +32,8 @@ struct SanLu {
 std::optional<SanLu> decouper_san(std::string_view texte, Langue langue);
 
 struct CoupsDesignes {
-  std::vector<Coup> coups;         // the legal moves san names, in square order of the departure
-  std::optional<Coup> sans_piece;  // a legal promotion it names without its piece
+  std::vector<Coup> coups;            // the legal moves san names, in square order of the departure
+  bool promotion_sans_piece = false;  // it names a legal promotion without its piece
 };
 
 // The legal moves of the side to move that san can mean, each checked by etoile.
