@@ -33,10 +33,12 @@ std::optional<ErreurImport> position_posee(const PartiePgn& partie) {
   const std::string initiale = ecrire_fen(position_initiale());
   const EtiquettePgn* fen = etiquette(partie, "FEN");
   const EtiquettePgn* mise_en_place = etiquette(partie, "SetUp");
-  const EtiquettePgn* fautive = fen != nullptr && fen->valeur != initiale ? fen
-                                : mise_en_place != nullptr && mise_en_place->valeur != "0" && fen == nullptr
-                                    ? mise_en_place
-                                    : nullptr;
+  const EtiquettePgn* fautive = nullptr;
+  if (fen != nullptr) {
+    if (fen->valeur != initiale) fautive = fen;
+  } else if (mise_en_place != nullptr && mise_en_place->valeur != "0") {
+    fautive = mise_en_place;
+  }
   if (fautive == nullptr) return std::nullopt;
   return erreur(fautive->ligne,
                 "la partie part d'une position posée (étiquette " + fautive->nom +

@@ -152,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                  FauteImport::position_posee,
                  "ligne 6 du PGN : la partie part d'une position posée (étiquette FEN) ; seules les parties depuis la "
                  "position de départ peuvent être importées"},
+        CasRefus{
+            "mise_en_place_sans_fen", roster + "[SetUp \"1\"]\n\n1. e4 *", 5, FauteImport::position_posee,
+            "ligne 5 du PGN : la partie part d'une position posée (étiquette SetUp) ; seules les parties depuis la "
+            "position de départ peuvent être importées"},
         CasRefus{"nom_refuse", "[White \"?\"]\n[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
                  "ligne 1 du PGN : les noms « ? » et « Bruno » sont refusés : " + *verifier_noms("?", "Bruno")},
         CasRefus{
