@@ -1,11 +1,13 @@
 // importer: a game of a PGN file made into the game file its players would have sent.
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <istream>
 
 #include "cli/commun.h"
 #include "exchange/importation.h"
+#include "game/citation.h"
 #include "game/ecriture.h"
 #include "game/fichier_ordinaire.h"
 #include "rules/commit.h"
@@ -74,7 +76,9 @@ int commande_importer(const Mots& mots) {
   const std::optional<int> numero = numero_de_partie(*arguments);
   if (!numero) return mauvais_usage("--partie attend un entier à partir de 1", syntaxe);
   const std::string& chemin = arguments->mots[0];
-  const std::string nom = "« " + chemin + " »";
+  // Named as the reader names game files: by the file name, cut to what a message can hold.
+  const std::string fichier = std::filesystem::path(chemin).filename().string();
+  const std::string nom = "« " + citer(fichier.empty() ? chemin : fichier) + " »";
 
   TamponFichierOrdinaire tampon;
   if (auto faute = tampon.ouvrir(chemin)) return refuser(nom + " : " + *faute);

@@ -237,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefusImport{"numero_illisible", berger, {"--partie", "0"}, 2, "--partie attend un entier à partir de 1"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+TEST_F(Importer, UnNomDeFichierTropLongEstCite) {
+  const std::string nom(200, 'p');
+  const Execution execution = lancer({"importer", (sortie().parent_path() / (nom + ".pgn")).string()});
+  EXPECT_EQ(execution.statut, 1);
+  EXPECT_EQ(execution.erreurs.find(nom), std::string::npos) << execution.erreurs;
+  EXPECT_NE(execution.erreurs.find(nom.substr(0, 60)), std::string::npos) << execution.erreurs;
+}
+
 TEST_F(Importer, UnDossierNEstPasUnPgn) {
   const Execution execution = lancer({"importer", sortie().string()});
   EXPECT_EQ(execution.statut, 1);
