@@ -14,8 +14,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The libraries the programs link, found by dpkg-shlibdeps; the file type needs the MIME database,
-# the menu's file associations and xdg-open their tools, the window's look its font.
+# the menu's file associations and xdg-open their tools, the window's look its font, Qt's own
+# dialogs their French texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "shared-mime-info")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, xdg-utils, hicolor-icon-theme, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "desktop-file-utils, xdg-utils, hicolor-icon-theme, fonts-comic-neue, qt6-translations-l10n")
 include(CPack)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the board window, its three dialogs and its questions, taken from the real program
-# under Xvfb and driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/.
+# under Xvfb and driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/,
+# and the real game of the window tests, italienne.sch, in tests/data/fenetre/.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 programme="${PIONVERT_PROGRAMME:-$racine/build/src/ui/pionvert}"
@@ -37,7 +38,7 @@ trap finir EXIT
 parties="$travail/joueur/Pionvert"
 mkdir -p "$parties" "$travail/runtime"
 chmod 700 "$travail/runtime"
-cp "$scenes"/*.sch "$parties/"
+cp "$scenes"/*.sch "$racine/tests/data/fenetre/italienne.sch" "$parties/"
 export HOME="$travail/joueur" XDG_RUNTIME_DIR="$travail/runtime" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY PIONVERT_DOSSIER
 
@@ -137,6 +138,19 @@ arreter
 lancer "$parties/noirs_en_echec.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
 capturer "$fenetre" noirs_au_trait.png
+arreter
+
+# The last move received, d7-d5, tinted under the marks of the bishop chosen; then the list stepped
+# back one half-move: the position after 8.Cbxd2 from white's side, read-only, the knight's move
+# tinted on a white and on a green square.
+lancer "$parties/italienne.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+cliquer_case 2 4
+capturer "$fenetre" dernier_coup.png
+touches "$fenetre" key Left
+sleep 0.3
+capturer "$fenetre" historique.png
 arreter
 
 # A pawn reaching the far rank asks for its new piece. The scene has no moves and the names of the

@@ -4,6 +4,8 @@ set -euo pipefail
 
 paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-comic-neue
+         # Qt's own dialogs in French
+         qt6-translations-l10n
          # the icons, the Debian package and the install test
          librsvg2-bin file desktop-file-utils libxml2-utils shared-mime-info xdg-utils
          libfile-mimeinfo-perl groff-base

@@ -3,13 +3,11 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
-#include <istream>
 
 #include "cli/commun.h"
-#include "exchange/importation.h"
+#include "exchange/importation_fichier.h"
 #include "game/citation.h"
 #include "game/ecriture.h"
-#include "game/fichier_ordinaire.h"
 #include "rules/commit.h"
 
 namespace pionvert::cli {
@@ -80,11 +78,8 @@ int commande_importer(const Mots& mots) {
   const std::string fichier = std::filesystem::path(chemin).filename().string();
   const std::string nom = "« " + citer(fichier.empty() ? chemin : fichier) + " »";
 
-  TamponFichierOrdinaire tampon;
-  if (auto faute = tampon.ouvrir(chemin)) return refuser(nom + " : " + *faute);
-  std::istream flux(&tampon);
-  const auto importee = importer_pgn(flux, {*numero, option(*arguments, "blancs"), option(*arguments, "noirs")});
-  if (tampon.faute()) return refuser(nom + " : " + *tampon.faute());
+  const auto importee =
+      importer_fichier_pgn(chemin, {*numero, option(*arguments, "blancs"), option(*arguments, "noirs")});
   if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
     std::string message = nom + " : " + faute->message;
     if (faute->faute == FauteImport::noms) message += " (--blancs et --noirs donnent d'autres noms)";

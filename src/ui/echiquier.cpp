@@ -1,9 +1,11 @@
 #include "ui/echiquier.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "exchange/fen.h"
+#include "exchange/nulle.h"
+#include "exchange/pgn_ecriture.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
@@ -22,6 +27,8 @@
 #include "notation/liste_coups.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
+#include "rules/trait.h"
+#include "ui/accord_remplacement.h"
 #include "ui/avertir.h"
 #include "ui/choisir_fichier.h"
 #include "ui/choix_promotion.h"
@@ -29,8 +36,10 @@
 #include "ui/depart.h"
 #include "ui/dossier_de_jeu.h"
 #include "ui/dossiers_des_parties.h"
+#include "ui/export_pgn.h"
 #include "ui/fichier_depose.h"
 #include "ui/fichier_enregistre.h"
+#include "ui/import_pgn.h"
 #include "ui/invite.h"
 #include "ui/ligne_de_commande.h"
 #include "ui/mes_parties.h"
@@ -65,9 +74,7 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   setWindowTitle(QStringLiteral("Pionvert3"));
   setWindowIcon(Pieces::icone());
   menuBar()->addAction(QStringLiteral("Fichier"), this, &Echiquier::Fichier_Click);
-  QMenu* menu_partie = menuBar()->addMenu(QStringLiteral("Partie"));
-  menu_partie->setObjectName(QStringLiteral("MenuPartie"));
-  menu_partie->addAction(QStringLiteral("Mes parties…"), this, &Echiquier::MesParties_Click);
+  construire_menu_partie();
   connect(new DepotFichier(*this), &DepotFichier::depose, this, &Echiquier::ouvrir_fichier);
 
   scene_ = new ScenePlateau(*pieces_, this);
@@ -149,13 +156,13 @@ void Echiquier::Form_Load() {
   }
 }
 
-bool Echiquier::ouvrir(const Choix& choix) {
+bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   Ouverture ouverture{std::filesystem::path(choix.chemin.toStdU16String()), {}, {}};
   if (const auto erreur = lecture_fic_entree(ouverture.chemin, ouverture.partie)) {
     avertir(this, QString::fromStdString(erreur->message));
     return false;
   }
-  if (!abandon_accepte(Abandon::ouvrir_un_autre)) return true;
+  if (!abandon_demande && !abandon_accepte(Abandon::ouvrir_un_autre)) return true;
   // A new game has no other files yet: Depart has already spoken of the names in the folder. The
   // folder of the file opened is not read: it may be anywhere, and hold anything.
   if (choix.debut.isEmpty()) poser_questions_ouverture(this, dossiers_des_parties(QString()).inventaire(), ouverture);
@@ -169,6 +176,7 @@ bool Echiquier::ouvrir(const Choix& choix) {
   }
   partie_ = lue;
   partie_chargee_ = partie_;
+  fichier_ = partie_;
   historique_ = historique_du_fichier(partie_);
   if (!ouverture.deja_repondu.empty()) {
     tour_ = Tour::vu_seulement;
@@ -260,7 +268,25 @@ void Echiquier::afficher_partie_chargee() {
 }
 
 void Echiquier::montrer_invite() {
-  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, fichier_envoye_)));
+  QString nulle;
+  if (const auto& h = historique_.historique) {
+    const std::vector<std::string> textes = textes_nulle(conditions_nulle(*h, h->demi_coups.size()));
+    if (!textes.empty()) nulle = QString::fromStdString(textes.front());
+  }
+  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, fichier_envoye_, nulle)));
+}
+
+const Historique* Echiquier::historique_ou_message(const QString& phrase) {
+  if (historique_.historique) return &*historique_.historique;
+  avertir(this, phrase + u'\n' + QString::fromStdString(historique_.ecart));
+  return nullptr;
+}
+
+Partie Echiquier::partie_sur_le_plateau() const {
+  if (tour_ != Tour::joue) return fichier_;
+  Partie partie = partie_;
+  passer_trait(partie);
+  return partie;
 }
 
 bool Echiquier::abandon_accepte(Abandon abandon) {
@@ -281,11 +307,15 @@ void Echiquier::poser_pieces() {
 }
 
 void Echiquier::dessiner_partie() {
-  scene_->poser_pieces(partie_);
+  const Entier joueur = partie_chargee_.trait;
+  // Once sent, the game is the file written: the other side to move, the board in its view.
+  const Partie& partie = tour_ == Tour::envoye ? fichier_ : partie_;
+  scene_->poser_pieces(partie, joueur);
   scene_->montrer_cibles(partie_.cible_possible);
   scene_->cibles(valider_->isVisible() ? partie_.case_arrivee : Entier{-1});
   // After a commit the check state is the opponent's.
-  scene_->marquer_echec(case_roi_en_echec(partie_, tour_ == Tour::joue ? -partie_.trait : partie_.trait));
+  const Entier roi = case_roi_en_echec(partie, tour_ == Tour::joue ? adverse(partie.trait) : partie.trait);
+  scene_->marquer_echec(roi < 0 ? roi : case_vue_par(roi, partie.trait, joueur));
   scene_->marquer_dernier_coup(dernier_coup_);
 }
 
@@ -293,11 +323,7 @@ void Echiquier::naviguer(const std::function<bool(Navigation&)>& pas) {
   if (!partie_chargee()) return;
   Navigation essai = navigation_;
   if (!pas(essai)) return;
-  if (!historique_.historique) {
-    avertir(this, QStringLiteral("Les positions de la partie ne peuvent pas être revues.\n%1")
-                      .arg(QString::fromStdString(historique_.ecart)));
-    return;
-  }
+  if (!historique_ou_message(QStringLiteral("Les positions de la partie ne peuvent pas être revues."))) return;
   navigation_ = essai;
   if (const auto k = navigation_.demi_coup()) {
     montrer_position(*k);
@@ -360,7 +386,57 @@ bool Echiquier::eventFilter(QObject* objet, QEvent* evenement) {
   return QMainWindow::eventFilter(objet, evenement);
 }
 
+void Echiquier::construire_menu_partie() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Partie"));
+  menu->setObjectName(QStringLiteral("MenuPartie"));
+  const std::pair<QString, void (Echiquier::*)()> entrees[] = {
+      {QStringLiteral("Mes parties…"), &Echiquier::MesParties_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Exporter en PGN…"), &Echiquier::ExporterPgn_Click},
+      {QStringLiteral("Copier le PGN"), &Echiquier::CopierPgn_Click},
+      {QStringLiteral("Copier la FEN"), &Echiquier::CopierFen_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Importer un PGN…"), &Echiquier::ImporterPgn_Click},
+  };
+  for (const auto& [texte, action] : entrees) {
+    if (!action) {
+      menu->addSeparator();
+      continue;
+    }
+    menu->addAction(texte, this, action);
+  }
+}
+
 void Echiquier::Fichier_Click() { Form_Load(); }
+
+void Echiquier::ExporterPgn_Click() {
+  if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
+    exporter_pgn(this, *h);
+}
+
+void Echiquier::CopierPgn_Click() {
+  if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texte_pgn(*h)));
+}
+
+// The position on the board: a past one while the list is read, else the game's, its move included.
+void Echiquier::CopierFen_Click() {
+  std::string fen;
+  if (const auto k = navigation_.demi_coup()) {
+    const PositionJouee& position = historique_.historique->position(*k);
+    fen = ecrire_fen(position.partie, position.horloge);
+  } else {
+    const Partie partie = partie_sur_le_plateau();
+    const HistoriqueFichier historique = historique_du_fichier(partie);
+    fen = ecrire_fen(partie, historique.historique ? historique.historique->finale().horloge : 0);
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(fen));
+}
+
+void Echiquier::ImporterPgn_Click() {
+  const auto ecrit = importer_un_pgn(this, [this] { return abandon_accepte(Abandon::ouvrir_un_autre); });
+  if (ecrit) ouvrir(Choix{texte_de(*ecrit), {}, {}, {}}, true);
+}
 
 void Echiquier::Annuler_Click() {
   if (abandon_accepte(Abandon::quitter)) demarrage_.fin();
@@ -422,16 +498,16 @@ void Echiquier::Envoyer_Click() {
   // Another game's file, or another move of this game, is replaced only with the player's word.
   const ConstatRemplacement constat =
       tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);
-  if (accord_necessaire(constat) &&
-      !confirmer(this, QString::fromStdString(decrire_remplacement(constat)) + QStringLiteral("\nLe remplacer ?"),
-                 QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
-    return;
+  if (!remplacement_accepte(this, constat)) return;
+  const Partie envoyee = partie_sur_le_plateau();
   const ResultatEnvoi envoi = tel_quel ? enregistrer(partie_, dossier) : envoyer(partie_, dossier);
   if (!envoi.ok) {
     // The committed move stays and so does "Envoyer": the player can try again.
     avertir(this, QString::fromStdString(envoi.message));
     return;
   }
+  fichier_ = envoyee;
+  historique_ = historique_du_fichier(fichier_);
   // The verdict was the sender's news for the opponent: the file now carries it.
   tour_ = Tour::envoye;
   verdict_.clear();

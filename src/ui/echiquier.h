@@ -69,9 +69,10 @@ class Echiquier : public QMainWindow {
   };
 
   void Form_Load();
-  // Reads choix's file and, once the player has answered the opening's questions, shows it in
-  // place of the game on screen; false when the file cannot be read (said in a message box).
-  bool ouvrir(const Choix& choix);
+  // Reads choix's file and, once the player has answered the opening's questions and agreed to drop
+  // an unsent move (when abandon_demande, he has been asked already), shows it in place of the game
+  // on screen; false when the file cannot be read (said in a message box).
+  bool ouvrir(const Choix& choix, bool abandon_demande = false);
   // A file to open from outside the chooser (dropped onto the window, chosen in «Mes parties»),
   // a template through the new-game dialog.
   void ouvrir_fichier(const QString& chemin);
@@ -85,6 +86,12 @@ class Echiquier : public QMainWindow {
   void Envoyer_Click();
   void Reprendre_Click();
   void echiq_Click(Entier index);
+  // The «Partie» menu: every entry in one place.
+  void construire_menu_partie();
+  void ExporterPgn_Click();
+  void CopierPgn_Click();
+  void CopierFen_Click();
+  void ImporterPgn_Click();
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   ChoisirFichier& choisir_fichier();
@@ -105,6 +112,11 @@ class Echiquier : public QMainWindow {
   void signaler_ecart();
   // The check label: the verdict of the last load or commit over the prompt of the turn.
   void montrer_invite();
+  // The history of the game's last file; when it is unavailable, nullptr and a message that says
+  // what cannot be done (phrase) and why.
+  const Historique* historique_ou_message(const QString& phrase);
+  // The game on the board as a file would hold it: once a move is committed, with the turn passed.
+  Partie partie_sur_le_plateau() const;
   // True when nothing unsent is at stake, or when the player agrees to drop the committed move
   // by leaving the program or by opening another file.
   enum class Abandon { quitter, ouvrir_un_autre };
@@ -113,7 +125,8 @@ class Echiquier : public QMainWindow {
   Demarrage demarrage_;
   Partie partie_;
   Partie partie_chargee_;                  // the game as loaded, for "Reprendre"
-  HistoriqueFichier historique_;           // of the game as loaded
+  Partie fichier_;                         // the game as its last file holds it: loaded, then sent
+  HistoriqueFichier historique_;           // of fichier_
   std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
   bool ecart_a_signaler_ = false;
   Navigation navigation_;

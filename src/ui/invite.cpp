@@ -2,10 +2,11 @@
 
 namespace pionvert {
 
-QString invite(Tour tour, const Partie& partie, const QString& fichier_envoye) {
+QString invite(Tour tour, const Partie& partie, const QString& fichier_envoye, const QString& nulle) {
   switch (tour) {
     case Tour::a_jouer:
       if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT) return QStringLiteral("Partie terminée");
+      if (!nulle.isEmpty()) return nulle;
       return partie.trait == BLANC ? QStringLiteral("À vous de jouer (Blancs)")
                                    : QStringLiteral("À vous de jouer (Noirs)");
     case Tour::joue: return QStringLiteral("Coup validé : cliquez sur Envoyer");

@@ -8,9 +8,11 @@
 
 namespace pionvert {
 
-// The prompt of a turn: the side to move after a load (or that the game is over), the button to
-// press once a move is committed or a new game waits to be sent, the file written after a save.
-QString invite(Tour tour, const Partie& partie, const QString& fichier_envoye);
+// The prompt of a turn, most urgent first: the button to press once a move is committed or a new
+// game waits to be sent, the file written after a save; after a load, that the game is over by
+// mate or stalemate, then the draw the rules give or allow (nulle, «Nulle possible : …», empty
+// when none), and last the side to move.
+QString invite(Tour tour, const Partie& partie, const QString& fichier_envoye, const QString& nulle);
 
 // The verdict on the position, when there is one, on the line above the prompt.
 QString texte_labelechec(const QString& verdict, const QString& invite);

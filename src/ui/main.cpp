@@ -10,6 +10,7 @@
 #include "ui/echiquier.h"
 #include "ui/premiere_peinture.h"
 #include "ui/style_application.h"
+#include "ui/traduction_qt.h"
 
 int main(int argc, char* argv[]) {
   // Answered before the application starts, so that it needs no display.
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   // Lets a Wayland compositor show the desktop entry's name and icon for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(PIONVERT_ID_BUREAU));
   QApplication::setStyle(new pionvert::StyleApplication);
+  pionvert::traduire_qt(application);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   // The three "Quitter" buttons end the program at once, even from inside a dialog.

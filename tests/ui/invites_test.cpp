@@ -45,6 +45,14 @@ void InvitesTest::invite_de_chaque_etat_data() {
                           << QStringLiteral("Envoyé : Blancs-Noirs_3.sch") << 4;
   QTest::newRow("repris") << prise << QList<int>{61, 25} << QStringList{"Valider", "Reprendre"}
                           << QStringLiteral("À vous de jouer (Blancs)") << -1;
+  // The draws of the history when nothing more urgent is to be said: in place of the side to move.
+  const QString triple = fixture(QStringLiteral("triple_repetition.sch"));
+  QTest::newRow("nulle possible") << triple << QList<int>{} << QStringList{}
+                                  << QStringLiteral("Nulle possible : triple répétition") << -1;
+  QTest::newRow("partie nulle") << fixture(QStringLiteral("quintuple_repetition.sch")) << QList<int>{} << QStringList{}
+                                << QStringLiteral("Partie nulle : quintuple répétition") << -1;
+  QTest::newRow("nulle possible, coup validé") << triple << QList<int>{62, 45} << QStringList{"Valider"}
+                                               << QStringLiteral("Coup validé : cliquez sur Envoyer") << -1;
   QTest::newRow("repris en échec") << noirs_en_echec << QList<int>{50, 51} << QStringList{"Valider", "Reprendre"}
                                    << QStringLiteral("Echec au roi!\nÀ vous de jouer (Noirs)") << 50;
 }

@@ -1,0 +1,255 @@
+// The «Partie» menu, opened and chosen with the mouse: the PGN exported into a file or copied, the
+// FEN of the position on the board copied, a PGN game imported and opened.
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "exchange/conformite.h"
+#include "exchange/pgn_ecriture.h"
+#include "fenetre_essai.h"
+#include "game/lecture.h"
+#include "ui/etiquette.h"
+#include "ui/marque_dernier_coup.h"
+
+using namespace pionvert;
+using namespace pionvert::essai;
+
+namespace {
+
+// italienne.sch: 1.e4 e5 2.Cf3 Cc6 3.Fc4 Fc5 4.c3 Cf6 5.d4 exd4 6.cxd4 Fb4+ 7.Fd2 Fxd2+ 8.Cbxd2 d5,
+// white to move.
+QString italienne() { return fixture(QStringLiteral("italienne.sch")); }
+
+QString pgn_de(const QString& chemin) {
+  Partie partie;
+  if (lecture_fic_entree(chemin.toStdString(), partie)) qFatal("%s illisible", qPrintable(chemin));
+  return QString::fromStdString(texte_pgn(*historique_du_fichier(partie).historique));
+}
+
+// Opens «Partie» on the menu bar and clicks `entree`, as the player does.
+void choisir(Fenetre& fenetre, const QString& entree) {
+  QMenuBar* barre = fenetre.echiquier.menuBar();
+  QAction* partie = barre->actions().at(1);
+  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
+  QMenu* menu = partie->menu();
+  QTRY_VERIFY(menu->isVisible());
+  for (QAction* action : menu->actions()) {
+    if (action->text() != entree) continue;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    return;
+  }
+  QFAIL(qPrintable(entree));
+}
+
+// The file dialog's step: check what it offers, then take `chemin`.
+Scenario::Etape fichier(const QString& nom_propose, const QString& chemin) {
+  return [=](QDialog& dialogue) {
+    auto* choix = qobject_cast<QFileDialog*>(&dialogue);
+    QVERIFY(choix);
+    if (!nom_propose.isEmpty()) QCOMPARE(QFileInfo(choix->selectedFiles().value(0)).fileName(), nom_propose);
+    // Typed whole in the name field, as a player may.
+    auto* nom = choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nom);
+    nom->setText(chemin);
+    dialogue.accept();  // QFileDialog::accept, which takes the file as its OK button does
+  };
+}
+
+QString presse_papiers() { return QGuiApplication::clipboard()->text(); }
+
+}  // namespace
+
+class MenuPartieTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void exporter_pgn();
+  void exporter_par_dessus_un_fichier();
+  void exporter_dans_un_dossier_impossible();
+  void copier_pgn_et_fen();
+  void sans_historique_ni_pgn_ni_lecture();
+  void importer_pgn();
+  void importer_refuse();
+};
+
+// Offered as "<Blancs>-<Noirs>.pgn" in the game folder; written where the player says.
+void MenuPartieTest::exporter_pgn() {
+  DossierDeJeu dossier;
+  Fenetre fenetre(italienne());
+  Scenario scenario;
+  const QString cible = dossier.filePath(QStringLiteral("Ma partie.pgn"));
+  scenario.puis([&](QDialog& dialogue) {
+    QCOMPARE(qobject_cast<QFileDialog*>(&dialogue)->directory().absolutePath(),
+             QDir(dossier.filePath(QStringLiteral("parties"))).absolutePath());
+    fichier(QStringLiteral("Blancs-Noirs.pgn"), cible)(dialogue);
+  });
+  choisir(fenetre, QStringLiteral("Exporter en PGN…"));
+  QVERIFY(scenario.fini());
+  const QString ecrit = QString::fromUtf8(contenu(cible));
+  QCOMPARE(ecrit, pgn_de(italienne()));
+  QVERIFY(ecrit.startsWith(QStringLiteral("[Event \"Partie par correspondance\"]\n")));
+  QVERIFY(ecrit.contains(QStringLiteral("7. Bd2 Bxd2+\n8. Nbxd2 d5 *\n")));
+}
+
+// A file already there is replaced only with the player's word.
+void MenuPartieTest::exporter_par_dessus_un_fichier() {
+  DossierDeJeu dossier;
+  const QString cible = dossier.filePath(QStringLiteral("ancien.pgn"));
+  ecrire(cible, "ancien");
+  Fenetre fenetre(italienne());
+  for (const QString& reponse : {QStringLiteral("Annuler"), QStringLiteral("Remplacer")}) {
+    ReponseBoite boites(reponse);
+    Scenario scenario;
+    scenario.puis(fichier(QString(), cible));
+    choisir(fenetre, QStringLiteral("Exporter en PGN…"));
+    QVERIFY(scenario.fini());
+    QCOMPARE(boites.vues, 1);
+    QCOMPARE(boites.texte, QStringLiteral("Le fichier ancien.pgn existe déjà.\nLe remplacer ?"));
+    QCOMPARE(contenu(cible) == "ancien", reponse == QStringLiteral("Annuler"));
+  }
+  QCOMPARE(QString::fromUtf8(contenu(cible)), pgn_de(italienne()));
+}
+
+void MenuPartieTest::exporter_dans_un_dossier_impossible() {
+  DossierDeJeu dossier;
+  const QString pas_un_dossier = dossier.filePath(QStringLiteral("fichier"));
+  ecrire(pas_un_dossier, "x");
+  Fenetre fenetre(italienne());
+  ReponseBoite boites;
+  Scenario scenario;
+  scenario.puis(fichier(QString(), pas_un_dossier + QStringLiteral("/partie.pgn")));
+  choisir(fenetre, QStringLiteral("Exporter en PGN…"));
+  QVERIFY(scenario.fini());
+  QCOMPARE(boites.vues, 1);
+  QVERIFY2(boites.texte.startsWith(QStringLiteral("Le PGN n'a pas été écrit dans ")), qPrintable(presse_papiers()));
+  QCOMPARE(contenu(pas_un_dossier), QByteArray("x"));
+}
+
+// The PGN of the game's last file, never a move not sent; the FEN of what the board shows.
+void MenuPartieTest::copier_pgn_et_fen() {
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  Fenetre fenetre(italienne());
+  const QString pgn_charge = pgn_de(italienne());
+  choisir(fenetre, QStringLiteral("Copier le PGN"));
+  QCOMPARE(presse_papiers(), pgn_charge);
+  choisir(fenetre, QStringLiteral("Copier la FEN"));
+  QCOMPARE(presse_papiers(), QStringLiteral("r1bqk2r/ppp2ppp/2n2n2/3p4/2BPP3/5N2/PP1N1PPP/R2QK2R w KQkq d6 0 9"));
+
+  // A past position, with its own clock and move number.
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
+  choisir(fenetre, QStringLiteral("Copier la FEN"));
+  QCOMPARE(presse_papiers(), QStringLiteral("r1bqk2r/pppp1ppp/2n2n2/8/2BPP3/5N2/PP1b1PPP/RN1QK2R w KQkq - 0 8"));
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_End);
+
+  // 9.exd5 committed: the FEN is the position the opponent will receive; the PGN waits for it.
+  const QString apres_exd5 = QStringLiteral("r1bqk2r/ppp2ppp/2n2n2/3P4/2BP4/5N2/PP1N1PPP/R2QK2R b KQkq - 0 9");
+  fenetre.cliquer(36);
+  fenetre.cliquer(27);
+  fenetre.appuyer("Valider");
+  choisir(fenetre, QStringLiteral("Copier la FEN"));
+  QCOMPARE(presse_papiers(), apres_exd5);
+  choisir(fenetre, QStringLiteral("Copier le PGN"));
+  QCOMPARE(presse_papiers(), pgn_charge);
+
+  fenetre.appuyer("Envoyer");
+  choisir(fenetre, QStringLiteral("Copier le PGN"));
+  QVERIFY2(presse_papiers().endsWith(QStringLiteral("8. Nbxd2 d5 9. exd5 *\n\n")), qPrintable(presse_papiers()));
+  choisir(fenetre, QStringLiteral("Copier la FEN"));
+  QCOMPARE(presse_papiers(), apres_exd5);
+  QCOMPARE(boites.vues, 1);  // the saved file's message
+}
+
+// A file that is not what its moves give has no PGN: a message says why, no dialog opens. Its
+// FEN is the file's, with the clock at 0.
+void MenuPartieTest::sans_historique_ni_pgn_ni_lecture() {
+  DossierDeJeu dossier;
+  QByteArray octets = contenu(italienne());
+  octets.replace("\n02-6-4\r", "\n02-6-5\r");
+  const QString chemin = dossier.jeu(QStringLiteral("change.sch"));
+  ecrire(chemin, octets);
+  ReponseBoite boites;
+  Scenario scenario;
+  Fenetre fenetre(chemin);
+  QTRY_COMPARE(boites.vues, 1);
+  for (const QString& entree : {QStringLiteral("Exporter en PGN…"), QStringLiteral("Copier le PGN")}) {
+    QGuiApplication::clipboard()->clear();
+    choisir(fenetre, entree);
+    QVERIFY2(boites.texte.startsWith(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.\nLe fichier "
+                                                    "ne correspond pas à ses coups : ")),
+             qPrintable(presse_papiers()));
+    QVERIFY(presse_papiers().isEmpty());
+  }
+  QCOMPARE(boites.vues, 3);
+  QVERIFY(scenario.imprevus.isEmpty());
+  choisir(fenetre, QStringLiteral("Copier la FEN"));
+  QCOMPARE(presse_papiers(), QStringLiteral("r1bqk2r/ppp2ppp/2n2n2/3p4/2BPP3/5N2/PP1N1PPP/R2QK2R w KQkq d6 0 9"));
+}
+
+// The game's file written into the game folder, as pionvert-cli importer writes it, then opened;
+// a committed move not sent is dropped only once the player agrees.
+void MenuPartieTest::importer_pgn() {
+  DossierDeJeu dossier;
+  const QString pgn = dossier.filePath(QStringLiteral("espagnole.pgn"));
+  ecrire(pgn,
+         "[Event \"?\"]\n[White \"Alice\"]\n[Black \"Bruno\"]\n\n"
+         "1. e4 e5 2. Nf3 {le plus joué} Nc6 3. Bb5 (3. Bc4) a6 *\n");
+  const QString ecrit = dossier.jeu(QStringLiteral("Alice-Bruno_6.sch"));
+  Fenetre fenetre(italienne());
+  fenetre.cliquer(36);
+  fenetre.cliquer(27);
+  fenetre.appuyer("Valider");
+  {
+    ReponseBoite boites(QStringLiteral("Annuler"));
+    Scenario scenario;
+    scenario.puis(fichier(QString(), pgn));
+    choisir(fenetre, QStringLiteral("Importer un PGN…"));
+    QVERIFY(scenario.fini());
+    QCOMPARE(boites.vues, 1);
+    QVERIFY(boites.texte.startsWith(QStringLiteral("Le coup e4xd5 est validé mais n'a pas été envoyé.")));
+    QVERIFY(!QFile::exists(ecrit));
+    QVERIFY(fenetre.visible("Envoyer"));
+  }
+  ReponseBoite boites(QStringLiteral("Ouvrir"));
+  Scenario scenario;
+  scenario.puis(fichier(QString(), pgn));
+  choisir(fenetre, QStringLiteral("Importer un PGN…"));
+  QVERIFY(scenario.fini());
+  QCOMPARE(boites.vues, 1);
+  QVERIFY(QFile::exists(ecrit));
+  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), ecrit);
+  QCOMPARE(fenetre.liste(), (QStringList{"  e2-e4  /  e7-e5 ", " Cg1-f3  / Cb8-c6 ", " Ff1-b5  /  a7-a6 "}));
+  const ScenePlateau& scene = fenetre.echiquier.scene();
+  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Alice"));
+  QCOMPARE(scene.labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
+  QCOMPARE(scene.dernier_coup().cases(), (CasesCoup{8, 16}));
+  QVERIFY(!fenetre.visible("Envoyer"));
+  QVERIFY(fenetre.echiquier.plateau_libre());
+}
+
+// A PGN the core refuses is named with its line, and nothing is written; the game on screen stays.
+void MenuPartieTest::importer_refuse() {
+  DossierDeJeu dossier;
+  const QString pgn = dossier.filePath(QStringLiteral("faute.pgn"));
+  ecrire(pgn, "[White \"Alice\"]\n[Black \"Bruno\"]\n\n1. e4 e5\n2. Ke3 *\n");
+  Fenetre fenetre(italienne());
+  const Partie avant = fenetre.echiquier.partie();
+  ReponseBoite boites;
+  Scenario scenario;
+  scenario.puis(fichier(QString(), pgn));
+  choisir(fenetre, QStringLiteral("Importer un PGN…"));
+  QVERIFY(scenario.fini());
+  QCOMPARE(boites.vues, 1);
+  QVERIFY2(boites.texte.startsWith(QStringLiteral("« faute.pgn » : ligne 5 du PGN")), qPrintable(presse_papiers()));
+  QVERIFY(QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}).isEmpty());
+  QVERIFY(fenetre.echiquier.partie() == avant);
+}
+
+QTEST_MAIN(MenuPartieTest)
+#include "menu_partie_test.moc"
