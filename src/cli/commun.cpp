@@ -46,11 +46,17 @@ bool charger(const std::string& chemin, Partie& partie) {
   return true;
 }
 
-std::optional<Historique> charger_historique(const std::string& chemin, Partie& partie) {
-  if (!charger(chemin, partie)) return std::nullopt;
-  HistoriqueFichier historique = historique_du_fichier(partie);
-  if (!historique.historique) refuser(historique.ecart);
-  return std::move(historique.historique);
+int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
+                            const std::function<void(const Historique&)>& repondre) {
+  int sortie = SORTIE_OK;
+  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  if (!arguments) return sortie;
+  Partie partie;
+  if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  if (!historique.historique) return refuser(historique.ecart);
+  repondre(*historique.historique);
+  return SORTIE_OK;
 }
 
 std::string affichable(const std::string& texte) {

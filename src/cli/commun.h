@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,9 +38,12 @@ int mauvais_usage(const std::string& message, const Syntaxe& syntaxe);
 // Reads the game file into partie; false, the refusal printed, when the file is refused.
 bool charger(const std::string& chemin, Partie& partie);
 
-// The game file and its replayed history; nullopt, the refusal or the difference printed, when
-// the file is refused or is not what its moves say.
-std::optional<Historique> charger_historique(const std::string& chemin, Partie& partie);
+// A command of one word, FICHIER, answered from the game's replayed history: repondre prints the
+// answer and the status is SORTIE_OK; the status of lire_arguments when the words end it there;
+// SORTIE_REFUS, the refusal or the difference printed, when the file is refused or is not what
+// its moves say.
+int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
+                            const std::function<void(const Historique&)>& repondre);
 
 // texte with its control characters (C0, DEL, C1) shown as '?': names, move texts and file
 // names come from other people's files and must not drive the terminal.

@@ -21,18 +21,13 @@ const Syntaxe syntaxe{
 }  // namespace
 
 int commande_historique(const Mots& mots) {
-  int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
-  if (!arguments) return sortie;
-  Partie partie;
-  const std::optional<Historique> historique = charger_historique(arguments->mots[0], partie);
-  if (!historique) return SORTIE_REFUS;
-  for (std::size_t k = 1; k <= historique->demi_coups.size(); ++k) {
-    const DemiCoupJoue& demi = historique->demi_coups[k - 1];
-    std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t'
-              << ecrire_fen(demi.apres.partie, demi.apres.horloge) << '\n';
-  }
-  return SORTIE_OK;
+  return repondre_sur_historique(mots, syntaxe, [](const Historique& historique) {
+    for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
+      const DemiCoupJoue& demi = historique.demi_coups[k - 1];
+      std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t'
+                << ecrire_fen(demi.apres.partie, demi.apres.horloge) << '\n';
+    }
+  });
 }
 
 }  // namespace pionvert::cli

@@ -32,15 +32,10 @@ const Syntaxe syntaxe{
 }  // namespace
 
 int commande_nulle(const Mots& mots) {
-  int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
-  if (!arguments) return sortie;
-  Partie partie;
-  const std::optional<Historique> historique = charger_historique(arguments->mots[0], partie);
-  if (!historique) return SORTIE_REFUS;
-  for (const std::string& nom : noms_conditions(conditions_nulle(*historique, historique->demi_coups.size())))
-    std::cout << nom << '\n';
-  return SORTIE_OK;
+  return repondre_sur_historique(mots, syntaxe, [](const Historique& historique) {
+    for (const std::string& nom : noms_conditions(conditions_nulle(historique, historique.demi_coups.size())))
+      std::cout << nom << '\n';
+  });
 }
 
 }  // namespace pionvert::cli

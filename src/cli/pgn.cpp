@@ -23,14 +23,8 @@ const Syntaxe syntaxe{
 }  // namespace
 
 int commande_pgn(const Mots& mots) {
-  int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
-  if (!arguments) return sortie;
-  Partie partie;
-  const std::optional<Historique> historique = charger_historique(arguments->mots[0], partie);
-  if (!historique) return SORTIE_REFUS;
-  std::cout << texte_pgn(*historique);
-  return SORTIE_OK;
+  return repondre_sur_historique(mots, syntaxe,
+                                 [](const Historique& historique) { std::cout << texte_pgn(historique); });
 }
 
 }  // namespace pionvert::cli
