@@ -13,7 +13,6 @@ namespace {
 
 // italienne.sch: 1.e4 e5 2.Cf3 Cc6 3.Fc4 Fc5 4.c3 Cf6 5.d4 exd4 6.cxd4 Fb4+ 7.Fd2 Fxd2+ 8.Cbxd2 d5,
 // white to move; its king may castle short.
-QString italienne() { return fixture(QStringLiteral("italienne.sch")); }
 
 QList<int> cases_marquees(const Fenetre& fenetre) {
   const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
@@ -122,9 +121,7 @@ void DernierCoupTest::fichier_different_de_ses_coups() {
 // Through "Fichier", over a game already open, the message comes at once.
 void DernierCoupTest::fichier_different_ouvert_par_le_menu() {
   DossierDeJeu dossier;
-  QByteArray octets = contenu(italienne());
-  octets.replace("\n02-6-4\r", "\n02-6-5\r");
-  ecrire(dossier.jeu(QStringLiteral("change.sch")), octets);
+  italienne_retouchee(dossier);
   ReponseBoite boites;
   Fenetre fenetre(italienne());
   Scenario scenario;

@@ -67,6 +67,19 @@ inline void ecrire(const QString& chemin, const QByteArray& octets) {
   fichier.write(octets);
 }
 
+// A real game of 16 half-moves, every line as the commit writes it.
+inline QString italienne() { return fixture(QStringLiteral("italienne.sch")); }
+
+// italienne.sch with one captured piece changed, so that it is not what its moves give, written
+// into the game folder as change.sch; its path.
+inline QString italienne_retouchee(const DossierDeJeu& dossier) {
+  QByteArray octets = contenu(italienne());
+  octets.replace("\n02-6-4\r", "\n02-6-5\r");
+  const QString chemin = dossier.jeu(QStringLiteral("change.sch"));
+  ecrire(chemin, octets);
+  return chemin;
+}
+
 // The window, with its end hook recorded instead of ending the test.
 struct Fenetre {
   explicit Fenetre(const QString& ligne_de_commande) : echiquier({ligne_de_commande, [this] { ++fins; }}) {

@@ -18,7 +18,6 @@ namespace {
 
 // italienne.sch: 1.e4 e5 2.Cf3 Cc6 3.Fc4 Fc5 4.c3 Cf6 5.d4 exd4 6.cxd4 Fb4+ 7.Fd2 Fxd2+ 8.Cbxd2 d5,
 // white to move.
-QString italienne() { return fixture(QStringLiteral("italienne.sch")); }
 
 const Historique& historique_italienne() {
   static const Historique historique = [] {
@@ -222,10 +221,7 @@ void HistoriqueTest::choix_garde_pendant_la_lecture() {
 // A file that is not what its moves give cannot be stepped through, and says why.
 void HistoriqueTest::historique_indisponible() {
   DossierDeJeu dossier;
-  QByteArray octets = contenu(italienne());
-  octets.replace("\n02-6-4\r", "\n02-6-5\r");
-  const QString chemin = dossier.jeu(QStringLiteral("change.sch"));
-  ecrire(chemin, octets);
+  const QString chemin = italienne_retouchee(dossier);
   ReponseBoite boites;
   Fenetre fenetre(chemin);
   activer(fenetre);

@@ -21,7 +21,6 @@ namespace {
 
 // italienne.sch: 1.e4 e5 2.Cf3 Cc6 3.Fc4 Fc5 4.c3 Cf6 5.d4 exd4 6.cxd4 Fb4+ 7.Fd2 Fxd2+ 8.Cbxd2 d5,
 // white to move.
-QString italienne() { return fixture(QStringLiteral("italienne.sch")); }
 
 QString pgn_de(const QString& chemin) {
   Partie partie;
@@ -170,10 +169,7 @@ void MenuPartieTest::copier_pgn_et_fen() {
 // FEN is the file's, with the clock at 0.
 void MenuPartieTest::sans_historique_ni_pgn_ni_lecture() {
   DossierDeJeu dossier;
-  QByteArray octets = contenu(italienne());
-  octets.replace("\n02-6-4\r", "\n02-6-5\r");
-  const QString chemin = dossier.jeu(QStringLiteral("change.sch"));
-  ecrire(chemin, octets);
+  const QString chemin = italienne_retouchee(dossier);
   ReponseBoite boites;
   Scenario scenario;
   Fenetre fenetre(chemin);
