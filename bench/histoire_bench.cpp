@@ -63,7 +63,7 @@ void BM_ImportPgn300DemiCoups(benchmark::State& etat) {
   for (auto _ : etat) {
     std::istringstream flux(pgn);
     const auto importee = importer_pgn(flux, {});
-    if (!std::holds_alternative<Partie>(importee)) etat.SkipWithError("import refusé");
+    if (!std::holds_alternative<PartieImportee>(importee)) etat.SkipWithError("import refusé");
     benchmark::DoNotOptimize(importee);
   }
 }

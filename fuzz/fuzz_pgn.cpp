@@ -20,7 +20,7 @@ void exiger(bool condition) {
   if (!condition) std::abort();
 }
 
-std::variant<Partie, ErreurImport> importer(const std::string& texte) {
+std::variant<PartieImportee, ErreurImport> importer(const std::string& texte) {
   std::istringstream flux(texte);
   return importer_pgn(flux, {});
 }
@@ -33,13 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     exiger(!erreur->message.empty());
     return 0;
   }
-  const std::string octets = octets_fichier(lignes_fichier(std::get<Partie>(importee)));
+  const std::string octets = octets_fichier(lignes_fichier(std::get<PartieImportee>(importee).partie));
   Partie relue;
   exiger(!lire_partie(octets, relue));
   const HistoriqueFichier historique = historique_du_fichier(relue);
   exiger(historique.historique.has_value());
   const auto reimportee = importer(texte_pgn(*historique.historique));
-  exiger(std::holds_alternative<Partie>(reimportee));
-  exiger(octets_fichier(lignes_fichier(std::get<Partie>(reimportee))) == octets);
+  // The program's own PGN is whole: ended by its result, its names kept.
+  const auto* reimportee_entiere = std::get_if<PartieImportee>(&reimportee);
+  exiger(reimportee_entiere != nullptr && !reimportee_entiere->partie_coupee &&
+         !reimportee_entiere->noms_rendus_valides);
+  exiger(octets_fichier(lignes_fichier(reimportee_entiere->partie)) == octets);
   return 0;
 }

@@ -24,16 +24,24 @@ const Syntaxe syntaxe{
     "du fichier sur la première ligne, puis le verdict du dernier coup quand il y\n"
     "en a un.\n"
     "\n"
-    "Les coups en notation algébrique standard, en lettres anglaises (K Q R B N)\n"
-    "ou, pour toute la partie, françaises (R D T F C) ; les commentaires, les\n"
-    "variantes et les annotations sont ignorés. Seules les parties depuis la\n"
-    "position de départ sont lues, 999 demi-coups au plus. Les noms viennent des\n"
-    "étiquettes White et Black, vérifiés comme pour une nouvelle partie. Une faute\n"
-    "est refusée avec sa ligne du PGN et rien n'est écrit.\n"
+    "Les coups en notation algébrique standard (SAN), en lettres anglaises\n"
+    "(K Q R B N) ou, pour toute la partie, françaises (R D T F C) ; les\n"
+    "commentaires, les variantes et les annotations sont ignorés. Seules les\n"
+    "parties d'échecs (pas d'autre Variant) depuis la position de départ sont\n"
+    "lues, 999 demi-coups au plus. Une faute est refusée avec sa ligne du PGN et\n"
+    "rien n'est écrit.\n"
+    "\n"
+    "Les noms viennent des étiquettes White et Black, rendus valides : blancs\n"
+    "du début et de la fin ôtés, « ? » ou une étiquette absente devient Blancs\n"
+    "ou Noirs, un caractère qu'un nom de fichier ne peut contenir devient « - »,\n"
+    "deux noms égaux reçoivent (Blancs) et (Noirs). Un nom changé est dit sur la\n"
+    "sortie d'erreur, comme une partie qui semble coupée (sans marque de fin, ou\n"
+    "une fin qui n'est pas celle de l'étiquette Result) ; le fichier est écrit.\n"
     "\n"
     "  --partie N      la N-ième partie du fichier (1 pour la première)\n"
-    "  --blancs NOM    le nom des Blancs, au lieu de l'étiquette White\n"
-    "  --noirs NOM     le nom des Noirs, au lieu de l'étiquette Black\n"
+    "  --blancs NOM    le nom des Blancs, au lieu de l'étiquette White, vérifié\n"
+    "                  comme pour une nouvelle partie\n"
+    "  --noirs NOM     le nom des Noirs, au lieu de l'étiquette Black, de même\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
     "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
         AIDE_REMPLACER,
@@ -86,13 +94,19 @@ int commande_importer(const Mots& mots) {
     return refuser(message);
   }
 
-  Partie partie = std::get<Partie>(importee);
+  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  Partie partie = importation.partie;
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   if (const std::string verdict = texte_etat(partie.etat); !verdict.empty()) std::cout << verdict << '\n';
+  // Said beside the file written, which stays: the player decides whether it is what he wanted.
+  if (importation.noms_rendus_valides)
+    std::cerr << "pionvert-cli : " << nom << " : " << *importation.noms_rendus_valides
+              << " (--blancs et --noirs en donnent d'autres)\n";
+  if (importation.partie_coupee) std::cerr << "pionvert-cli : " << nom << " : " << *importation.partie_coupee << '\n';
   return SORTIE_OK;
 }
 

@@ -6,8 +6,8 @@
 
 namespace pionvert {
 
-std::variant<Partie, ErreurImport> importer_fichier_pgn(const std::filesystem::path& chemin,
-                                                        const OptionsImport& options) {
+std::variant<PartieImportee, ErreurImport> importer_fichier_pgn(const std::filesystem::path& chemin,
+                                                                const OptionsImport& options) {
   TamponFichierOrdinaire tampon;
   if (auto faute = tampon.ouvrir(chemin)) return ErreurImport{0, *faute, FauteImport::lecture};
   std::istream flux(&tampon);

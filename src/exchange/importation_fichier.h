@@ -10,7 +10,7 @@ namespace pionvert {
 
 // importer_pgn over the regular file at chemin, read block by block whatever its size. A file that
 // cannot be opened or read gives an ErreurImport of faute lecture, line 0, with the French reason.
-std::variant<Partie, ErreurImport> importer_fichier_pgn(const std::filesystem::path& chemin,
-                                                        const OptionsImport& options);
+std::variant<PartieImportee, ErreurImport> importer_fichier_pgn(const std::filesystem::path& chemin,
+                                                                const OptionsImport& options);
 
 }  // namespace pionvert

@@ -1,6 +1,7 @@
 #include "exchange/pgn_lecture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "exchange/pgn_lexique.h"
 
@@ -69,13 +70,28 @@ std::variant<EtiquettePgn, ErreurPgn> lire_etiquette(LexiquePgn& lexique) {
   return etiquette;
 }
 
+// The tag section, bounded so that a file of nothing but tags holds little in memory.
+std::optional<ErreurPgn> lire_etiquettes(LexiquePgn& lexique, std::vector<EtiquettePgn>& etiquettes) {
+  std::size_t octets = 0;
+  while (lexique.regarder().sorte == SortePgn::crochet_ouvrant) {
+    auto lue = lire_etiquette(lexique);
+    if (auto* faute = std::get_if<ErreurPgn>(&lue)) return *faute;
+    EtiquettePgn& etiquette = std::get<EtiquettePgn>(lue);
+    if (etiquettes.size() == ETIQUETTES_MAX)
+      return ErreurPgn{etiquette.ligne,
+                       "la partie a plus de " + std::to_string(ETIQUETTES_MAX) + " étiquettes, bien plus qu'une vraie"};
+    octets += etiquette.nom.size() + etiquette.valeur.size();
+    if (octets > OCTETS_ETIQUETTES_MAX)
+      return ErreurPgn{etiquette.ligne, "les étiquettes de la partie passent " + std::to_string(OCTETS_ETIQUETTES_MAX) +
+                                            " octets, bien plus que celles d'une vraie"};
+    etiquettes.push_back(std::move(etiquette));
+  }
+  return std::nullopt;
+}
+
 std::variant<PartiePgn, ErreurPgn> lire_partie(LexiquePgn& lexique, std::size_t max_coups) {
   PartiePgn partie;
-  while (lexique.regarder().sorte == SortePgn::crochet_ouvrant) {
-    auto etiquette = lire_etiquette(lexique);
-    if (auto* faute = std::get_if<ErreurPgn>(&etiquette)) return *faute;
-    partie.etiquettes.push_back(std::move(std::get<EtiquettePgn>(etiquette)));
-  }
+  if (auto faute = lire_etiquettes(lexique, partie.etiquettes)) return *faute;
   int profondeur = 0;
   int ouverture = 0;  // the line of the outermost open variation
   for (;;) {

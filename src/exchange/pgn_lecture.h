@@ -30,8 +30,13 @@ struct ErreurPgn {
   std::string message;
 };
 
+// A game's tag section: far more than any real game has, and little memory whatever the file.
+inline constexpr std::size_t ETIQUETTES_MAX = 256;
+inline constexpr std::size_t OCTETS_ETIQUETTES_MAX = 64 * 1024;  // names and values together
+
 // The game numero (1 for the first) of the PGN text in flux, read token by token: the games
-// before it are skipped without being kept. Stops with an error beyond max_coups half-moves.
+// before it are skipped without being kept. Stops with an error beyond max_coups half-moves,
+// ETIQUETTES_MAX tags or OCTETS_ETIQUETTES_MAX bytes of tags, at the line of the one too many.
 std::variant<PartiePgn, ErreurPgn> lire_partie_pgn(std::istream& flux, int numero, std::size_t max_coups);
 
 }  // namespace pionvert

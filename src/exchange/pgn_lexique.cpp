@@ -24,6 +24,8 @@ std::string trop_long(const char* quoi) {
 
 bool est_blanc(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 bool est_alnum(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool est_chiffre(int c) { return c >= '0' && c <= '9'; }
+bool est_annotation(int c) { return c == '!' || c == '?'; }
 bool continue_symbole(int c) {
   return est_alnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' || c == '/';
 }
@@ -78,6 +80,14 @@ bool LexiquePgn::sauter_blancs_et_commentaires(LexemePgn& faute) {
   return true;
 }
 
+LexemePgn& LexiquePgn::lire_suite(LexemePgn& lexeme, bool (*en_fait_partie)(int), SortePgn sorte, const char* quoi) {
+  bool entier = true;
+  while (en_fait_partie(voir())) entier = ajouter(lexeme.texte, lire()) && entier;
+  lexeme.sorte = entier ? sorte : SortePgn::inconnu;
+  if (!entier) lexeme.texte = trop_long(quoi);
+  return lexeme;
+}
+
 LexemePgn LexiquePgn::lire_lexeme() {
   LexemePgn lexeme;
   if (!sauter_blancs_et_commentaires(lexeme)) return lexeme;
@@ -112,23 +122,11 @@ LexemePgn LexiquePgn::lire_lexeme() {
   }
   if (c == '$') {
     lexeme.texte = static_cast<char>(lire());
-    while (voir() >= '0' && voir() <= '9') lexeme.texte += static_cast<char>(lire());
-    lexeme.sorte = SortePgn::nag;
-    return lexeme;
+    return lire_suite(lexeme, est_chiffre, SortePgn::nag, "un NAG");
   }
-  if (c == '!' || c == '?') {
-    while (voir() == '!' || voir() == '?') lexeme.texte += static_cast<char>(lire());
-    lexeme.sorte = SortePgn::annotation;
-    return lexeme;
-  }
+  if (c == '!' || c == '?') return lire_suite(lexeme, est_annotation, SortePgn::annotation, "une annotation");
   if (est_alnum(c) || c == '-') {
-    bool entier = true;
-    while (continue_symbole(voir())) entier = ajouter(lexeme.texte, lire()) && entier;
-    if (!entier) {
-      lexeme.sorte = SortePgn::inconnu;
-      lexeme.texte = trop_long("un mot");
-      return lexeme;
-    }
+    if (lire_suite(lexeme, continue_symbole, SortePgn::symbole, "un mot").sorte == SortePgn::inconnu) return lexeme;
     const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
     lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
     return lexeme;

@@ -1,6 +1,7 @@
 #pragma once
 // The tokens of a PGN text, read from a stream as they are needed, so that a file of any size
-// is never held whole. Comments ("{...}" and "; ..." to the end of the line) and escape lines
+// is never held whole, nor any token longer than 4,096 bytes. Comments ("{...}" and "; ..." to the end of the line) and
+// escape lines
 // ("%" in the first column) are skipped here.
 
 #include <istream>
@@ -44,6 +45,9 @@ class LexiquePgn {
   int voir();
   // False, with the fault in faute, on a comment left open.
   bool sauter_blancs_et_commentaires(LexemePgn& faute);
+  // The characters that en_fait_partie takes added to lexeme as a token of sorte; past
+  // LONGUEUR_MAX bytes they are read but not kept, and the token is inconnu.
+  LexemePgn& lire_suite(LexemePgn& lexeme, bool (*en_fait_partie)(int), SortePgn sorte, const char* quoi);
   LexemePgn lire_lexeme();
 
   std::streambuf* tampon_;

@@ -24,14 +24,15 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   const QString chemin = dialogue.selectedFiles().first();
 
   auto importee = importer_fichier_pgn(std::filesystem::path(chemin.toStdU16String()), {});
+  // Named as pionvert-cli importer names it.
+  const std::string nom = "« " + citer(QFileInfo(chemin).fileName().toStdString()) + " » : ";
   if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
-    // Named as pionvert-cli importer names it.
-    const std::string nom = citer(QFileInfo(chemin).fileName().toStdString());
-    avertir(parent, QString::fromStdString("« " + nom + " » : " + faute->message));
+    avertir(parent, QString::fromStdString(nom + faute->message));
     return std::nullopt;
   }
   if (!peut_ouvrir()) return std::nullopt;
-  Partie& partie = std::get<Partie>(importee);
+  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  Partie partie = importation.partie;
   const std::filesystem::path dossier = dossier_par_defaut();
   if (!remplacement_accepte(parent, remplacement_enregistrer(partie, dossier))) return std::nullopt;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
@@ -39,6 +40,12 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
     avertir(parent, QString::fromStdString(envoi.message));
     return std::nullopt;
   }
+  // The file is written all the same: the player judges whether it is the game he meant.
+  std::string remarques;
+  for (const auto& remarque : {importation.noms_rendus_valides, importation.partie_coupee}) {
+    if (remarque) remarques += (remarques.empty() ? "" : "\n") + nom + *remarque;
+  }
+  if (!remarques.empty()) avertir(parent, QString::fromStdString(remarques));
   return envoi.chemin;
 }
 

@@ -194,6 +194,25 @@ TEST_F(Importer, RemplaceSeulementQuandOnLeDemande) {
   EXPECT_EQ(contenu(cible), contenu(donnees("mat_du_berger.sch")));
 }
 
+// Names of a real collection and a text cut short: the file written, each change said on
+// standard error, the first line still the path.
+TEST_F(Importer, NomsRendusValidesEtPartieCoupeeDitsSurLaSortieDErreur) {
+  const Execution execution =
+      lancer({"importer", pgn("[White \"?\"]\n[Black \"Dupont, Jean \"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3\n")});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie, (sortie() / "Blancs-Dupont, Jean_3.sch").string() + "\n");
+  EXPECT_EQ(execution.erreurs,
+            "pionvert-cli : « parties.pgn » : noms des joueurs rendus valides : « Blancs » de l'étiquette White « ? », "
+            "« Dupont, Jean » de l'étiquette Black « Dupont, Jean  » (--blancs et --noirs en donnent d'autres)\n"
+            "pionvert-cli : « parties.pgn » : la partie semble coupée : son texte finit sans marque de fin (1-0, 0-1, "
+            "1/2-1/2 ou *) ; 3 demi-coups lus\n");
+  const Execution donnes =
+      lancer({"importer", pgn("[White \"?\"]\n\n1. e4 *\n"), "--blancs", "Alice", "--noirs", "Bruno", "--remplacer"});
+  EXPECT_EQ(donnes.statut, 0) << donnes.erreurs;
+  EXPECT_EQ(donnes.sortie, (sortie() / "Alice-Bruno_1.sch").string() + "\n");
+  EXPECT_EQ(donnes.erreurs, "");
+}
+
 struct CasRefusImport {
   const char* nom;
   std::string pgn;
@@ -223,15 +242,33 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        "parties.pgn » : ligne 5 du PGN : demi-coup 3, le coup « Ke3 » n'est pas légal"},
         CasRefusImport{"nom_refuse",
-                       "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+                       "[White \"startA\"]\n[Black \"B\"]\n\n1. e4 *",
                        {},
                        1,
-                       "parties.pgn » : ligne 1 du PGN : les noms « ? » et « B » sont refusés : "},
+                       "parties.pgn » : ligne 1 du PGN : les noms « startA » et « B » sont refusés : "},
         CasRefusImport{"nom_refuse_avec_le_moyen_d_en_donner",
-                       "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+                       "[White \"startA\"]\n[Black \"B\"]\n\n1. e4 *",
                        {},
                        1,
                        " (--blancs et --noirs donnent d'autres noms)\n"},
+        CasRefusImport{
+            "nom_donne_verifie_tel_quel",
+            "[White \"?\"]\n[Black \"B\"]\n\n1. e4 *",
+            {"--blancs", "Alice "},
+            1,
+            "parties.pgn » : ligne 2 du PGN : les noms « Alice  » et « B » sont refusés : Le nom des Blancs commence "
+            "ou finit "
+            "par un blanc."},
+        CasRefusImport{"variante",
+                       "[Variant \"Antichess\"]\n[White \"A\"]\n[Black \"B\"]\n\n1. e3 *",
+                       {},
+                       1,
+                       "parties.pgn » : ligne 1 du PGN : la partie est de la variante « Antichess »"},
+        CasRefusImport{"coup_uci",
+                       "[White \"A\"]\n[Black \"B\"]\n\n1. e2e4 *",
+                       {},
+                       1,
+                       "parties.pgn » : ligne 4 du PGN : demi-coup 1, le coup « e2e4 » n'est pas de la notation SAN"},
         CasRefusImport{
             "partie_absente", berger, {"--partie", "2"}, 1, "parties.pgn » : le fichier ne contient qu'une partie"},
         CasRefusImport{"numero_illisible", berger, {"--partie", "0"}, 2, "--partie attend un entier à partir de 1"}),

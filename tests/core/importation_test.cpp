@@ -12,7 +12,7 @@ namespace {
 
 using essai::fichier_joue;
 
-std::variant<Partie, ErreurImport> importer(const std::string& pgn, OptionsImport options = {}) {
+std::variant<PartieImportee, ErreurImport> importer(const std::string& pgn, OptionsImport options = {}) {
   std::istringstream flux(pgn);
   return importer_pgn(flux, options);
 }
@@ -23,7 +23,7 @@ std::string fichier_importe(const std::string& pgn, OptionsImport options = {}) 
     ADD_FAILURE() << faute->message;
     return "";
   }
-  return octets_fichier(lignes_fichier(std::get<Partie>(importee)));
+  return octets_fichier(lignes_fichier(std::get<PartieImportee>(importee).partie));
 }
 
 const std::string roster = "[Event \"Tournoi \\\"open\\\" \\\\ 2024\"]\n[White \"Alice\"]\n[Black \"Bruno\"]\n\n";
@@ -86,29 +86,163 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportPgn, NomsWindows1252EtOptions) {
   const std::string pgn = "[White \"Ren\xE9\"]\n[Black \"Zo\xC3\xAB\"]\n\n1. e4 *";
   const auto importee = importer(pgn);
-  ASSERT_TRUE(std::holds_alternative<Partie>(importee)) << std::get<ErreurImport>(importee).message;
-  EXPECT_EQ(std::get<Partie>(importee).noms[BLANC], "René");
-  EXPECT_EQ(std::get<Partie>(importee).noms[NOIR], "Zoë");
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(importee)) << std::get<ErreurImport>(importee).message;
+  EXPECT_EQ(std::get<PartieImportee>(importee).partie.noms[BLANC], "René");
+  EXPECT_EQ(std::get<PartieImportee>(importee).partie.noms[NOIR], "Zoë");
+  EXPECT_FALSE(std::get<PartieImportee>(importee).noms_rendus_valides);
   OptionsImport options;
   options.blancs = "Alice";
   const auto renommee = importer(pgn, options);
-  ASSERT_TRUE(std::holds_alternative<Partie>(renommee));
-  EXPECT_EQ(std::get<Partie>(renommee).noms[BLANC], "Alice");
-  EXPECT_EQ(std::get<Partie>(renommee).noms[NOIR], "Zoë");
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(renommee));
+  EXPECT_EQ(std::get<PartieImportee>(renommee).partie.noms[BLANC], "Alice");
+  EXPECT_EQ(std::get<PartieImportee>(renommee).partie.noms[NOIR], "Zoë");
 }
 
 TEST(ImportPgn, PartieSansCoupEstUneNouvellePartie) {
   const auto importee = importer(roster + "*");
-  ASSERT_TRUE(std::holds_alternative<Partie>(importee));
-  EXPECT_EQ(octets_fichier(lignes_fichier(std::get<Partie>(importee))), fichier_joue({}));
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(importee));
+  EXPECT_EQ(octets_fichier(lignes_fichier(std::get<PartieImportee>(importee).partie)), fichier_joue({}));
 }
 
 TEST(ImportPgn, PositionDeDepartEnFenAcceptee) {
-  EXPECT_EQ(
-      fichier_importe(roster +
-                      "[SetUp \"1\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n1. e4 *"),
-      fichier_joue({"e4"}));
+  for (const std::string fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"}) {
+    EXPECT_EQ(fichier_importe(roster + "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n1. e4 *"), fichier_joue({"e4"})) << fen;
+  }
 }
+
+TEST(ImportPgn, VariantesDesEchecsAcceptees) {
+  for (const std::string variante : {"Standard", "chess", "CHESS", "From Position", ""}) {
+    EXPECT_EQ(fichier_importe(roster + "[Variant \"" + variante + "\"]\n\n1. e4 *"), fichier_joue({"e4"})) << variante;
+  }
+}
+
+struct CasNoms {
+  const char* nom;
+  std::string etiquettes;
+  std::optional<std::string> blancs, noirs;  // given as --blancs, --noirs
+  std::string attendu_blancs, attendu_noirs;
+  std::optional<std::string> remarque;
+};
+
+class NomsImportes : public ::testing::TestWithParam<CasNoms> {};
+
+// Made the names a player would have typed, each change said in one line.
+TEST_P(NomsImportes, RendusValides) {
+  OptionsImport options;
+  options.blancs = GetParam().blancs;
+  options.noirs = GetParam().noirs;
+  const auto importee = importer(GetParam().etiquettes + "\n1. e4 *", options);
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(importee)) << std::get<ErreurImport>(importee).message;
+  const PartieImportee& partie = std::get<PartieImportee>(importee);
+  EXPECT_EQ(partie.partie.noms[BLANC], GetParam().attendu_blancs);
+  EXPECT_EQ(partie.partie.noms[NOIR], GetParam().attendu_noirs);
+  EXPECT_EQ(partie.noms_rendus_valides, GetParam().remarque);
+  EXPECT_EQ(verifier_noms(partie.partie.noms[BLANC], partie.partie.noms[NOIR]), std::nullopt);
+}
+
+const std::string rendus = "noms des joueurs rendus valides : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomsImportes,
+    ::testing::Values(
+        CasNoms{"deux_inconnus",
+                "[White \"?\"]\n[Black \"?\"]\n",
+                {},
+                {},
+                "Blancs",
+                "Noirs",
+                rendus + "« Blancs » de l'étiquette White « ? », « Noirs » de l'étiquette Black « ? »"},
+        CasNoms{"etiquettes_absentes",
+                "",
+                {},
+                {},
+                "Blancs",
+                "Noirs",
+                rendus + "« Blancs » faute d'étiquette White, « Noirs » faute d'étiquette Black"},
+        CasNoms{"nom_vide",
+                "[White \"\"]\n[Black \"Bruno\"]\n",
+                {},
+                {},
+                "Blancs",
+                "Bruno",
+                rendus + "« Blancs » de l'étiquette White «  »"},
+        CasNoms{"blancs_autour",
+                "[White \" Dupont, Jean \"]\n[Black \"\xC2\xA0Zo\xC3\xAB\t\"]\n",
+                {},
+                {},
+                "Dupont, Jean",
+                "Zoë",
+                rendus + "« Dupont, Jean » de l'étiquette White «  Dupont, Jean  », « Zoë » de l'étiquette Black "
+                         "« \xC2\xA0Zoë? »"},
+        CasNoms{"partie_en_consultation",
+                "[White \"Alice / Bruno\"]\n[Black \"Carl\\\\Dora\"]\n",
+                {},
+                {},
+                "Alice - Bruno",
+                "Carl-Dora",
+                rendus + "« Alice - Bruno » de l'étiquette White « Alice / Bruno », « Carl-Dora » de l'étiquette "
+                         "Black « Carl\\Dora »"},
+        CasNoms{"controle_et_direction",
+                "[White \"Ali\nce\xE2\x80\xAE\"]\n[Black \"Bruno\"]\n",
+                {},
+                {},
+                "Ali ce",
+                "Bruno",
+                rendus + "« Ali ce » de l'étiquette White « Ali?ce\xE2\x80\xAE »"},
+        CasNoms{"noms_egaux",
+                "[White \"NN\"]\n[Black \"NN\"]\n",
+                {},
+                {},
+                "NN (Blancs)",
+                "NN (Noirs)",
+                rendus + "« NN (Blancs) » de l'étiquette White « NN », « NN (Noirs) » de l'étiquette Black « NN »"},
+        CasNoms{"egal_au_nom_donne",
+                "[White \"?\"]\n[Black \"Bruno\"]\n",
+                "Bruno",
+                {},
+                "Bruno",
+                "Bruno (Noirs)",
+                rendus + "« Bruno (Noirs) » de l'étiquette Black « Bruno »"},
+        CasNoms{"noms_donnes", "[White \"?\"]\n", "Alice", "Bruno", "Alice", "Bruno", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasCoupee {
+  const char* nom;
+  std::string pgn;
+  std::size_t demi_coups;
+  std::optional<std::string> avertissement;
+};
+
+class PartieCoupee : public ::testing::TestWithParam<CasCoupee> {};
+
+// Imported all the same, the warning saying why the text looks cut short and what was read.
+TEST_P(PartieCoupee, ImporteeAvecAvertissement) {
+  const auto importee = importer(GetParam().pgn);
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(importee)) << std::get<ErreurImport>(importee).message;
+  EXPECT_EQ(static_cast<std::size_t>(std::get<PartieImportee>(importee).partie.nbcoups), GetParam().demi_coups);
+  EXPECT_EQ(std::get<PartieImportee>(importee).partie_coupee, GetParam().avertissement);
+}
+
+const std::string sans_fin = "la partie semble coupée : son texte finit sans marque de fin (1-0, 0-1, 1/2-1/2 ou *) ; ";
+const std::string un_contre_zero = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fins, PartieCoupee,
+    ::testing::Values(
+        CasCoupee{"resultat_sans_marque", un_contre_zero + "1. e4 e5 2. Nf3\n", 3, sans_fin + "3 demi-coups lus"},
+        CasCoupee{"un_seul_demi_coup", roster + "1. e4", 1, sans_fin + "1 demi-coup lu"},
+        CasCoupee{"coupee_avant_la_partie_suivante", un_contre_zero + "1. d4 d5\n\n[Event \"b\"]\n1. e4 *", 2,
+                  sans_fin + "2 demi-coups lus"},
+        CasCoupee{"marque_en_cours_contre_le_resultat", un_contre_zero + "1. e4 e5 *", 2,
+                  "la partie semble coupée : l'étiquette Result dit 1-0 mais son texte finit par * ; 2 demi-coups lus"},
+        CasCoupee{"marque_contraire", un_contre_zero + "1. e4 e5 0-1", 2,
+                  "la partie semble coupée : l'étiquette Result dit 1-0 mais son texte finit par 0-1 ; 2 demi-coups "
+                  "lus"},
+        CasCoupee{"abandon_entier", un_contre_zero + "1. e4 e5 1-0", 2, std::nullopt},
+        CasCoupee{"resultat_inconnu_et_marque", "[Result \"*\"]\n\n1. e4 1-0", 1, std::nullopt},
+        CasCoupee{"mat_sans_marque", roster + "1. f3 e5 2. g4 Qh4#", 4, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 std::string mille_demi_coups() {
   std::string pgn = roster;
@@ -128,7 +262,7 @@ class RefusImport : public ::testing::TestWithParam<CasRefus> {};
 
 TEST_P(RefusImport, NommeLaLigneDuPgn) {
   const auto importee = importer(GetParam().pgn);
-  ASSERT_TRUE(std::holds_alternative<ErreurImport>(importee));
+  ASSERT_TRUE(std::holds_alternative<ErreurImport>(importee)) << GetParam().nom;
   const ErreurImport& erreur = std::get<ErreurImport>(importee);
   EXPECT_EQ(erreur.ligne, GetParam().ligne);
   EXPECT_EQ(erreur.faute, GetParam().faute);
@@ -156,11 +290,31 @@ INSTANTIATE_TEST_SUITE_P(
             "mise_en_place_sans_fen", roster + "[SetUp \"1\"]\n\n1. e4 *", 5, FauteImport::position_posee,
             "ligne 5 du PGN : la partie part d'une position posée (étiquette SetUp) ; seules les parties depuis la "
             "position de départ peuvent être importées"},
-        CasRefus{"nom_refuse", "[White \"?\"]\n[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
-                 "ligne 1 du PGN : les noms « ? » et « Bruno » sont refusés : " + *verifier_noms("?", "Bruno")},
         CasRefus{
-            "nom_absent", "[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
-            "ligne 1 du PGN : les noms «  » et « Bruno » sont refusés : Il faut saisir un nom pour chaque joueur!"},
+            "nom_refuse", "[White \"startA\"]\n[Black \"Bruno\"]\n\n1. e4 *", 1, FauteImport::noms,
+            "ligne 1 du PGN : les noms « startA » et « Bruno » sont refusés : " + *verifier_noms("startA", "Bruno")},
+        CasRefus{"nom_trop_long", "[White \"Alice\"]\n[Black \"" + std::string(101, 'b') + "\"]\n\n1. e4 *", 1,
+                 FauteImport::noms,
+                 "ligne 1 du PGN : les noms « Alice » et « " + std::string(60, 'b') +
+                     "… » sont refusés : " + *verifier_noms("Alice", std::string(101, 'b'))},
+        CasRefus{"variante_crazyhouse", roster + "[Variant \"crazyhouse\"]\n\n1. e4 *", 5, FauteImport::variante,
+                 "ligne 5 du PGN : la partie est de la variante « crazyhouse » (étiquette Variant), pas des échecs ; "
+                 "seules les parties d'échecs peuvent être importées"},
+        CasRefus{"variante_chess960_avant_sa_position",
+                 roster + "[Variant \"Chess960\"]\n[SetUp \"1\"]\n[FEN \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/"
+                          "BBQNNRKR w HFhf - 0 1\"]\n\n1. e4 *",
+                 5, FauteImport::variante,
+                 "ligne 5 du PGN : la partie est de la variante « Chess960 » (étiquette Variant), pas des échecs ; "
+                 "seules les parties d'échecs peuvent être importées"},
+        CasRefus{"coup_uci", roster + "1. e4 e5\n2. g1f3 *", 6, FauteImport::coup,
+                 "ligne 6 du PGN : demi-coup 3, le coup « g1f3 » n'est pas de la notation SAN : il donne la case de "
+                 "départ puis celle d'arrivée, au lieu de la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)"},
+        CasRefus{"coup_uci_jouable_et_promotion", roster + "1. e2e4 *", 5, FauteImport::coup,
+                 "ligne 5 du PGN : demi-coup 1, le coup « e2e4 » n'est pas de la notation SAN : il donne la case de "
+                 "départ puis celle d'arrivée, au lieu de la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)"},
+        CasRefus{"promotion_uci", roster + "1. e4 d5 2. e5 f5 3. exf6 Nc6 4. fxg7 Bf5 5. g7h8q *", 5, FauteImport::coup,
+                 "ligne 5 du PGN : demi-coup 9, le coup « g7h8q » n'est pas de la notation SAN : il donne la case de "
+                 "départ puis celle d'arrivée, au lieu de la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)"},
         CasRefus{"lettres_melees", roster + "1. e4 e5 2. Nf3\nCc6 *", 6, FauteImport::lettres_melees,
                  "ligne 6 du PGN : la partie mêle lettres anglaises (« Nf3 ») et françaises (« Cc6 ») ; ses coups "
                  "doivent être tous dans l'une ou tous dans l'autre"},

@@ -20,7 +20,7 @@ std::string coups(const PartiePgn& partie) {
 
 struct CasPartie {
   const char* nom;
-  const char* pgn;
+  std::string pgn;
   int numero;
   const char* coups;
   const char* resultat;
@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasPartie{"marque_d_ordre", "\xEF\xBB\xBF[White \"A\"]\n\n1. d4 *", 1, "d4", "*"},
         CasPartie{"ligne_d_echappement", "% produit par un autre programme\n1. c4 *", 1, "c4", "*"},
         CasPartie{"sans_resultat", "1. e4 e5", 1, "e4 e5", ""},
+        CasPartie{"commentaire_plus_long_qu_une_chaine", "1. e4 {" + std::string(5000, 'x') + "} e5 *", 1, "e4 e5",
+                  "*"},
         CasPartie{"deuxieme_partie", "[Event \"a\"]\n1. e4 *\n\n[Event \"b\"]\n1. d4 { [x] } d5 1-0\n", 2, "d4 d5",
                   "1-0"},
         CasPartie{"troisieme_apres_une_sans_resultat",
@@ -80,6 +82,21 @@ TEST(LecturePgn, LigneDeChaqueCoup) {
   EXPECT_EQ(coups[0].ligne, 3);
   EXPECT_EQ(coups[1].ligne, 5);
   EXPECT_EQ(coups[2].ligne, 6);
+}
+
+// n tags "[a "xx…"]" of a value of longueur bytes, one a line, then a move.
+std::string etiquettes(std::size_t n, std::size_t longueur) {
+  std::string pgn;
+  for (std::size_t k = 0; k < n; ++k) pgn += "[a \"" + std::string(longueur, 'x') + "\"]\n";
+  return pgn + "\n1. e4 *\n";
+}
+
+// As many tags and tag bytes as a game may hold: the longest tag section taken.
+TEST(LecturePgn, EtiquettesJusquALaLimite) {
+  const auto lue = lire(etiquettes(ETIQUETTES_MAX, OCTETS_ETIQUETTES_MAX / ETIQUETTES_MAX - 1));
+  ASSERT_TRUE(std::holds_alternative<PartiePgn>(lue)) << std::get<ErreurPgn>(lue).message;
+  EXPECT_EQ(std::get<PartiePgn>(lue).etiquettes.size(), ETIQUETTES_MAX);
+  EXPECT_EQ(coups(std::get<PartiePgn>(lue)), "e4");
 }
 
 struct CasErreur {
@@ -114,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasErreur{"chaine_trop_longue", "[White \"" + std::string(5000, 'a') + "\"]\n1. e4 *", 1, 1,
                   "une chaîne de plus de 4096 octets"},
         CasErreur{"mot_trop_long", "1. e4 " + std::string(5000, 'N') + " *", 1, 1, "un mot de plus de 4096 octets"},
+        CasErreur{"nag_trop_long", "1. e4 $" + std::string(5000, '1') + " e5 *", 1, 1, "un NAG de plus de 4096 octets"},
+        CasErreur{"annotation_trop_longue", "1. e4\n" + std::string(5000, '!') + " e5 *", 1, 2,
+                  "une annotation de plus de 4096 octets"},
+        CasErreur{"une_etiquette_de_trop", etiquettes(257, 1), 1, 257,
+                  "la partie a plus de 256 étiquettes, bien plus qu'une vraie"},
+        // 257 bytes on line 1, 256 on each next: the 256th tag passes 65,536 by one byte.
+        CasErreur{"un_octet_d_etiquette_de_trop", "[b \"" + std::string(256, 'x') + "\"]\n" + etiquettes(255, 255), 1,
+                  256, "les étiquettes de la partie passent 65536 octets, bien plus que celles d'une vraie"},
         CasErreur{"octet_inattendu", "1. e4\n\xC3\xA9 *", 1, 2, "caractère inattendu : l'octet 0xC3"},
         CasErreur{"trop_de_coups", "1. e4 e5 2. Nf3 Nc6\n3. Bb5 *", 1, 2,
                   "la partie dépasse 4 demi-coups, le plus qu'un fichier de partie puisse contenir"},

@@ -72,6 +72,7 @@ class MenuPartieTest : public QObject {
   void sans_historique_ni_pgn_ni_lecture();
   void importer_pgn();
   void importer_refuse();
+  void importer_avec_remarques();
 };
 
 // Offered as "<Blancs>-<Noirs>.pgn" in the game folder; written where the player says.
@@ -245,6 +246,28 @@ void MenuPartieTest::importer_refuse() {
   QVERIFY2(boites.texte.startsWith(QStringLiteral("« faute.pgn » : ligne 5 du PGN")), qPrintable(presse_papiers()));
   QVERIFY(QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}).isEmpty());
   QVERIFY(fenetre.echiquier.partie() == avant);
+}
+
+// An unknown player and a text cut short: the file is written and opened, and the box after the
+// import says both, in the words of pionvert-cli importer.
+void MenuPartieTest::importer_avec_remarques() {
+  DossierDeJeu dossier;
+  const QString pgn = dossier.filePath(QStringLiteral("coupee.pgn"));
+  ecrire(pgn, "[White \"?\"]\n[Black \"Bruno \"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3\n");
+  Fenetre fenetre(italienne());
+  ReponseBoite boites;
+  Scenario scenario;
+  scenario.puis(fichier(QString(), pgn));
+  choisir(fenetre, QStringLiteral("Importer un PGN…"));
+  QVERIFY(scenario.fini());
+  QTRY_COMPARE(boites.vues, 1);
+  QCOMPARE(boites.texte,
+           QStringLiteral("« coupee.pgn » : noms des joueurs rendus valides : « Blancs » de l'étiquette White « ? », "
+                          "« Bruno » de l'étiquette Black « Bruno  »\n"
+                          "« coupee.pgn » : la partie semble coupée : son texte finit sans marque de fin (1-0, 0-1, "
+                          "1/2-1/2 ou *) ; 3 demi-coups lus"));
+  const QString ecrit = dossier.jeu(QStringLiteral("Blancs-Bruno_3.sch"));
+  QTRY_COMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), ecrit);
 }
 
 QTEST_MAIN(MenuPartieTest)
