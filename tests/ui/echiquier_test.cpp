@@ -49,7 +49,9 @@ class EchiquierTest : public QObject {
 
   void chargement_remet_tout_a_zero();
   void fichier_illisible();
+  void sortir_sans_partie_data();
   void sortir_sans_partie();
+  void quitter_la_partie();
   void choix_dans_le_dossier_de_jeu();
   void chemin_entre_guillemets_data();
   void chemin_entre_guillemets();
@@ -148,7 +150,7 @@ void EchiquierTest::pieces_nettes_a_toute_taille() {
 void EchiquierTest::ouverture_et_dessin() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   Echiquier& echiquier = fenetre.echiquier;
-  QCOMPARE(echiquier.windowTitle(), QStringLiteral("Pionvert3"));
+  QCOMPARE(echiquier.windowTitle(), QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3"));
   // Once shown, the window takes its opening size with the frame counted.
   QTRY_COMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
   const auto actions = echiquier.menuBar()->actions();
@@ -372,7 +374,8 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QCOMPARE(contenu(dossier_->jeu(QStringLiteral("Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Envoyé : Hélène-Bruno_0.sch"));
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
+           QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
   QCOMPARE(boites.vues, 1);
 }
 
@@ -523,37 +526,49 @@ void EchiquierTest::fichier_illisible() {
     QVERIFY(fenetre.echiquier.partie() == avant);
     QCOMPARE(fenetre.fins, 0);
 
-    // "Annuler" in the chooser ends the program, game or not.
+    // So it does after "Annuler" in the chooser.
     scenario.puis([](QDialog& choix) {
       QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
     });
     fenetre.echiquier.menuBar()->actions().first()->trigger();
-    QCOMPARE(fenetre.fins, 1);
+    QVERIFY(scenario.fini());
+    QVERIFY(fenetre.echiquier.partie() == avant);
+    QCOMPARE(fenetre.fins, 0);
   }
 }
 
+void EchiquierTest::sortir_sans_partie_data() {
+  QTest::addColumn<bool>("modele");     // the new-game dialog is the one left
+  QTest::addColumn<QString>("bouton");  // empty: closed through its frame
+  QTest::newRow("choix fermé") << false << QString();
+  QTest::newRow("Annuler du choix") << false << QStringLiteral("CancelButton");
+  QTest::newRow("départ fermé") << true << QString();
+  QTest::newRow("Quitter du départ") << true << QStringLiteral("CancelButton");
+}
+
+// At start-up, with no game to go back to, leaving a dialog ends the program.
 void EchiquierTest::sortir_sans_partie() {
-  {
-    Scenario scenario;
-    scenario.puis(fermer());
-    Fenetre fenetre{QString()};
-    QCOMPARE(fenetre.fins, 1);
-    QVERIFY(!fenetre.echiquier.partie_chargee());
-  }
-  {
-    // The new-game dialog closed through its frame cancels as well.
-    Scenario scenario;
-    scenario.puis(choisir(QStringLiteral("start.sch"))).puis(fermer());
-    Fenetre fenetre{QString()};
-    QVERIFY(scenario.fini());
-    QCOMPARE(fenetre.fins, 1);
-    QVERIFY(!fenetre.echiquier.partie_chargee());
-  }
-  {
-    Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-    fenetre.appuyer("Annuler");
-    QCOMPARE(fenetre.fins, 1);
-  }
+  QFETCH(bool, modele);
+  QFETCH(QString, bouton);
+  Scenario scenario;
+  if (modele) scenario.puis(choisir(QStringLiteral("start.sch")));
+  scenario.puis([bouton](QDialog& dialogue) {
+    if (bouton.isEmpty())
+      fermer()(dialogue);
+    else
+      QTest::mouseClick(dialogue.findChild<QPushButton*>(bouton), Qt::LeftButton);
+  });
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  QCOMPARE(fenetre.fins, 1);
+  QVERIFY(!fenetre.echiquier.partie_chargee());
+  QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Pionvert3"));
+}
+
+void EchiquierTest::quitter_la_partie() {
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.appuyer("Annuler");
+  QCOMPARE(fenetre.fins, 1);
 }
 
 // Started without a file, from anywhere: the chooser opens in the game folder, which the program

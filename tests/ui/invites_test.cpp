@@ -42,7 +42,7 @@ void InvitesTest::invite_de_chaque_etat_data() {
       << prise << QList<int>{61, 25} << QStringList{"Valider"}
       << QStringLiteral("Echec au Roi\nCoup validé : cliquez sur Envoyer") << 4;
   QTest::newRow("envoyé") << prise << QList<int>{61, 25} << QStringList{"Valider", "Envoyer"}
-                          << QStringLiteral("Envoyé : Blancs-Noirs_3.sch") << 4;
+                          << QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs") << 4;
   QTest::newRow("repris") << prise << QList<int>{61, 25} << QStringList{"Valider", "Reprendre"}
                           << QStringLiteral("À vous de jouer (Blancs)") << -1;
   // The draws of the history when nothing more urgent is to be said: in place of the side to move.
