@@ -17,7 +17,7 @@ QString invite(Tour tour, const Partie& partie, const SujetsInvite& sujets) {
   if (tour == Tour::a_envoyer) return QStringLiteral("Cliquer sur Envoyer");
   if (const auto refus = refus_de_la_partie(partie)) {
     if (*refus == RefusCoup::partie_finie) return QStringLiteral("Partie terminée");
-    return QStringLiteral("Limite de %1 demi-coups atteinte").arg(MAX_COUPS);
+    return QStringLiteral("Limite de %1 demi-coups").arg(MAX_COUPS);
   }
   if (!sujets.nulle.isEmpty()) return sujets.nulle;
   if (!sujets.promotion.isEmpty()) return sujets.promotion;

@@ -46,6 +46,10 @@ class EchiquierTest : public QObject {
   void promotion_fermee_ne_joue_rien();
   void reprendre_rend_la_position_chargee();
   void echec_de_l_enregistrement_garde_envoyer();
+  void entree_valide_data();
+  void entree_valide();
+  void titre_nomme_la_partie_data();
+  void titre_nomme_la_partie();
 
   void chargement_remet_tout_a_zero();
   void fichier_illisible();
@@ -322,6 +326,7 @@ void EchiquierTest::tour_complet_depuis_le_modele() {
   QVERIFY(fenetre.echiquier.partie_chargee());
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
   QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Bruno"));
+  QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Alice – Bruno — Pionvert3"));
   QVERIFY(!fenetre.visible("Envoyer"));
 
   fenetre.cliquer(52);
@@ -462,6 +467,66 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
   QCOMPARE(boites.vues, 2);
   QVERIFY(QFile::exists(dossier_->jeu(QStringLiteral("Blancs-Noirs_3.sch"))));
   QVERIFY(!fenetre.visible("Envoyer"));
+}
+
+void EchiquierTest::entree_valide_data() {
+  QTest::addColumn<int>("touche");
+  QTest::addColumn<int>("modificateurs");
+  QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("Entrée du pavé numérique") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The key commits the move chosen, as «Valider» does, and does nothing while «Valider» is hidden.
+void EchiquierTest::entree_valide() {
+  QFETCH(int, touche);
+  QFETCH(int, modificateurs);
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  const auto appuyer = [&] {
+    QTest::keyClick(&fenetre.echiquier, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+  };
+  const Partie chargee = fenetre.echiquier.partie();
+  const QStringList liste = fenetre.liste();
+  appuyer();
+  QVERIFY(fenetre.echiquier.partie() == chargee);
+  fenetre.cliquer(36);
+  appuyer();
+  QCOMPARE(fenetre.liste(), liste);
+  QVERIFY(!fenetre.visible("Envoyer"));
+  fenetre.cliquer(28);
+  appuyer();
+  QVERIFY(fenetre.visible("Envoyer"));
+  QCOMPARE(fenetre.echiquier.partie().plateau[28], Entier(-PION));
+  const Partie jouee = fenetre.echiquier.partie();
+  appuyer();
+  QVERIFY(fenetre.echiquier.partie() == jouee);
+}
+
+void EchiquierTest::titre_nomme_la_partie_data() {
+  QTest::addColumn<QList<int>>("clics");
+  QTest::addColumn<QStringList>("boutons");
+  QTest::addColumn<QString>("titre");
+  QTest::newRow("chargée") << QList<int>{} << QStringList{} << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+  QTest::newRow("pièce choisie") << QList<int>{36, 28} << QStringList{}
+                                 << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+  QTest::newRow("coup validé") << QList<int>{36, 28} << QStringList{"Valider"}
+                               << QStringLiteral("Blancs – Noirs, 2.e5 — Pionvert3");
+  QTest::newRow("envoyé") << QList<int>{36, 28} << QStringList{"Valider", "Envoyer"}
+                          << QStringLiteral("Blancs – Noirs, 2.e5 — Pionvert3");
+  QTest::newRow("repris") << QList<int>{36, 28} << QStringList{"Valider", "Reprendre"}
+                          << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+}
+
+void EchiquierTest::titre_nomme_la_partie() {
+  QFETCH(QList<int>, clics);
+  QFETCH(QStringList, boutons);
+  QFETCH(QString, titre);
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  for (const int index : clics) fenetre.cliquer(index);
+  for (const QString& bouton : boutons) fenetre.appuyer(qPrintable(bouton));
+  QCOMPARE(fenetre.echiquier.windowTitle(), titre);
 }
 
 void EchiquierTest::chargement_remet_tout_a_zero() {

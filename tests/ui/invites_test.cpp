@@ -4,6 +4,7 @@
 #include <QGraphicsRectItem>
 
 #include "fenetre_essai.h"
+#include "parties_ecrites.h"
 #include "ui/etiquette.h"
 #include "ui/unites_fenetre.h"
 
@@ -16,6 +17,8 @@ class InvitesTest : public QObject {
  private slots:
   void invite_de_chaque_etat_data();
   void invite_de_chaque_etat();
+  void invite_d_une_partie_ecrite_data();
+  void invite_d_une_partie_ecrite();
 };
 
 void InvitesTest::invite_de_chaque_etat_data() {
@@ -77,6 +80,38 @@ void InvitesTest::invite_de_chaque_etat() {
   if (roi_teinte >= 0)
     QCOMPARE(scene.teinte_echec().sceneBoundingRect().center(),
              QPointF(zi(static_cast<Entier>(roi_teinte)) + 2.5, zj(static_cast<Entier>(roi_teinte)) + 2.5));
+}
+
+// Games played through the commit and written, then opened by the side to move.
+void InvitesTest::invite_d_une_partie_ecrite_data() {
+  QTest::addColumn<QStringList>("coups");
+  QTest::addColumn<QString>("texte");
+  // The file holds «Cb7xa8»: only the history says it was a pawn.
+  const QStringList promotion{"e4", "d5", "exd5", "c6", "dxc6", "Nf6", "cxb7", "Nbd7", "bxa8=N"};
+  QTest::newRow("promotion reçue") << promotion << QStringLiteral("5.bxa8=C, promotion");
+  QTest::newRow("coup suivant la promotion")
+      << (promotion + QStringList{"e6"}) << QStringLiteral("À vous de jouer (Blancs)");
+  // The knights come and go: 999 half-moves, the most a file can hold, the last one white's.
+  QStringList va_et_vient;
+  const QStringList aller_retour{"Nf3", "Nf6", "Ng1", "Ng8"};
+  while (va_et_vient.size() < MAX_COUPS) va_et_vient << aller_retour.value(va_et_vient.size() % 4);
+  QTest::newRow("limite atteinte") << va_et_vient << QStringLiteral("Limite de 999 demi-coups");
+}
+
+void InvitesTest::invite_d_une_partie_ecrite() {
+  QFETCH(QStringList, coups);
+  QFETCH(QString, texte);
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  const QString chemin = ecrire_partie(dossier.filePath(QStringLiteral("recus")), "Alice", "Bob", coups);
+  QVERIFY(!chemin.isEmpty());
+  Fenetre fenetre(chemin);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), texte);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u'\n'), texte);
+  // A game the commit would refuse offers no target, so no «Valider» that would do nothing.
+  fenetre.cliquer(coups.size() % 2 == 1 ? 48 : 55);  // the h pawn, h7 for black, h2 for white
+  QCOMPARE(fenetre.marques().empty(), coups.size() == MAX_COUPS);
+  QCOMPARE(boites.vues, 0);
 }
 
 QTEST_MAIN(InvitesTest)
