@@ -273,7 +273,7 @@ void Echiquier::afficher_partie_chargee() {
 void Echiquier::montrer_invite() {
   scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, sujets_invite())));
   nommer_fenetre();
-  reprendre_selon_les_coups_->setEnabled(selon_les_coups_ && (tour_ == Tour::a_jouer || tour_ == Tour::a_envoyer));
+  reprendre_selon_les_coups_->setEnabled(reprise_possible());
 }
 
 SujetsInvite Echiquier::sujets_invite() const {
@@ -389,7 +389,7 @@ void Echiquier::signaler_ecart() {
   ecart_a_signaler_ = false;
   // The game stays open as the file holds it unless the player takes the position of its moves;
   // only what needs its history is unavailable.
-  if (proposer_reprise(this, QString::fromStdString(historique_.ecart), selon_les_coups_.has_value()))
+  if (proposer_reprise(this, QString::fromStdString(historique_.ecart), reprise_possible()))
     ReprendreSelonLesCoups_Click();
 }
 
@@ -532,8 +532,12 @@ void Echiquier::Reprendre_Click() {
   afficher_partie_chargee();
 }
 
+bool Echiquier::reprise_possible() const {
+  return selon_les_coups_ && (tour_ == Tour::a_jouer || tour_ == Tour::a_envoyer);
+}
+
 void Echiquier::ReprendreSelonLesCoups_Click() {
-  if (!selon_les_coups_ || (tour_ != Tour::a_jouer && tour_ != Tour::a_envoyer)) return;
+  if (!reprise_possible()) return;
   revenir_a_la_partie();
   partie_ = *selon_les_coups_;
   selon_les_coups_.reset();

@@ -87,7 +87,9 @@ class Echiquier : public QMainWindow {
   void Valider_Click();
   void Envoyer_Click();
   void Reprendre_Click();
-  // The position of the moves of a file that is not what they give, in place of the file's.
+  // The position of the moves of a file that is not what they give, in place of the file's: offered
+  // while nothing is committed or sent.
+  bool reprise_possible() const;
   void ReprendreSelonLesCoups_Click();
   void echiq_Click(Entier index);
   // The «Partie» menu: every entry in one place.
