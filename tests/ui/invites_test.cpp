@@ -2,6 +2,7 @@
 // turn, and the king in check or mated has its square tinted.
 
 #include <QGraphicsRectItem>
+#include <QMenuBar>
 
 #include "fenetre_essai.h"
 #include "parties_ecrites.h"
@@ -19,6 +20,7 @@ class InvitesTest : public QObject {
   void invite_de_chaque_etat();
   void invite_d_une_partie_ecrite_data();
   void invite_d_une_partie_ecrite();
+  void fichier_ecrit_jusqu_au_suivant();
 };
 
 void InvitesTest::invite_de_chaque_etat_data() {
@@ -112,6 +114,45 @@ void InvitesTest::invite_d_une_partie_ecrite() {
   fenetre.cliquer(coups.size() % 2 == 1 ? 48 : 55);  // the h pawn, h7 for black, h2 for white
   QCOMPARE(fenetre.marques().empty(), coups.size() == MAX_COUPS);
   QCOMPARE(boites.vues, 0);
+}
+
+// After a save the prompt keeps saying what was written and to whom it goes, whatever the player
+// does, until another file is opened.
+void InvitesTest::fichier_ecrit_jusqu_au_suivant() {
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  ecrire(dossier.jeu(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
+  QVERIFY(QFile::copy(donnee(QStringLiteral("exemple_e4.sch")), dossier.jeu(QStringLiteral("exemple_e4.sch"))));
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.appuyer("Valider");
+  fenetre.appuyer("Envoyer");
+  QTRY_COMPARE(boites.vues, 1);  // the saved file's message
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  const QString ecrit = QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs");
+  const Etiquette& label = fenetre.echiquier.scene().labelechec();
+  QCOMPARE(label.texte(), ecrit);
+  fenetre.cliquer(44);
+  QCOMPARE(label.texte(), ecrit);
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
+  QVERIFY(label.texte().startsWith(QStringLiteral("Position après")));
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_End);
+  QCOMPARE(label.texte(), ecrit);
+  Scenario scenario;
+  QAction* fichier = fenetre.echiquier.menuBar()->actions().first();
+  scenario.puis(fermer());
+  fichier->trigger();
+  QCOMPARE(label.texte(), ecrit);
+  scenario.puis(choisir(QStringLiteral("abime.sch")));
+  fichier->trigger();
+  QVERIFY(boites.texte.contains(QStringLiteral("ligne")));  // refused: the game stays
+  QCOMPARE(label.texte(), ecrit);
+  scenario.puis(choisir(QStringLiteral("exemple_e4.sch")));
+  fichier->trigger();
+  QVERIFY(scenario.fini());
+  QCOMPARE(label.texte(), QStringLiteral("À vous de jouer (Noirs)"));
 }
 
 QTEST_MAIN(InvitesTest)
