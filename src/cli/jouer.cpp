@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commun.h"
+#include "exchange/conformite.h"
 #include "exchange/lecture_coup.h"
 #include "game/citation.h"
 #include "game/ecriture.h"
@@ -28,6 +29,8 @@ const Syntaxe syntaxe{
     "anglaises ou françaises (e4, Nf3 ou Cf3, Bxf7+ ou Fxf7+, O-O, e8=Q ou e8=D).\n"
     "Un coup illégal ou illisible, une notation qui peut désigner plusieurs coups\n"
     "(ils sont nommés), ou une partie déjà finie, est refusé et rien n'est écrit.\n"
+    "Un fichier qui ne correspond pas à ses coups est signalé sur la sortie\n"
+    "d'erreur, et le coup est joué dans la position que donne le fichier.\n"
     "\n"
     "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
     "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
@@ -38,10 +41,9 @@ const Syntaxe syntaxe{
 
 std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string& coup) {
   switch (refus) {
-    case RefusCoup::partie_finie: return "la partie est finie (" + vue_partie(partie).texte_echec + ")";
-    case RefusCoup::limite_atteinte:
-      return "la partie compte déjà " + std::to_string(MAX_COUPS) + " demi-coups, le plus qu'un fichier puisse tenir";
-    default: return "le coup « " + citer(coup) + " » n'a pas pu être joué";
+    case RefusCoup::partie_finie: return texte_du_refus(refus) + " (" + vue_partie(partie).texte_echec + ")";
+    case RefusCoup::limite_atteinte: return texte_du_refus(refus);
+    default: return "le coup « " + citer(coup) + " » n'a pas pu être joué : " + texte_du_refus(refus);
   }
 }
 
@@ -53,6 +55,9 @@ int commande_jouer(const Mots& mots) {
   if (!arguments) return sortie;
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
+  // Warned as the window warns: the player may mean to answer the position he was sent.
+  if (const HistoriqueFichier historique = historique_du_fichier(partie); !historique.historique)
+    std::cerr << "pionvert-cli : " << affichable(historique.ecart) << '\n';
   // The game's own refusals come before the move text is read.
   if (const auto refus = refus_de_la_partie(partie)) return refuser(texte_refus(*refus, partie, arguments->mots[1]));
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/champs.h"
+#include "game/ecriture.h"
 
 namespace pionvert {
 
@@ -116,6 +117,18 @@ HistoriqueFichier historique_du_fichier(const Partie& partie) {
   }
   resultat.historique = std::move(historique);
   return resultat;
+}
+
+std::optional<Partie> partie_selon_ses_coups(const Partie& partie) {
+  const auto rejeu = rejouer(partie);
+  const auto* historique = std::get_if<Historique>(&rejeu);
+  if (!historique) return std::nullopt;
+  Partie selon_les_coups = historique->finale().partie;
+  selon_les_coups.noms = partie.noms;
+  selon_les_coups.coups = partie.coups;
+  selon_les_coups.nomfic = partie.nomfic;
+  selon_les_coups.lignes = lignes_fichier(selon_les_coups);
+  return selon_les_coups;
 }
 
 }  // namespace pionvert

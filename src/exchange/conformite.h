@@ -24,4 +24,10 @@ struct HistoriqueFichier {
 // before any move is committed (a pending move is not part of the file).
 HistoriqueFichier historique_du_fichier(const Partie& partie);
 
+// partie as loaded, its position replaced by the end of the replay of its moves (what the opponent
+// really played): board, side to move, check state, castling rights, en passant squares and
+// captures. Its names, move lines and file name are kept and its file lines rebuilt. nullopt when
+// the moves themselves do not replay.
+std::optional<Partie> partie_selon_ses_coups(const Partie& partie);
+
 }  // namespace pionvert

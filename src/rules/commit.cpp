@@ -145,4 +145,18 @@ std::string texte_verdict(Verdict verdict) {
   return "";
 }
 
+std::string texte_du_refus(RefusCoup refus) {
+  switch (refus) {
+    case RefusCoup::partie_finie: return "la partie est finie";
+    case RefusCoup::limite_atteinte:
+      return "la partie compte déjà " + std::to_string(MAX_COUPS) + " demi-coups, le plus qu'un fichier puisse tenir";
+    case RefusCoup::case_hors_plateau: return "sa case de départ ou d'arrivée n'est pas sur l'échiquier";
+    case RefusCoup::pas_une_piece_au_trait: return "sa case de départ ne tient pas de pièce du camp au trait";
+    case RefusCoup::piece_promue_invalide:
+      return "la pièce de la promotion n'est ni une dame, ni une tour, ni un fou, ni un cavalier";
+    case RefusCoup::destination_illegale: return "la pièce choisie ne peut pas aller sur cette case";
+  }
+  return "";
+}
+
 }  // namespace pionvert

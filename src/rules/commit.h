@@ -51,4 +51,8 @@ void jouer_sur_plateau(Partie& partie, Entier piece_promue);
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".
 std::string texte_verdict(Verdict verdict);
 
+// Why valider_coup refused, in French, lower case and without a final stop: "la partie est finie"...
+// One wording per refusal, for the tool and the window alike.
+std::string texte_du_refus(RefusCoup refus);
+
 }  // namespace pionvert

@@ -39,6 +39,7 @@
 #include "ui/export_pgn.h"
 #include "ui/fichier_depose.h"
 #include "ui/fichier_enregistre.h"
+#include "ui/fichier_non_conforme.h"
 #include "ui/import_pgn.h"
 #include "ui/invite.h"
 #include "ui/ligne_de_commande.h"
@@ -46,6 +47,7 @@
 #include "ui/pieces.h"
 #include "ui/questions_ouverture.h"
 #include "ui/scene_plateau.h"
+#include "ui/titre_fenetre.h"
 #include "ui/vue_plateau.h"
 
 namespace pionvert {
@@ -71,7 +73,7 @@ QPushButton* bouton(VuePlateau& vue, const QString& nom, const QString& texte, c
 Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
     : QMainWindow(parent), demarrage_(std::move(demarrage)), pieces_(std::make_unique<Pieces>()) {
   setObjectName(QStringLiteral("Echiquier"));
-  setWindowTitle(QStringLiteral("Pionvert3"));
+  setWindowTitle(titre_sans_partie());
   setWindowIcon(Pieces::icone());
   menuBar()->addAction(QStringLiteral("Fichier"), this, &Echiquier::Fichier_Click);
   construire_menu_partie();
@@ -116,6 +118,10 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   for (const auto& [touche, action] : pas)
     connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this,
             [this, action] { naviguer(action); });
+  for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter})
+    connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, [this] {
+      if (valider_->isVisible()) Valider_Click();
+    });
 
   setMinimumSize(TAILLE_MINIMALE);
   resize(TAILLE_OUVERTURE);
@@ -178,6 +184,8 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   partie_chargee_ = partie_;
   fichier_ = partie_;
   historique_ = historique_du_fichier(partie_);
+  selon_les_coups_.reset();
+  if (!historique_.historique) selon_les_coups_ = partie_selon_ses_coups(partie_);
   if (!ouverture.deja_repondu.empty()) {
     tour_ = Tour::vu_seulement;
     fichier_envoye_ = QString::fromStdU16String(ouverture.deja_repondu.filename().u16string());
@@ -196,9 +204,8 @@ void Echiquier::ouvrir_fichier(const QString& chemin) {
     ouvrir(Choix{chemin, {}, {}, {}});
     return;
   }
-  const int reponse = depart().exec();
-  if (reponse == Depart::Quitter) Annuler_Click();
-  if (reponse != QDialog::Accepted) return;
+  // «Quitter» as well as the frame go back to the game on screen.
+  if (depart().exec() != QDialog::Accepted) return;
   ouvrir(Choix{chemin, depart_->debut(), depart_->nbdeb(), depart_->nndeb()});
 }
 
@@ -214,13 +221,9 @@ std::optional<Echiquier::Choix> Echiquier::choisir_partie() {
     enter_ = QStringLiteral("False");  // whatever comes of it, later loads use the chooser
     return Choix{chemin_ligne_de_commande(demarrage_.ligne_de_commande), {}, {}, {}};
   }
-  const int reponse = choisir_fichier().exec();
-  if (reponse == ChoisirFichier::Quitter) {
-    Annuler_Click();
-    return std::nullopt;
-  }
-  // Closed through its frame: the game on screen stays; with none, the program ends.
-  if (reponse != QDialog::Accepted) {
+  // «Annuler» (or the new-game dialog's «Quitter») and the frame alike: the game on screen stays;
+  // with none, the program ends.
+  if (choisir_fichier().exec() != QDialog::Accepted) {
     if (!partie_chargee()) demarrage_.fin();
     return std::nullopt;
   }
@@ -268,12 +271,39 @@ void Echiquier::afficher_partie_chargee() {
 }
 
 void Echiquier::montrer_invite() {
-  QString nulle;
+  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, sujets_invite())));
+  nommer_fenetre();
+  reprendre_selon_les_coups_->setEnabled(reprise_possible());
+}
+
+SujetsInvite Echiquier::sujets_invite() const {
+  SujetsInvite sujets;
+  sujets.fichier_envoye = fichier_envoye_;
+  // Once saved, the file's side to move is the opponent.
+  sujets.adversaire = QString::fromStdString(fichier_.noms[fichier_.trait]);
+  sujets.non_conforme = !historique_.historique;
   if (const auto& h = historique_.historique) {
     const std::vector<std::string> textes = textes_nulle(conditions_nulle(*h, h->demi_coups.size()));
-    if (!textes.empty()) nulle = QString::fromStdString(textes.front());
+    if (!textes.empty()) sujets.nulle = QString::fromStdString(textes.front());
+    // The file's text names the piece only by its letter («Cc7xb8»): say what it was.
+    if (!h->demi_coups.empty() && h->demi_coups.back().coup.promue != 0)
+      sujets.promotion =
+          QString::fromStdString(texte_numerote(h->demi_coups.size(), h->demi_coups.back().san_francais)) +
+          QStringLiteral(", promotion");
   }
-  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, fichier_envoye_, nulle)));
+  return sujets;
+}
+
+// The game on the board, its committed move included.
+void Echiquier::nommer_fenetre() {
+  if (!partie_chargee()) return;
+  if (tour_ != Tour::joue) {
+    setWindowTitle(titre_fenetre(fichier_, historique_.historique ? &*historique_.historique : nullptr));
+    return;
+  }
+  const Partie partie = partie_sur_le_plateau();
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  setWindowTitle(titre_fenetre(partie, historique.historique ? &*historique.historique : nullptr));
 }
 
 const Historique* Echiquier::historique_ou_message(const QString& phrase) {
@@ -357,8 +387,10 @@ void Echiquier::revenir_a_la_partie() {
 void Echiquier::signaler_ecart() {
   if (!ecart_a_signaler_) return;
   ecart_a_signaler_ = false;
-  // The game stays open: only what needs its history is unavailable.
-  avertir(this, QString::fromStdString(historique_.ecart));
+  // The game stays open as the file holds it unless the player takes the position of its moves;
+  // only what needs its history is unavailable.
+  if (proposer_reprise(this, QString::fromStdString(historique_.ecart), reprise_possible()))
+    ReprendreSelonLesCoups_Click();
 }
 
 void Echiquier::majtotcoups(Entier mj) {
@@ -397,14 +429,18 @@ void Echiquier::construire_menu_partie() {
       {QStringLiteral("Copier la FEN"), &Echiquier::CopierFen_Click},
       {QString(), nullptr},
       {QStringLiteral("Importer un PGN…"), &Echiquier::ImporterPgn_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Reprendre depuis les coups"), &Echiquier::ReprendreSelonLesCoups_Click},
   };
   for (const auto& [texte, action] : entrees) {
     if (!action) {
       menu->addSeparator();
       continue;
     }
-    menu->addAction(texte, this, action);
+    QAction* entree = menu->addAction(texte, this, action);
+    if (action == &Echiquier::ReprendreSelonLesCoups_Click) reprendre_selon_les_coups_ = entree;
   }
+  reprendre_selon_les_coups_->setEnabled(false);
 }
 
 void Echiquier::Fichier_Click() { Form_Load(); }
@@ -443,7 +479,8 @@ void Echiquier::Annuler_Click() {
 }
 
 void Echiquier::echiq_Click(Entier index) {
-  if (!plateau_libre()) return;
+  // No target in a game the commit would refuse (over, or at the file's limit): the prompt says why.
+  if (!plateau_libre() || refus_de_la_partie(partie_)) return;
   valider_->hide();
   scene_->cibles(-1);
   const Entier piece = partie_.plateau[static_cast<std::size_t>(index)];
@@ -471,7 +508,12 @@ void Echiquier::Valider_Click() {
     piece_promue = static_cast<Entier>(chpromo_.toInt());
   }
   const ResultatCoup resultat = valider_coup(partie_, piece_promue);
-  if (resultat.refus) return;  // not a legal move: the board stays as it is
+  if (resultat.refus) {
+    // The board stays as it is.
+    avertir(this, QStringLiteral("Le coup n'est pas joué : ") +
+                      QString::fromStdString(texte_du_refus(*resultat.refus)) + u'.');
+    return;
+  }
   valider_->hide();
   tour_ = Tour::joue;
   dernier_coup_ = CasesCoup{partie_.case_depart, partie_.case_arrivee};
@@ -490,8 +532,25 @@ void Echiquier::Reprendre_Click() {
   afficher_partie_chargee();
 }
 
+bool Echiquier::reprise_possible() const {
+  return selon_les_coups_ && (tour_ == Tour::a_jouer || tour_ == Tour::a_envoyer);
+}
+
+void Echiquier::ReprendreSelonLesCoups_Click() {
+  if (!reprise_possible()) return;
+  revenir_a_la_partie();
+  partie_ = *selon_les_coups_;
+  selon_les_coups_.reset();
+  partie_chargee_ = partie_;
+  fichier_ = partie_;
+  historique_ = historique_du_fichier(partie_);
+  afficher_partie_chargee();
+}
+
 void Echiquier::Envoyer_Click() {
   revenir_a_la_partie();
+  // The damage of a file that is not what its moves give would go on into the next one.
+  if (!historique_.historique && !ecrire_malgre_l_ecart(this)) return;
   // A new game taken with black goes out as loaded; otherwise the turn passes.
   const bool tel_quel = debut_ == QStringLiteral("1");
   const std::filesystem::path dossier = dossier_par_defaut();

@@ -11,10 +11,12 @@
 
 #include "exchange/conformite.h"
 #include "game/partie.h"
+#include "ui/invite.h"
 #include "ui/navigation.h"
 #include "ui/tour.h"
 #include "ui/vue_historique.h"
 
+class QAction;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +36,7 @@ class Echiquier : public QMainWindow {
  public:
   struct Demarrage {
     QString ligne_de_commande;  // the program's whole argument text, used for the first load only
-    std::function<void()> fin;  // ends the program at once (the three "Quitter" buttons)
+    std::function<void()> fin;  // ends the program at once («Quitter»; at start-up, the dialogs' too)
   };
 
   // Loads the first game before returning (command line, else the file chooser and, for a
@@ -85,6 +87,10 @@ class Echiquier : public QMainWindow {
   void Valider_Click();
   void Envoyer_Click();
   void Reprendre_Click();
+  // The position of the moves of a file that is not what they give, in place of the file's: offered
+  // while nothing is committed or sent.
+  bool reprise_possible() const;
+  void ReprendreSelonLesCoups_Click();
   void echiq_Click(Entier index);
   // The «Partie» menu: every entry in one place.
   void construire_menu_partie();
@@ -110,8 +116,11 @@ class Echiquier : public QMainWindow {
   void majtotcoups(Entier mj);
   // The message box of a file that is not what its moves give, once the window is seen.
   void signaler_ecart();
-  // The check label: the verdict of the last load or commit over the prompt of the turn.
+  // The check label: the verdict of the last load or commit over the prompt of the turn; with it
+  // the caption and the «Reprendre depuis les coups» entry, which follow the same states.
   void montrer_invite();
+  SujetsInvite sujets_invite() const;
+  void nommer_fenetre();
   // The history of the game's last file; when it is unavailable, nullptr and a message that says
   // what cannot be done (phrase) and why.
   const Historique* historique_ou_message(const QString& phrase);
@@ -127,6 +136,7 @@ class Echiquier : public QMainWindow {
   Partie partie_chargee_;                  // the game as loaded, for "Reprendre"
   Partie fichier_;                         // the game as its last file holds it: loaded, then sent
   HistoriqueFichier historique_;           // of fichier_
+  std::optional<Partie> selon_les_coups_;  // a loaded file that is not what its moves give: theirs
   std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
   bool ecart_a_signaler_ = false;
   Navigation navigation_;
@@ -152,6 +162,7 @@ class Echiquier : public QMainWindow {
   QPushButton* valider_;
   QPushButton* envoyer_;
   QPushButton* reprendre_;
+  QAction* reprendre_selon_les_coups_ = nullptr;
   Depart* depart_ = nullptr;
   ChoisirFichier* choisir_fichier_ = nullptr;
   ChoixPromotion* choix_promotion_ = nullptr;

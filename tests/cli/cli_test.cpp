@@ -316,6 +316,10 @@ TEST_P(Jouer, EcritLeFichierSuivantOuRienDuTout) {
   std::string attendu = ecrit.string() + "\n";
   if (*GetParam().texte != '\0') attendu += std::string(GetParam().texte) + "\n";
   EXPECT_EQ(execution.sortie, attendu);
+  // The other fixtures are positions set by hand, not what their moves give: warned of.
+  if (GetParam().fichier == partie_depart) {
+    EXPECT_EQ(execution.erreurs, "");
+  }
   EXPECT_EQ(fichiers_ecrits(), std::vector<fs::path>{ecrit});
 }
 
@@ -335,6 +339,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasJouer{"promotion_sans_piece", promotion, "e7-e8", 1, "est une promotion"},
                       CasJouer{"partie_matee", mat, "e8e7", 1, "la partie est finie (Echec et mat!)"}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Warned as the window warns, then played on the position the file gives, as the window's «Jouer le
+// fichier tel quel» does.
+TEST_F(Jouer, UnFichierNonConformeEstSignaleEtJoue) {
+  const Execution execution = lancer({"jouer", donnees("fenetre/dame_en_trop.sch").string(), "e4-e5"});
+  ASSERT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.erreurs,
+            "pionvert-cli : Le fichier ne correspond pas à ses coups : en a6 : une case vide d'après les coups, une "
+            "dame blanche dans le fichier.\n");
+  EXPECT_EQ(execution.sortie, (sortie() / "Blancs-Noirs_17.sch").string() + "\n");
+  // The queen went on into the file written.
+  const Execution verification = lancer({"verifier", (sortie() / "Blancs-Noirs_17.sch").string()});
+  EXPECT_NE(verification.sortie.find("une dame blanche dans le fichier"), std::string::npos) << verification.sortie;
+}
 
 TEST_F(Jouer, LeFichierSuivantEstCeluiDeLaFenetre) {
   ASSERT_EQ(lancer({"jouer", partie_depart, "e2-e4"}).statut, 0);

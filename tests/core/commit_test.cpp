@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,22 @@ TEST(PartieEnMemoire, PrisesPuisRoqueEtEnPassant) {
                    {"e4d3", " e4xd3 "},
                    {"f1e1", "Tf1-e1+"}},
                   Verdict::echec);
+}
+
+// Each refusal is told apart, so that the window and the tool never say the wrong one.
+TEST(Refus, UnTexteParRefus) {
+  const RefusCoup refus[] = {RefusCoup::partie_finie,          RefusCoup::limite_atteinte,
+                             RefusCoup::case_hors_plateau,     RefusCoup::pas_une_piece_au_trait,
+                             RefusCoup::piece_promue_invalide, RefusCoup::destination_illegale};
+  std::set<std::string> textes;
+  for (const RefusCoup r : refus) {
+    const std::string texte = texte_du_refus(r);
+    EXPECT_FALSE(texte.empty());
+    EXPECT_NE(texte.back(), '.') << texte;
+    textes.insert(texte);
+  }
+  EXPECT_EQ(textes.size(), std::size(refus));
+  EXPECT_NE(texte_du_refus(RefusCoup::limite_atteinte).find("999 demi-coups"), std::string::npos);
 }
 
 }  // namespace

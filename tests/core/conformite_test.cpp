@@ -32,6 +32,24 @@ TEST_P(FichierModifie, DitCeQuiDiffere) {
   EXPECT_EQ(historique.historique.has_value(), *GetParam().ecart == '\0');
 }
 
+// Whatever was changed in the position, the position of the moves is the untouched file's, names
+// and moves kept. A changed move line makes another game, or none.
+TEST_P(FichierModifie, SelonSesCoupsRendLeFichierIntact) {
+  if (GetParam().ligne >= 15) return;
+  std::string octets = fichier_joue(espagnole);
+  if (GetParam().ligne != 0) octets = ligne_remplacee(octets, GetParam().ligne, GetParam().texte);
+  const std::optional<Partie> selon_les_coups = partie_selon_ses_coups(chargee(octets));
+  ASSERT_TRUE(selon_les_coups);
+  EXPECT_EQ(octets_fichier(selon_les_coups->lignes), fichier_joue(espagnole));
+  EXPECT_TRUE(*selon_les_coups == chargee(fichier_joue(espagnole)));
+  EXPECT_EQ(historique_du_fichier(*selon_les_coups).ecart, "");
+}
+
+TEST(Conformite, SelonSesCoupsSansRejeuPossible) {
+  const std::string octets = ligne_remplacee(fichier_joue(espagnole), 15, " e2-e5 ");
+  EXPECT_FALSE(partie_selon_ses_coups(chargee(octets)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, FichierModifie,
     ::testing::Values(

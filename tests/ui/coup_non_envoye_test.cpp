@@ -1,16 +1,18 @@
-// A move committed and not sent is dropped only when the player says so: the five ways out of the
-// game ask first, and act at once when nothing unsent is at stake.
+// A move committed and not sent is dropped only when the player says so: the four ways out of the
+// game ask first, and act at once when nothing unsent is at stake. The chooser's «Annuler» and the
+// new-game dialog's «Quitter» are no way out: they go back to the game, whatever its state.
 
 #include <QMenuBar>
 
 #include "fenetre_essai.h"
+#include "ui/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;
 
 namespace {
 
-enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, autre_fichier, fichier_depose };
+enum Sortie { bouton_quitter, case_de_fermeture, annuler_du_choix, quitter_du_depart, autre_fichier, fichier_depose };
 enum Etat { chargee, coup_valide, envoyee };
 
 const QString QUESTION_QUITTER =
@@ -43,7 +45,6 @@ void CoupNonEnvoyeTest::sorties_data() {
     const QString& question;
   } sorties[] = {{"Quitter", bouton_quitter, "Quitter", QUESTION_QUITTER},
                  {"case de fermeture", case_de_fermeture, "Quitter", QUESTION_QUITTER},
-                 {"Annuler du choix", annuler_du_choix, "Quitter", QUESTION_QUITTER},
                  {"autre fichier", autre_fichier, "Ouvrir", QUESTION_OUVRIR},
                  {"fichier déposé", fichier_depose, "Ouvrir", QUESTION_OUVRIR}};
   for (const auto& s : sorties) {
@@ -53,6 +54,13 @@ void CoupNonEnvoyeTest::sorties_data() {
         << int(s.sortie) << int(coup_valide) << s.confirmation << s.question << true;
     QTest::addRow("%s, rien de joué", s.nom) << int(s.sortie) << int(chargee) << "Annuler" << QString() << true;
     QTest::addRow("%s, coup envoyé", s.nom) << int(s.sortie) << int(envoyee) << "Annuler" << QString() << true;
+  }
+  const std::pair<const char*, Sortie> retours[] = {{"Annuler du choix", annuler_du_choix},
+                                                    {"Quitter du départ", quitter_du_depart}};
+  for (const auto& [nom, sortie] : retours) {
+    QTest::addRow("%s, rien de joué", nom) << int(sortie) << int(chargee) << "Quitter" << QString() << false;
+    QTest::addRow("%s, coup validé", nom) << int(sortie) << int(coup_valide) << "Quitter" << QString() << false;
+    QTest::addRow("%s, coup envoyé", nom) << int(sortie) << int(envoyee) << "Quitter" << QString() << false;
   }
 }
 
@@ -74,6 +82,8 @@ void CoupNonEnvoyeTest::sorties() {
   }
   if (etat == envoyee) fenetre.appuyer("Envoyer");
   const Partie avant = fenetre.echiquier.partie();
+  const QString invite_avant = fenetre.echiquier.scene().labelechec().texte();
+  const bool envoyer_avant = fenetre.visible("Envoyer");
   const int boites_avant = boites.vues;
 
   switch (sortie) {
@@ -82,6 +92,12 @@ void CoupNonEnvoyeTest::sorties() {
     case annuler_du_choix:
       scenario.puis([](QDialog& choix) {
         QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+      });
+      fenetre.echiquier.menuBar()->actions().first()->trigger();
+      break;
+    case quitter_du_depart:
+      scenario.puis(choisir(QStringLiteral("start.sch"))).puis([](QDialog& depart) {
+        QTest::mouseClick(depart.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
       });
       fenetre.echiquier.menuBar()->actions().first()->trigger();
       break;
@@ -112,9 +128,10 @@ void CoupNonEnvoyeTest::sorties() {
   }
   QCOMPARE(sortie_prise, partie);
   if (!partie) {
-    // Everything as it was: the move on the board and "Envoyer" to send it.
+    // Everything as it was: the move on the board, "Envoyer" to send it, the prompt.
     QVERIFY(fenetre.echiquier.partie() == avant);
-    QVERIFY(fenetre.visible("Envoyer"));
+    QCOMPARE(fenetre.visible("Envoyer"), envoyer_avant);
+    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), invite_avant);
     QCOMPARE(fenetre.fins, 0);
   }
 }

@@ -46,10 +46,16 @@ class EchiquierTest : public QObject {
   void promotion_fermee_ne_joue_rien();
   void reprendre_rend_la_position_chargee();
   void echec_de_l_enregistrement_garde_envoyer();
+  void entree_valide_data();
+  void entree_valide();
+  void titre_nomme_la_partie_data();
+  void titre_nomme_la_partie();
 
   void chargement_remet_tout_a_zero();
   void fichier_illisible();
+  void sortir_sans_partie_data();
   void sortir_sans_partie();
+  void quitter_la_partie();
   void choix_dans_le_dossier_de_jeu();
   void chemin_entre_guillemets_data();
   void chemin_entre_guillemets();
@@ -148,7 +154,7 @@ void EchiquierTest::pieces_nettes_a_toute_taille() {
 void EchiquierTest::ouverture_et_dessin() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   Echiquier& echiquier = fenetre.echiquier;
-  QCOMPARE(echiquier.windowTitle(), QStringLiteral("Pionvert3"));
+  QCOMPARE(echiquier.windowTitle(), QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3"));
   // Once shown, the window takes its opening size with the frame counted.
   QTRY_COMPARE(echiquier.frameGeometry().size(), QSize(680, 520));
   const auto actions = echiquier.menuBar()->actions();
@@ -320,6 +326,7 @@ void EchiquierTest::tour_complet_depuis_le_modele() {
   QVERIFY(fenetre.echiquier.partie_chargee());
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
   QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Bruno"));
+  QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Alice – Bruno — Pionvert3"));
   QVERIFY(!fenetre.visible("Envoyer"));
 
   fenetre.cliquer(52);
@@ -372,7 +379,8 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QCOMPARE(contenu(dossier_->jeu(QStringLiteral("Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Envoyé : Hélène-Bruno_0.sch"));
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
+           QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
   QCOMPARE(boites.vues, 1);
 }
 
@@ -461,6 +469,66 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
   QVERIFY(!fenetre.visible("Envoyer"));
 }
 
+void EchiquierTest::entree_valide_data() {
+  QTest::addColumn<int>("touche");
+  QTest::addColumn<int>("modificateurs");
+  QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("Entrée du pavé numérique") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The key commits the move chosen, as «Valider» does, and does nothing while «Valider» is hidden.
+void EchiquierTest::entree_valide() {
+  QFETCH(int, touche);
+  QFETCH(int, modificateurs);
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  const auto appuyer = [&] {
+    QTest::keyClick(&fenetre.echiquier, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+  };
+  const Partie chargee = fenetre.echiquier.partie();
+  const QStringList liste = fenetre.liste();
+  appuyer();
+  QVERIFY(fenetre.echiquier.partie() == chargee);
+  fenetre.cliquer(36);
+  appuyer();
+  QCOMPARE(fenetre.liste(), liste);
+  QVERIFY(!fenetre.visible("Envoyer"));
+  fenetre.cliquer(28);
+  appuyer();
+  QVERIFY(fenetre.visible("Envoyer"));
+  QCOMPARE(fenetre.echiquier.partie().plateau[28], Entier(-PION));
+  const Partie jouee = fenetre.echiquier.partie();
+  appuyer();
+  QVERIFY(fenetre.echiquier.partie() == jouee);
+}
+
+void EchiquierTest::titre_nomme_la_partie_data() {
+  QTest::addColumn<QList<int>>("clics");
+  QTest::addColumn<QStringList>("boutons");
+  QTest::addColumn<QString>("titre");
+  QTest::newRow("chargée") << QList<int>{} << QStringList{} << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+  QTest::newRow("pièce choisie") << QList<int>{36, 28} << QStringList{}
+                                 << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+  QTest::newRow("coup validé") << QList<int>{36, 28} << QStringList{"Valider"}
+                               << QStringLiteral("Blancs – Noirs, 2.e5 — Pionvert3");
+  QTest::newRow("envoyé") << QList<int>{36, 28} << QStringList{"Valider", "Envoyer"}
+                          << QStringLiteral("Blancs – Noirs, 2.e5 — Pionvert3");
+  QTest::newRow("repris") << QList<int>{36, 28} << QStringList{"Valider", "Reprendre"}
+                          << QStringLiteral("Blancs – Noirs, 1…d5 — Pionvert3");
+}
+
+void EchiquierTest::titre_nomme_la_partie() {
+  QFETCH(QList<int>, clics);
+  QFETCH(QStringList, boutons);
+  QFETCH(QString, titre);
+  ReponseBoite boites;
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  for (const int index : clics) fenetre.cliquer(index);
+  for (const QString& bouton : boutons) fenetre.appuyer(qPrintable(bouton));
+  QCOMPARE(fenetre.echiquier.windowTitle(), titre);
+}
+
 void EchiquierTest::chargement_remet_tout_a_zero() {
   QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->jeu(QStringLiteral("vide.sch"))));
   ReponseBoite boites;  // a position set by hand: not what its moves give
@@ -523,37 +591,49 @@ void EchiquierTest::fichier_illisible() {
     QVERIFY(fenetre.echiquier.partie() == avant);
     QCOMPARE(fenetre.fins, 0);
 
-    // "Annuler" in the chooser ends the program, game or not.
+    // So it does after "Annuler" in the chooser.
     scenario.puis([](QDialog& choix) {
       QTest::mouseClick(choix.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
     });
     fenetre.echiquier.menuBar()->actions().first()->trigger();
-    QCOMPARE(fenetre.fins, 1);
+    QVERIFY(scenario.fini());
+    QVERIFY(fenetre.echiquier.partie() == avant);
+    QCOMPARE(fenetre.fins, 0);
   }
 }
 
+void EchiquierTest::sortir_sans_partie_data() {
+  QTest::addColumn<bool>("modele");     // the new-game dialog is the one left
+  QTest::addColumn<QString>("bouton");  // empty: closed through its frame
+  QTest::newRow("choix fermé") << false << QString();
+  QTest::newRow("Annuler du choix") << false << QStringLiteral("CancelButton");
+  QTest::newRow("départ fermé") << true << QString();
+  QTest::newRow("Quitter du départ") << true << QStringLiteral("CancelButton");
+}
+
+// At start-up, with no game to go back to, leaving a dialog ends the program.
 void EchiquierTest::sortir_sans_partie() {
-  {
-    Scenario scenario;
-    scenario.puis(fermer());
-    Fenetre fenetre{QString()};
-    QCOMPARE(fenetre.fins, 1);
-    QVERIFY(!fenetre.echiquier.partie_chargee());
-  }
-  {
-    // The new-game dialog closed through its frame cancels as well.
-    Scenario scenario;
-    scenario.puis(choisir(QStringLiteral("start.sch"))).puis(fermer());
-    Fenetre fenetre{QString()};
-    QVERIFY(scenario.fini());
-    QCOMPARE(fenetre.fins, 1);
-    QVERIFY(!fenetre.echiquier.partie_chargee());
-  }
-  {
-    Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-    fenetre.appuyer("Annuler");
-    QCOMPARE(fenetre.fins, 1);
-  }
+  QFETCH(bool, modele);
+  QFETCH(QString, bouton);
+  Scenario scenario;
+  if (modele) scenario.puis(choisir(QStringLiteral("start.sch")));
+  scenario.puis([bouton](QDialog& dialogue) {
+    if (bouton.isEmpty())
+      fermer()(dialogue);
+    else
+      QTest::mouseClick(dialogue.findChild<QPushButton*>(bouton), Qt::LeftButton);
+  });
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  QCOMPARE(fenetre.fins, 1);
+  QVERIFY(!fenetre.echiquier.partie_chargee());
+  QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Pionvert3"));
+}
+
+void EchiquierTest::quitter_la_partie() {
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.appuyer("Annuler");
+  QCOMPARE(fenetre.fins, 1);
 }
 
 // Started without a file, from anywhere: the chooser opens in the game folder, which the program

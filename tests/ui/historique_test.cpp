@@ -196,7 +196,7 @@ void HistoriqueTest::pendant_un_coup_valide() {
   agir(fenetre, QStringLiteral("Début"));
   fenetre.appuyer("Envoyer");
   QVERIFY(QFile::exists(dossier.jeu(QStringLiteral("Blancs-Noirs_17.sch"))));
-  QCOMPARE(scene.labelechec().texte(), QStringLiteral("Envoyé : Blancs-Noirs_17.sch"));
+  QCOMPARE(scene.labelechec().texte(), QStringLiteral("Fichier écrit : Blancs-Noirs_17.sch — à envoyer à Noirs"));
   QCOMPARE(plateau_dessine(fenetre), jouee.plateau);
   QCOMPARE(boites.vues, 1);  // the saved file's message
 }
@@ -235,7 +235,7 @@ void HistoriqueTest::historique_indisponible() {
   agir(fenetre, QStringLiteral("ligne 2 blancs"));
   QCOMPARE(boites.vues, 3);
   QCOMPARE(plateau_dessine(fenetre), chargee.plateau);
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Fichier non conforme à ses coups"));
   QVERIFY(fenetre.echiquier.plateau_libre());
   agir(fenetre, QStringLiteral("Fin"));  // already at the game: nothing to say
   QCOMPARE(boites.vues, 3);

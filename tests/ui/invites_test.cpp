@@ -2,8 +2,10 @@
 // turn, and the king in check or mated has its square tinted.
 
 #include <QGraphicsRectItem>
+#include <QMenuBar>
 
 #include "fenetre_essai.h"
+#include "parties_ecrites.h"
 #include "ui/etiquette.h"
 #include "ui/unites_fenetre.h"
 
@@ -16,6 +18,9 @@ class InvitesTest : public QObject {
  private slots:
   void invite_de_chaque_etat_data();
   void invite_de_chaque_etat();
+  void invite_d_une_partie_ecrite_data();
+  void invite_d_une_partie_ecrite();
+  void fichier_ecrit_jusqu_au_suivant();
 };
 
 void InvitesTest::invite_de_chaque_etat_data() {
@@ -42,7 +47,7 @@ void InvitesTest::invite_de_chaque_etat_data() {
       << prise << QList<int>{61, 25} << QStringList{"Valider"}
       << QStringLiteral("Echec au Roi\nCoup validé : cliquez sur Envoyer") << 4;
   QTest::newRow("envoyé") << prise << QList<int>{61, 25} << QStringList{"Valider", "Envoyer"}
-                          << QStringLiteral("Envoyé : Blancs-Noirs_3.sch") << 4;
+                          << QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs") << 4;
   QTest::newRow("repris") << prise << QList<int>{61, 25} << QStringList{"Valider", "Reprendre"}
                           << QStringLiteral("À vous de jouer (Blancs)") << -1;
   // The draws of the history when nothing more urgent is to be said: in place of the side to move.
@@ -77,6 +82,77 @@ void InvitesTest::invite_de_chaque_etat() {
   if (roi_teinte >= 0)
     QCOMPARE(scene.teinte_echec().sceneBoundingRect().center(),
              QPointF(zi(static_cast<Entier>(roi_teinte)) + 2.5, zj(static_cast<Entier>(roi_teinte)) + 2.5));
+}
+
+// Games played through the commit and written, then opened by the side to move.
+void InvitesTest::invite_d_une_partie_ecrite_data() {
+  QTest::addColumn<QStringList>("coups");
+  QTest::addColumn<QString>("texte");
+  // The file holds «Cb7xa8»: only the history says it was a pawn.
+  const QStringList promotion{"e4", "d5", "exd5", "c6", "dxc6", "Nf6", "cxb7", "Nbd7", "bxa8=N"};
+  QTest::newRow("promotion reçue") << promotion << QStringLiteral("5.bxa8=C, promotion");
+  QTest::newRow("coup suivant la promotion")
+      << (promotion + QStringList{"e6"}) << QStringLiteral("À vous de jouer (Blancs)");
+  // The knights come and go: 999 half-moves, the most a file can hold, the last one white's.
+  QStringList va_et_vient;
+  const QStringList aller_retour{"Nf3", "Nf6", "Ng1", "Ng8"};
+  while (va_et_vient.size() < MAX_COUPS) va_et_vient << aller_retour.value(va_et_vient.size() % 4);
+  QTest::newRow("limite atteinte") << va_et_vient << QStringLiteral("Limite de 999 demi-coups");
+}
+
+void InvitesTest::invite_d_une_partie_ecrite() {
+  QFETCH(QStringList, coups);
+  QFETCH(QString, texte);
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  const QString chemin = ecrire_partie(dossier.filePath(QStringLiteral("recus")), "Alice", "Bob", coups);
+  QVERIFY(!chemin.isEmpty());
+  Fenetre fenetre(chemin);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), texte);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u'\n'), texte);
+  // A game the commit would refuse offers no target, so no «Valider» that would do nothing.
+  fenetre.cliquer(coups.size() % 2 == 1 ? 48 : 55);  // the h pawn, h7 for black, h2 for white
+  QCOMPARE(fenetre.marques().empty(), coups.size() == MAX_COUPS);
+  QCOMPARE(boites.vues, 0);
+}
+
+// After a save the prompt keeps saying what was written and to whom it goes, whatever the player
+// does, until another file is opened.
+void InvitesTest::fichier_ecrit_jusqu_au_suivant() {
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  ecrire(dossier.jeu(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
+  QVERIFY(QFile::copy(donnee(QStringLiteral("exemple_e4.sch")), dossier.jeu(QStringLiteral("exemple_e4.sch"))));
+  Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
+  fenetre.cliquer(36);
+  fenetre.cliquer(28);
+  fenetre.appuyer("Valider");
+  fenetre.appuyer("Envoyer");
+  QTRY_COMPARE(boites.vues, 1);  // the saved file's message
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  const QString ecrit = QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs");
+  const Etiquette& label = fenetre.echiquier.scene().labelechec();
+  QCOMPARE(label.texte(), ecrit);
+  fenetre.cliquer(44);
+  QCOMPARE(label.texte(), ecrit);
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
+  QVERIFY(label.texte().startsWith(QStringLiteral("Position après")));
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_End);
+  QCOMPARE(label.texte(), ecrit);
+  Scenario scenario;
+  QAction* fichier = fenetre.echiquier.menuBar()->actions().first();
+  scenario.puis(fermer());
+  fichier->trigger();
+  QCOMPARE(label.texte(), ecrit);
+  scenario.puis(choisir(QStringLiteral("abime.sch")));
+  fichier->trigger();
+  QVERIFY(boites.texte.contains(QStringLiteral("ligne")));  // refused: the game stays
+  QCOMPARE(label.texte(), ecrit);
+  scenario.puis(choisir(QStringLiteral("exemple_e4.sch")));
+  fichier->trigger();
+  QVERIFY(scenario.fini());
+  QCOMPARE(label.texte(), QStringLiteral("À vous de jouer (Noirs)"));
 }
 
 QTEST_MAIN(InvitesTest)

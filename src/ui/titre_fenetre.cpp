@@ -1,0 +1,18 @@
+#include "ui/titre_fenetre.h"
+
+namespace pionvert {
+
+QString titre_sans_partie() { return QStringLiteral("Pionvert3"); }
+
+QString titre_fenetre(const Partie& partie, const Historique* historique) {
+  QString titre =
+      QString::fromStdString(partie.noms[BLANC]) + QStringLiteral(" – ") + QString::fromStdString(partie.noms[NOIR]);
+  if (historique && !historique->demi_coups.empty()) {
+    const std::size_t k = historique->demi_coups.size();
+    titre +=
+        QStringLiteral(", ") + QString::fromStdString(texte_numerote(k, historique->demi_coups.back().san_francais));
+  }
+  return titre + QStringLiteral(" — ") + titre_sans_partie();
+}
+
+}  // namespace pionvert
