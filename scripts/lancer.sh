@@ -7,7 +7,8 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/construire.sh"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Aucun écran graphique ; lancez par exemple : xvfb-run $0" >&2
+  echo "Pas d'écran : la fenêtre de Pionvert3 a besoin d'une session graphique (bureau X11 ou Wayland)." >&2
+  echo "Lancez ce script depuis votre bureau. Sans écran, seul $racine/build/pionvert-cli fonctionne." >&2
   exit 1
 fi
 exec "$racine/build/src/ui/pionvert" "$@"

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/texte_brut.h"
+
 namespace pionvert {
 
 namespace {
@@ -25,6 +27,7 @@ void elargir_pour_le_titre(QMessageBox& boite) {
 
 void habiller_boite(QMessageBox& boite) {
   boite.setWindowTitle(TITRE);
+  en_texte_brut(boite);
   boite.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
   elargir_pour_le_titre(boite);

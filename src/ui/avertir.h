@@ -1,6 +1,6 @@
 #pragma once
 // The program's message boxes: title "Pionvert3-15", modal, wide enough for their title to show
-// whole in the frame, without minimise or maximise buttons.
+// whole in the frame, without minimise or maximise buttons; their text shown as typed (texte_brut.h).
 
 #include <QString>
 
@@ -17,7 +17,8 @@ void avertir(QWidget* parent, const QString& texte);
 // at stake, then the question on a line of its own.
 bool confirmer(QWidget* parent, const QString& texte, const QString& oui, const QString& non);
 
-// Gives a box with answers of its own the program's title and frame; its buttons are added first.
+// Gives a box with answers of its own the program's title, frame and plain text; its text and
+// buttons are set first.
 void habiller_boite(QMessageBox& boite);
 
 }  // namespace pionvert

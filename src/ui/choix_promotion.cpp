@@ -6,6 +6,7 @@
 
 #include "ui/fenetre_fixe.h"
 #include "ui/pieces.h"
+#include "ui/texte_brut.h"
 #include "ui/unites.h"
 
 namespace pionvert {
@@ -37,6 +38,7 @@ ChoixPromotion::ChoixPromotion(const Pieces& pieces, QWidget* parent) : QDialog(
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setGeometry(rectangle(600, 1200, 3015, 375));
   label1->setAlignment(Qt::AlignCenter);
+  en_texte_brut(*label1);
   label1->setFont(QFont(QStringLiteral("Comic Sans MS"), 12));
 
   promoreine_ = new ImagePromotion(

@@ -1,16 +1,34 @@
 #pragma once
-// A new mail in the user's own mail client with a game file attached, through xdg-email. The user
-// writes and sends it; the program sends nothing.
+// A new mail in the user's own mail client with a game file attached, through xdg-email; or, when
+// that cannot be done, the file's folder, to attach it by hand. The user writes and sends the mail;
+// the program sends nothing.
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace pionvert {
 
-// Starts `xdg-email --attach fichier --subject "Pionvert3 : <file name>"`, found on PATH, with no
-// shell in between, and returns at once. When xdg-email is missing, cannot start, or ends on an
-// error (no mail client set up), a message box over parent says so and names the file to attach by
-// hand. The command is left running when the program ends: the mail client may be its child.
+// Copies fichier under a plain ASCII name (nom_pour_piece_jointe) into a folder of its own, mode
+// 700, under the user's cache, and starts `xdg-email --utf8 --subject "Pionvert3 : <name>"
+// --attach <copy>`, found on PATH, with no shell in between; returns at once. xdg-email hands the
+// path on to the mail client inside a text of its own, where a comma, a quote, an equals sign or an
+// accent would cut it or spill it into another field: the copy's name holds none, and the game's
+// own file stays as it is. When the copy cannot be made, xdg-email is missing, cannot start, or
+// ends on an error (no mail client set up), a message box over parent says that the file must be
+// attached by hand, then its folder is opened. The command is left running when the program ends:
+// the mail client may be its child.
 void ecrire_courriel(QWidget* parent, const QString& fichier);
+
+// fichier's folder in the desktop's file manager; when nothing opens it, a message box says so.
+void ouvrir_dossier(QWidget* parent, const QString& fichier);
+
+// The attachment's name: accents dropped (é → e), every character but ASCII letters, digits, '.',
+// '_' and '-' made '_', no leading '-' or '.'; the extension kept.
+QString nom_pour_piece_jointe(const QString& nom);
+
+// Removes the copies of earlier mails, once a day old, so that a mail still being written by
+// another window keeps its attachment. Run at the program's start.
+void effacer_anciennes_pieces_jointes();
 
 }  // namespace pionvert

@@ -11,6 +11,7 @@
 #include "game/remplacement.h"
 #include "ui/avertir.h"
 #include "ui/fenetre_fixe.h"
+#include "ui/texte_brut.h"
 #include "ui/unites.h"
 
 namespace pionvert {
@@ -22,11 +23,13 @@ Depart::Depart(QWidget* parent) : QDialog(parent) {
 
   auto* label1 = new QLabel(QStringLiteral("Blancs"), this);
   label1->setGeometry(rectangle(240, 240, 975, 375));
+  en_texte_brut(*label1);
   nombstart_ = new QLineEdit(this);
   nombstart_->setObjectName(QStringLiteral("nombstart"));
   nombstart_->setGeometry(rectangle(1320, 240, 2535, 375));
   auto* label2 = new QLabel(QStringLiteral("Noirs"), this);
   label2->setGeometry(rectangle(240, 720, 975, 375));
+  en_texte_brut(*label2);
   nomnstart_ = new QLineEdit(this);
   nomnstart_->setObjectName(QStringLiteral("nomnstart"));
   nomnstart_->setGeometry(rectangle(1320, 720, 2535, 375));

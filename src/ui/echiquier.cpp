@@ -341,7 +341,7 @@ void Echiquier::dessiner_partie() {
   // Once sent, the game is the file written: the other side to move, the board in its view.
   const Partie& partie = tour_ == Tour::envoye ? fichier_ : partie_;
   scene_->poser_pieces(partie, joueur);
-  scene_->montrer_cibles(partie_.cible_possible);
+  scene_->montrer_cibles(partie_.cible_possible, partie_.case_depart);
   scene_->cibles(valider_->isVisible() ? partie_.case_arrivee : Entier{-1});
   // After a commit the check state is the opponent's.
   const Entier roi = case_roi_en_echec(partie, tour_ == Tour::joue ? adverse(partie.trait) : partie.trait);
@@ -487,7 +487,7 @@ void Echiquier::echiq_Click(Entier index) {
   if (signe(piece) == partie_.trait) {
     partie_.case_depart = index;
     etoile(partie_, piece, index);
-    scene_->montrer_cibles(partie_.cible_possible);
+    scene_->montrer_cibles(partie_.cible_possible, index);
   } else if (signe(piece) == -partie_.trait && partie_.cible_possible[static_cast<std::size_t>(index)] == FAUX) {
     avertir(this, QStringLiteral("Jouer avec vos pièces!"));
   }

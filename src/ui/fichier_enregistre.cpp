@@ -1,27 +1,13 @@
 #include "ui/fichier_enregistre.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "ui/avertir.h"
 #include "ui/courriel.h"
 
 namespace pionvert {
-
-namespace {
-
-void ouvrir_dossier(QWidget* parent, const QString& fichier) {
-  const QString dossier = QFileInfo(fichier).absolutePath();
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(dossier)))
-    avertir(parent, QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir le dossier\n%1")
-                        .arg(QDir::toNativeSeparators(dossier)));
-}
-
-}  // namespace
 
 void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier) {
   QMessageBox boite(

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "ui/courriel.h"
 #include "ui/echiquier.h"
 #include "ui/premiere_peinture.h"
 #include "ui/style_application.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(PIONVERT_ID_BUREAU));
   QApplication::setStyle(new pionvert::StyleApplication);
   pionvert::traduire_qt(application);
+  pionvert::effacer_anciennes_pieces_jointes();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   // The three "Quitter" buttons end the program at once, even from inside a dialog.

@@ -8,13 +8,12 @@ namespace pionvert {
 
 namespace {
 
-// Amber, apart from the red and green of the target marks and the red of the check. A contrast of
-// 3:1 with the square's own colour asks for a darker gold on the white squares and a paler one on
-// the green squares.
-const QColor SUR_CASE_CLAIRE{180, 130, 0};
-const QColor SUR_CASE_FONCEE{240, 230, 100};
-
-bool claire(Entier c) { return (zi(c) + zj(c)) % 2 == 0; }
+// Amber, apart from the red and green of the target marks and the red of the check. One shade on
+// both square colours, as far from the white as from the green (a contrast of about 2.3:1 with
+// each), so that both squares of the move read alike; its dark frame gives the 3:1 edge.
+const QColor AMBRE{220, 160, 30};
+const QColor CADRE{0, 0, 0};
+constexpr qreal TRAIT_CADRE = epaisseur(2);
 
 }  // namespace
 
@@ -31,8 +30,11 @@ QRectF MarqueDernierCoup::boundingRect() const {
 
 void MarqueDernierCoup::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!cases_) return;
+  painter->setPen(QPen(CADRE, TRAIT_CADRE));
+  painter->setBrush(AMBRE);
+  const qreal bord = TRAIT_CADRE / 2;
   for (const Entier c : {cases_->first, cases_->second})
-    painter->fillRect(case_en_unites(c), claire(c) ? SUR_CASE_CLAIRE : SUR_CASE_FONCEE);
+    painter->drawRect(case_en_unites(c).adjusted(bord, bord, -bord, -bord));
 }
 
 }  // namespace pionvert

@@ -1,6 +1,7 @@
 #pragma once
-// The last move on the board: its departure and arrival squares tinted, each in a shade that reads
-// on its own square colour. It lies under the target marks and the pieces, which it never covers.
+// The last move on the board: its departure and arrival squares tinted in one shade that reads
+// alike on both square colours, each framed. It lies under the target marks and the pieces, which
+// it never covers.
 
 #include <QGraphicsItem>
 #include <optional>

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/texte_brut.h"
+
 namespace pionvert {
 
 namespace {
@@ -48,11 +50,13 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   dossiers_->setObjectName(QStringLiteral("Dossiers"));
   dossiers_->setWordWrap(true);
   dossiers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  en_texte_brut(*dossiers_);
   parties_ = tableau({QStringLiteral("Tour"), QStringLiteral("Blancs"), QStringLiteral("Noirs"),
                       QStringLiteral("Demi-coups"), QStringLiteral("Trait"), QStringLiteral("Dernier coup"),
                       QStringLiteral("État"), QStringLiteral("Date"), QStringLiteral("Fichier")},
                      QStringLiteral("Parties"), this);
   titre_ecartes_ = new QLabel(QStringLiteral("Fichiers écartés"), this);
+  en_texte_brut(*titre_ecartes_);
   ecartes_ = tableau({QStringLiteral("Fichier"), QStringLiteral("Raison")}, QStringLiteral("Ecartes"), this);
   ecartes_->setSelectionMode(QAbstractItemView::NoSelection);
 
@@ -94,7 +98,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(etat, texte(texte_etat(partie)));
     ligne->setText(date, date_locale(recent.date));
     ligne->setText(fichier, QString::fromStdU16String(recent.chemin.filename().u16string()));
-    ligne->setToolTip(fichier, texte(recent.chemin));
+    ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
     if (partie.a_vous()) {
       QFont gras = ligne->font(tour);
@@ -109,7 +113,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   ecartes_->clear();
   for (const FichierEcarte& ecarte : inventaire.ecartes) {
     auto* ligne = new QTreeWidgetItem(ecartes_, {texte(ecarte.chemin), texte(ecarte.raison)});
-    ligne->setToolTip(1, texte(ecarte.raison));
+    ligne->setToolTip(1, bulle_brute(texte(ecarte.raison)));
   }
   ecartes_->resizeColumnToContents(0);
   titre_ecartes_->setVisible(!inventaire.ecartes.empty());

@@ -1,6 +1,7 @@
 #include "ui/scene_plateau.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QPalette>
@@ -10,6 +11,7 @@
 #include "ui/etiquette.h"
 #include "ui/image_piece.h"
 #include "ui/marque_dernier_coup.h"
+#include "ui/texte_brut.h"
 #include "ui/unites_fenetre.h"
 
 namespace pionvert {
@@ -34,6 +36,7 @@ enum Couche : int {
   CARRES,
   DERNIER_COUP,
   TEINTE_ECHEC,
+  CASE_CHOISIE,
   CIBLES,
   PIECES,
   ECHEC,
@@ -42,9 +45,29 @@ enum Couche : int {
   COORDONNEES
 };
 
-// Line widths at the design size: a mark's coloured ring, and the outline on each side of it.
+// Line widths at the design size: a mark's coloured ring, and the outline on each side of it; the
+// chosen destination's wider, so that its green reads on the green squares too.
 constexpr qreal TRAIT_CIBLE = epaisseur(3);
 constexpr qreal CONTOUR_CIBLE = epaisseur(2);
+constexpr qreal TRAIT_CHOISIE = epaisseur(5);
+constexpr qreal CONTOUR_CHOISIE = epaisseur(4);
+// The chosen piece's square: a black frame and a white one inside it, each reading on one of the
+// two square colours.
+constexpr qreal TRAIT_CASE_CHOISIE = epaisseur(2);
+
+// A ring of width trait with its outline, inside the square at place and off the frame of the
+// last move's tint, so that its outline never merges into that frame.
+void tracer_cible(QGraphicsEllipseItem& cible, const QRectF& place, qreal trait, qreal contour) {
+  const qreal retrait = trait / 2 + contour + epaisseur(2);
+  const QRectF cercle = place.adjusted(retrait, retrait, -retrait, -retrait);
+  QPen bord = cible.pen();
+  bord.setWidthF(trait);
+  cible.setPen(bord);
+  cible.setRect(cercle);
+  auto* autour = static_cast<QGraphicsEllipseItem*>(cible.childItems().front());
+  autour->setPen(QPen(CONTOUR, trait + 2 * contour));
+  autour->setRect(cercle);
+}
 
 QFont comic(qreal points, bool italique = false) {
   QFont police(QStringLiteral("Comic Sans MS"));
@@ -60,7 +83,7 @@ QFont police_par_defaut() {
   return police;
 }
 
-QGraphicsRectItem* rectangle(QGraphicsScene& scene, const QRectF& place, const QPen& bord, const QColor& fond,
+QGraphicsRectItem* rectangle(QGraphicsScene& scene, const QRectF& place, const QPen& bord, const QBrush& fond,
                              Couche couche) {
   auto* item = scene.addRect(place, bord, fond);
   item->setZValue(couche);
@@ -85,14 +108,11 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
     const qreal bord = epaisseur(1);
     carre_[k] = rectangle(*this, place.adjusted(bord / 2, bord / 2, -bord / 2, -bord / 2), QPen(VERT, bord),
                           claire ? BLANC_CASE : VERT, CARRES);
-    // The ring and its outline stay within the square.
-    const qreal retrait = TRAIT_CIBLE / 2 + CONTOUR_CIBLE;
-    const QRectF cercle = place.adjusted(retrait, retrait, -retrait, -retrait);
-    cible_[k] = addEllipse(cercle, QPen(ROUGE, TRAIT_CIBLE));
+    cible_[k] = addEllipse(QRectF(), QPen(ROUGE));
     cible_[k]->setZValue(CIBLES);
-    auto* contour = new QGraphicsEllipseItem(cercle, cible_[k]);
-    contour->setPen(QPen(CONTOUR, TRAIT_CIBLE + 2 * CONTOUR_CIBLE));
+    auto* contour = new QGraphicsEllipseItem(cible_[k]);
     contour->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    tracer_cible(*cible_[k], place, TRAIT_CIBLE, CONTOUR_CIBLE);
     cible_[k]->hide();
     echiq_[k] = new ImagePiece(pieces, 1);
     echiq_[k]->setPos(place.topLeft());
@@ -103,6 +123,14 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
   dernier_coup_ = new MarqueDernierCoup;
   dernier_coup_->setZValue(DERNIER_COUP);
   addItem(dernier_coup_);
+
+  const qreal b = TRAIT_CASE_CHOISIE;
+  case_choisie_ = rectangle(*this, QRectF(0, 0, 1, 1).adjusted(b / 2, b / 2, -b / 2, -b / 2), QPen(CONTOUR, b),
+                            Qt::NoBrush, CASE_CHOISIE);
+  auto* interieur =
+      new QGraphicsRectItem(QRectF(0, 0, 1, 1).adjusted(1.5 * b, 1.5 * b, -1.5 * b, -1.5 * b), case_choisie_);
+  interieur->setPen(QPen(BLANC_CASE, b));
+  case_choisie_->hide();
 
   const qreal bord_echec = epaisseur(2);
   teinte_echec_ =
@@ -182,7 +210,7 @@ void ScenePlateau::placer_textes(const VuePartie& vue) {
   // A name too long for its label ends in "…"; the tooltip holds it whole.
   for (auto [etiquette, nom] : {std::pair{nomjj_, &vue.nom_bas}, {nomja_, &vue.nom_haut}}) {
     etiquette->ecrire(QString::fromStdString(*nom));
-    etiquette->setToolTip(etiquette->texte());
+    etiquette->setToolTip(bulle_brute(etiquette->texte()));
   }
   ecrire_echec(QString::fromStdString(vue.texte_echec));
 }
@@ -198,15 +226,24 @@ void ScenePlateau::marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee)
 
 void ScenePlateau::ecrire_echec(const QString& texte) { labelechec_->ecrire(texte); }
 
-void ScenePlateau::montrer_cibles(const std::array<Entier, 64>& cible_possible) {
-  for (std::size_t i = 0; i < 64; ++i) cible_[i]->setVisible(cible_possible[i] == VRAI);
+void ScenePlateau::montrer_cibles(const std::array<Entier, 64>& cible_possible, Entier case_choisie) {
+  bool une_cible = false;
+  for (std::size_t i = 0; i < 64; ++i) {
+    cible_[i]->setVisible(cible_possible[i] == VRAI);
+    une_cible = une_cible || cible_possible[i] == VRAI;
+  }
+  case_choisie_->setVisible(une_cible && case_choisie >= 0 && case_choisie < 64);
+  if (case_choisie_->isVisible()) case_choisie_->setPos(case_en_unites(case_choisie).topLeft());
 }
 
 void ScenePlateau::cibles(Entier cc) {
   for (std::size_t i = 0; i < 64; ++i) {
+    const bool choisie = static_cast<Entier>(i) == cc;
     QPen bord = cible_[i]->pen();
-    bord.setColor(static_cast<Entier>(i) == cc ? VERT_CHOIX : ROUGE);
+    bord.setColor(choisie ? VERT_CHOIX : ROUGE);
     cible_[i]->setPen(bord);
+    tracer_cible(*cible_[i], case_en_unites(static_cast<Entier>(i)), choisie ? TRAIT_CHOISIE : TRAIT_CIBLE,
+                 choisie ? CONTOUR_CHOISIE : CONTOUR_CIBLE);
   }
 }
 

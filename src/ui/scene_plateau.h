@@ -1,7 +1,7 @@
 #pragma once
 // The board area of the main window in its 17 x 13 units: frame, board, last move and check tints,
-// target marks, pieces, capture strips, names, coordinates and check text, stacked from bottom to
-// top in that order (the check text, names, strips and coordinates over the board).
+// the chosen piece's frame, target marks, pieces, capture strips, names, coordinates and check text, stacked from
+// bottom to top in that order (the check text, names, strips and coordinates over the board).
 
 #include <QGraphicsScene>
 #include <array>
@@ -37,9 +37,10 @@ class ScenePlateau : public QGraphicsScene {
   void marquer_echec(Entier case_roi);
   // The tint of the last move's departure and arrival squares (displayed board); none hides it.
   void marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee);
-  // A mark is shown exactly on the squares where cible_possible is -1.
-  void montrer_cibles(const std::array<Entier, 64>& cible_possible);
-  // Every mark red; the mark of cc green unless cc is -1. Visibility unchanged.
+  // A mark is shown exactly on the squares where cible_possible is -1; while one is, the square of
+  // case_choisie (the piece whose destinations they are, -1 for none) is framed.
+  void montrer_cibles(const std::array<Entier, 64>& cible_possible, Entier case_choisie = -1);
+  // Every mark red; the mark of cc green and wider unless cc is -1. Visibility unchanged.
   void cibles(Entier cc);
 
   // What the window shows, for the tests.
@@ -50,6 +51,7 @@ class ScenePlateau : public QGraphicsScene {
   const std::array<ImagePiece*, MAX_PRISES>& prbl() const { return prbl_; }
   const std::array<ImagePiece*, MAX_PRISES>& prno() const { return prno_; }
   const QGraphicsRectItem& teinte_echec() const { return *teinte_echec_; }
+  const QGraphicsRectItem& case_choisie() const { return *case_choisie_; }
   const MarqueDernierCoup& dernier_coup() const { return *dernier_coup_; }
   const Etiquette& nomja() const { return *nomja_; }
   const Etiquette& nomjj() const { return *nomjj_; }
@@ -64,6 +66,7 @@ class ScenePlateau : public QGraphicsScene {
   std::array<QGraphicsEllipseItem*, 64> cible_{};
   std::array<ImagePiece*, 64> echiq_{};
   QGraphicsRectItem* teinte_echec_ = nullptr;
+  QGraphicsRectItem* case_choisie_ = nullptr;
   MarqueDernierCoup* dernier_coup_ = nullptr;
   std::array<ImagePiece*, MAX_PRISES> prbl_{};
   std::array<ImagePiece*, MAX_PRISES> prno_{};

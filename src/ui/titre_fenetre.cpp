@@ -1,5 +1,7 @@
 #include "ui/titre_fenetre.h"
 
+#include "ui/texte_brut.h"
+
 namespace pionvert {
 
 QString titre_sans_partie() { return QStringLiteral("Pionvert3"); }
@@ -12,7 +14,8 @@ QString titre_fenetre(const Partie& partie, const Historique* historique) {
     titre +=
         QStringLiteral(", ") + QString::fromStdString(texte_numerote(k, historique->demi_coups.back().san_francais));
   }
-  return titre + QStringLiteral(" — ") + titre_sans_partie();
+  // The names come from the file: "[*]" in one must stay as typed.
+  return titre_brut(titre) + QStringLiteral(" — ") + titre_sans_partie();
 }
 
 }  // namespace pionvert

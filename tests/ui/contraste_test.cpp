@@ -9,6 +9,7 @@
 #include "game/lecture.h"
 #include "rules/geometrie.h"
 #include "ui/image_piece.h"
+#include "ui/marque_dernier_coup.h"
 #include "ui/pieces.h"
 #include "ui/scene_plateau.h"
 #include "ui/unites_fenetre.h"
@@ -187,6 +188,82 @@ class ContrasteTest : public QObject {
       const QPoint corps_du_roi(zone.center().x(), zone.top() + qRound(0.65 * zone.height()));
       QCOMPARE(avec.pixel(corps_du_roi), sans.pixel(corps_du_roi));
     }
+    // Read alike: the tint stands out as much from the white as from the green.
+    std::array<double, 2> ecart{};
+    for (const int k : {0, 1}) {
+      const QRect zone = case_en_pixels(20 + k, pixels_par_unite);
+      const QPoint coin(zone.left() + zone.width() / 6, zone.top() + zone.height() / 6);
+      ecart[static_cast<std::size_t>(k)] = contraste(sans.pixel(coin), avec.pixel(coin));
+    }
+    QVERIFY2(std::max(ecart[0], ecart[1]) / std::min(ecart[0], ecart[1]) < 1.15,
+             qPrintable(QStringLiteral("%1:1 et %2:1").arg(ecart[0]).arg(ecart[1])));
+  }
+
+  void cible_choisie_data() {
+    QTest::addColumn<int>("pixels_par_unite");
+    QTest::addColumn<int>("case_");
+    for (const int taille : {40, 18}) {
+      QTest::addRow("case claire, %d px", taille) << taille << 20;
+      QTest::addRow("case foncée, %d px", taille) << taille << 21;
+    }
+  }
+  // The chosen destination's ring reads on the green squares as on the white ones: a good part of
+  // the square stands out from it at 3:1.
+  void cible_choisie() {
+    QFETCH(int, pixels_par_unite);
+    QFETCH(int, case_);
+    ScenePlateau scene(pieces_);
+    scene.poser_pieces(Partie{});
+    const QImage sans = rendre(scene, pixels_par_unite);
+    std::array<Entier, 64> partout{};
+    partout.fill(VRAI);
+    scene.montrer_cibles(partout);
+    const QRect zone = case_en_pixels(case_, pixels_par_unite);
+    const auto part_lisible = [&](Entier choisie) {
+      scene.cibles(choisie);
+      const QImage avec = rendre(scene, pixels_par_unite);
+      int lisibles = 0;
+      for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+          lisibles += contraste(sans.pixel(x, y), avec.pixel(x, y)) >= 3;
+      return static_cast<double>(lisibles) / (zone.width() * zone.height());
+    };
+    const double verte = part_lisible(static_cast<Entier>(case_));
+    QVERIFY2(verte >= 0.3, qPrintable(QString::number(verte)));
+  }
+
+  void case_choisie_data() {
+    QTest::addColumn<int>("pixels_par_unite");
+    QTest::addColumn<int>("case_");
+    for (const int taille : {40, 18}) {
+      QTest::addRow("case claire, %d px", taille) << taille << 4;
+      QTest::addRow("case foncée, %d px", taille) << taille << 3;
+    }
+  }
+  // The chosen piece's square is framed, the frame read against the square, under the piece.
+  void case_choisie() {
+    QFETCH(int, pixels_par_unite);
+    QFETCH(int, case_);
+    Partie partie;
+    partie.plateau[static_cast<std::size_t>(case_)] = -ROI;
+    ScenePlateau scene(pieces_);
+    scene.poser_pieces(partie);
+    std::array<Entier, 64> une_cible{};
+    une_cible[50] = VRAI;
+    scene.montrer_cibles(une_cible);
+    const QImage sans = rendre(scene, pixels_par_unite);
+    scene.montrer_cibles(une_cible, static_cast<Entier>(case_));
+    const QImage avec = rendre(scene, pixels_par_unite);
+    const QRect zone = case_en_pixels(case_, pixels_par_unite);
+    for (const double hauteur : {0.1, 0.5, 0.9}) {
+      const int y = zone.top() + qRound(hauteur * zone.height());
+      const double bord = bord_le_plus_faible(sans, avec, zone, y);
+      QVERIFY2(bord >= 3, qPrintable(QStringLiteral("rangée %1 : %2:1").arg(y).arg(bord)));
+    }
+    const QPoint corps_du_roi(zone.center().x(), zone.top() + qRound(0.65 * zone.height()));
+    QCOMPARE(avec.pixel(corps_du_roi), sans.pixel(corps_du_roi));
+    QVERIFY(scene.case_choisie().zValue() < scene.cible(0).zValue());
+    QVERIFY(scene.case_choisie().zValue() > scene.dernier_coup().zValue());
   }
 
   // The tint lies under the marks: every pixel a mark draws in its own colour stays as it is.

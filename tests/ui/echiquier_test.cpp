@@ -227,16 +227,18 @@ void EchiquierTest::marques_data() {
   QTest::addColumn<Cases>("visibles");
   QTest::addColumn<Cases>("vertes");
   QTest::addColumn<bool>("valider");
+  QTest::addColumn<int>("choisie");  // the framed square of the chosen piece, -1 for none
   // prise.sch: 1. e4 d5, white to move; the e4 pawn may go to e5 or take on d5.
-  QTest::newRow("pièce sans destination") << QList<int>{56} << Cases{} << Cases{} << false;
-  QTest::newRow("pièce choisie") << QList<int>{36} << Cases{27, 28} << Cases{} << false;
-  QTest::newRow("case vide hors destinations") << QList<int>{36, 44} << Cases{27, 28} << Cases{} << false;
-  QTest::newRow("destination choisie") << QList<int>{36, 28} << Cases{27, 28} << Cases{28} << true;
-  QTest::newRow("prise d'une pièce adverse") << QList<int>{36, 27} << Cases{27, 28} << Cases{27} << true;
-  QTest::newRow("deux destinations de suite") << QList<int>{36, 28, 27} << Cases{27, 28} << Cases{27} << true;
-  QTest::newRow("la verte cliquée à nouveau") << QList<int>{36, 28, 28} << Cases{27, 28} << Cases{28} << true;
-  QTest::newRow("destination puis case vide") << QList<int>{36, 28, 44} << Cases{27, 28} << Cases{} << false;
-  QTest::newRow("autre pièce après une destination") << QList<int>{36, 28, 62} << Cases{45, 47, 52} << Cases{} << false;
+  QTest::newRow("pièce sans destination") << QList<int>{56} << Cases{} << Cases{} << false << -1;
+  QTest::newRow("pièce choisie") << QList<int>{36} << Cases{27, 28} << Cases{} << false << 36;
+  QTest::newRow("case vide hors destinations") << QList<int>{36, 44} << Cases{27, 28} << Cases{} << false << 36;
+  QTest::newRow("destination choisie") << QList<int>{36, 28} << Cases{27, 28} << Cases{28} << true << 36;
+  QTest::newRow("prise d'une pièce adverse") << QList<int>{36, 27} << Cases{27, 28} << Cases{27} << true << 36;
+  QTest::newRow("deux destinations de suite") << QList<int>{36, 28, 27} << Cases{27, 28} << Cases{27} << true << 36;
+  QTest::newRow("la verte cliquée à nouveau") << QList<int>{36, 28, 28} << Cases{27, 28} << Cases{28} << true << 36;
+  QTest::newRow("destination puis case vide") << QList<int>{36, 28, 44} << Cases{27, 28} << Cases{} << false << 36;
+  QTest::newRow("autre pièce après une destination")
+      << QList<int>{36, 28, 62} << Cases{45, 47, 52} << Cases{} << false << 62;
 }
 
 void EchiquierTest::marques() {
@@ -244,6 +246,7 @@ void EchiquierTest::marques() {
   QFETCH(Cases, visibles);
   QFETCH(Cases, vertes);
   QFETCH(bool, valider);
+  QFETCH(int, choisie);
   ReponseBoite boites;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   for (int index : clics) fenetre.cliquer(index);
@@ -251,6 +254,10 @@ void EchiquierTest::marques() {
   QCOMPARE(fenetre.vertes(), vertes);
   QCOMPARE(fenetre.visible("Valider"), valider);
   if (valider) QCOMPARE(int(fenetre.echiquier.partie().case_arrivee), *vertes.begin());
+  const QGraphicsRectItem& cadre = fenetre.echiquier.scene().case_choisie();
+  QCOMPARE(cadre.isVisible(), choisie >= 0);
+  if (choisie >= 0)
+    QCOMPARE(cadre.pos(), QPointF(zi(static_cast<Entier>(choisie)) + 2, zj(static_cast<Entier>(choisie)) + 2));
   for (int i = 0; i < 64; ++i)
     QCOMPARE(fenetre.echiquier.partie().cible_possible[static_cast<std::size_t>(i)] == VRAI, visibles.count(i) == 1);
   QCOMPARE(boites.vues, 0);

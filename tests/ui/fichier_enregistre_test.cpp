@@ -1,15 +1,22 @@
 // The box after the save: «Ouvrir le dossier» hands the folder to the desktop, «Écrire le
-// courriel…» starts xdg-email with the file attached, and a mail that cannot be started is said.
+// courriel…» starts xdg-email with a copy of the file under a plain name attached, and a folder or a
+// mail that cannot be opened is said, the folder then offered to attach the file by hand.
 
 #include "ui/fichier_enregistre.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <chrono>
+#include <filesystem>
 
 #include "modales.h"
+#include "ui/courriel.h"
 
 using namespace pionvert;
 using essai::ReponseBoite;
@@ -41,8 +48,13 @@ class Chemins {
   QByteArray ancien_;
 };
 
+QByteArray contenu(const QString& chemin) {
+  QFile fichier(chemin);
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
 // A stand-in xdg-email in dossier: it writes its arguments, one a line, into "arguments" beside it
-// and ends with code.
+// and ends with code. The locale is not UTF-8, as on a system where xdg-email cut an accented path.
 void faux_xdg_email(const QString& dossier, int code) {
   QFile script(dossier + QStringLiteral("/xdg-email"));
   QVERIFY(script.open(QIODevice::WriteOnly));
@@ -64,9 +76,13 @@ class FichierEnregistreTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init();
   void ouvrir_le_dossier();
+  void dossier_que_rien_n_ouvre();
+  void ecrire_le_courriel_data();
   void ecrire_le_courriel();
+  void anciennes_copies_effacees();
   void courriel_impossible_data();
   void courriel_impossible();
 
@@ -78,6 +94,9 @@ class FichierEnregistreTest : public QObject {
 void FichierEnregistreTest::init() {
   fichier_ = racine_.filePath(QStringLiteral("Mes parties/Alice-Bruno_3.sch"));
   QVERIFY(QDir(racine_.path()).mkpath(QStringLiteral("Mes parties")));
+  QFile partie(fichier_);
+  QVERIFY(partie.open(QIODevice::WriteOnly));
+  partie.write("la partie\r\n");
 }
 
 void FichierEnregistreTest::ouvrir_le_dossier() {
@@ -96,18 +115,81 @@ void FichierEnregistreTest::ouvrir_le_dossier() {
   QCOMPARE(bureau.ouverts, QList<QUrl>{QUrl::fromLocalFile(racine_.filePath(QStringLiteral("Mes parties")))});
 }
 
+// The desktop offers nothing to open a folder with (no handler, no file manager offscreen).
+void FichierEnregistreTest::dossier_que_rien_n_ouvre() {
+  ReponseBoite boites({DOSSIER, OK});
+  annoncer_fichier_enregistre(nullptr, fichier_);
+  QCOMPARE(boites.vues, 3);
+  QCOMPARE(boites.textes.value(1), QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir le dossier\n%1\n"
+                                                  "Ouvrez-le vous-même pour joindre le fichier à un courriel.")
+                                       .arg(racine_.filePath(QStringLiteral("Mes parties"))));
+}
+
+void FichierEnregistreTest::ecrire_le_courriel_data() {
+  QTest::addColumn<QString>("nom");
+  QTest::addColumn<QString>("joint");  // the name of the copy the mail client gets
+  QTest::newRow("nom simple") << QStringLiteral("Alice-Bruno_3.sch") << QStringLiteral("Alice-Bruno_3.sch");
+  QTest::newRow("virgule") << QStringLiteral("Dupont, Jean-Bob_3.sch") << QStringLiteral("Dupont__Jean-Bob_3.sch");
+  QTest::newRow("apostrophe") << QStringLiteral("O'Neil-Bob_3.sch") << QStringLiteral("O_Neil-Bob_3.sch");
+  QTest::newRow("signe égal") << QStringLiteral("a=b-Bob_3.sch") << QStringLiteral("a_b-Bob_3.sch");
+  QTest::newRow("accents") << QStringLiteral("Jérôme-Chloé_3.sch") << QStringLiteral("Jerome-Chloe_3.sch");
+  QTest::newRow("tiret en tête") << QStringLiteral("-x-Bob_3.sch") << QStringLiteral("_-x-Bob_3.sch");
+}
+
+// xdg-email gets --utf8 first and a copy every mail client takes whole, in a folder of its own; the
+// game's own file stays as it was.
 void FichierEnregistreTest::ecrire_le_courriel() {
+  QFETCH(QString, nom);
+  QFETCH(QString, joint);
+  const QString fichier = racine_.filePath(QStringLiteral("Mes parties/") + nom);
+  if (fichier != fichier_) {
+    QFile::remove(fichier);
+    QVERIFY(QFile::copy(fichier_, fichier));
+  }
   QTemporaryDir programmes;
   faux_xdg_email(programmes.path(), 0);
   Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  const QByteArray langue = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "C");
   ReponseBoite boites({COURRIEL, OK});
-  annoncer_fichier_enregistre(nullptr, fichier_);
-  QTRY_COMPARE(lignes(programmes.filePath(QStringLiteral("arguments"))),
-               (QStringList{QStringLiteral("--attach"), fichier_, QStringLiteral("--subject"),
-                            QStringLiteral("Pionvert3 : Alice-Bruno_3.sch")}));
+  annoncer_fichier_enregistre(nullptr, fichier);
+  QTRY_COMPARE(lignes(programmes.filePath(QStringLiteral("arguments"))).size(), 5);
+  qputenv("LC_ALL", langue);
+  const QStringList arguments = lignes(programmes.filePath(QStringLiteral("arguments")));
+  QCOMPARE(arguments.mid(0, 4), (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                                             QStringLiteral("Pionvert3 : ") + joint, QStringLiteral("--attach")}));
+  const QFileInfo copie(arguments[4]);
+  QCOMPARE(copie.fileName(), joint);
+  QVERIFY(copie.isAbsolute());
+  QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9._/-]+$")).match(arguments[4]).hasMatch(),
+           qPrintable(arguments[4]));
+  const QFileDevice::Permissions autres =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  QCOMPARE(QFile(copie.absolutePath()).permissions() & autres, QFileDevice::Permissions());
+  QCOMPARE(contenu(copie.absoluteFilePath()), contenu(fichier_));
+  QCOMPARE(contenu(fichier), QByteArray("la partie\r\n"));
   // A command that succeeds is followed by no message.
   QTest::qWait(200);
   QCOMPARE(boites.vues, 2);
+}
+
+// At the start, the copies of mails over a day old go; a newer one may still be in a mail.
+void FichierEnregistreTest::anciennes_copies_effacees() {
+  const QString cache =
+      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/pionvert3/courriel");
+  const QString ancienne = cache + QStringLiteral("/ancienne");
+  const QString recente = cache + QStringLiteral("/recente");
+  for (const QString& dossier : {ancienne, recente}) {
+    QVERIFY(QDir().mkpath(dossier));
+    QFile copie(dossier + QStringLiteral("/Alice-Bob_3.sch"));
+    QVERIFY(copie.open(QIODevice::WriteOnly));
+  }
+  std::filesystem::last_write_time(ancienne.toStdString(),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
+  effacer_anciennes_pieces_jointes();
+  QVERIFY(!QFileInfo::exists(ancienne));
+  QVERIFY(QFileInfo::exists(recente + QStringLiteral("/Alice-Bob_3.sch")));
+  QDir(recente).removeRecursively();
 }
 
 void FichierEnregistreTest::courriel_impossible_data() {
@@ -124,14 +206,17 @@ void FichierEnregistreTest::courriel_impossible() {
   QTemporaryDir programmes;
   if (code >= 0) faux_xdg_email(programmes.path(), code);
   Chemins chemins(code >= 0 ? programmes.path().toUtf8() + ':' + qgetenv("PATH") : programmes.path().toUtf8());
+  Bureau bureau;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvrir");
   ReponseBoite boites({COURRIEL, OK});
   annoncer_fichier_enregistre(nullptr, fichier_);
-  const QString message =
-      QStringLiteral(
-          "Aucun programme de courriel n'a pu être lancé : %1.\n\nJoignez vous-même le fichier\n%2\n"
-          "à un courriel pour votre adversaire.")
-          .arg(raison, fichier_);
+  const QString message = QStringLiteral(
+                              "Le courriel n'a pas pu être préparé : %1.\n\nJoignez vous-même le fichier\n%2\n"
+                              "à un courriel pour votre adversaire ; son dossier va s'ouvrir.")
+                              .arg(raison, fichier_);
   QTRY_VERIFY(boites.textes.contains(message));
+  QTRY_COMPARE(bureau.ouverts, QList<QUrl>{QUrl::fromLocalFile(racine_.filePath(QStringLiteral("Mes parties")))});
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   QCOMPARE(boites.textes.size(), 3);
 }
 

@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace pionvert::essai {
@@ -21,7 +23,12 @@ class ReponseBoite {
       auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!boite) return;
       titre = boite->windowTitle();
-      texte = boite->text();
+      // What the player reads: the box keeps moves whole with invisible word joiners.
+      texte = boite->text().remove(QChar(0x2060));
+      brute = brute && boite->textFormat() == Qt::PlainText;
+      for (const QLabel* etiquette : boite->findChildren<QLabel*>())
+        brute = brute && etiquette->textFormat() == Qt::PlainText && !etiquette->openExternalLinks() &&
+                !(etiquette->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
       boutons = static_cast<int>(boite->buttons().size());
       largeur = boite->width();
       drapeaux = boite->windowFlags();
@@ -46,6 +53,7 @@ class ReponseBoite {
   int largeur = 0;
   Qt::WindowFlags drapeaux;
   int vues = 0;
+  bool brute = true;  // every box so far showed its text as typed, with no link
 
  private:
   QStringList reponses_;
@@ -61,6 +69,14 @@ void pendant_modal(Action action) {
     action();
     if (fenetre && fenetre->isVisible() && QTest::currentTestFailed()) fenetre->close();
   });
+}
+
+// What a tooltip shows: Qt reads it as rich text when it looks like HTML.
+inline QString texte_de_bulle(const QString& bulle) {
+  if (!Qt::mightBeRichText(bulle)) return bulle;
+  QTextDocument document;
+  document.setHtml(bulle);
+  return document.toPlainText();
 }
 
 inline void cliquer(QWidget* widget, QPoint ou = QPoint()) {

@@ -56,7 +56,7 @@ void TaillesTest::nom_trop_long() {
   QCOMPARE(lignes.size(), 1);
   QVERIFY(lignes.first().endsWith(u'…'));
   QVERIFY(long_nom.startsWith(lignes.first().chopped(1)));
-  QCOMPARE(nom.toolTip(), long_nom);
+  QCOMPARE(essai::texte_de_bulle(nom.toolTip()), long_nom);
   // A name that fits is drawn whole.
   QCOMPARE(fenetre.echiquier.scene().nomja().lignes_affichees(PIXELS_PAR_UNITE_MODELE), QStringList{"Noirs"});
 }
