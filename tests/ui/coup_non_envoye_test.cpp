@@ -53,6 +53,8 @@ void CoupNonEnvoyeTest::sorties_data() {
         << int(s.sortie) << int(coup_valide) << s.confirmation << s.question << true;
     QTest::addRow("%s, rien de joué", s.nom) << int(s.sortie) << int(chargee) << "Annuler" << QString() << true;
     QTest::addRow("%s, coup envoyé", s.nom) << int(s.sortie) << int(envoyee) << "Annuler" << QString() << true;
+    QTest::addRow("%s, coup validé, Entrée", s.nom)
+        << int(s.sortie) << int(coup_valide) << ENTREE << s.question << false;
   }
 }
 
