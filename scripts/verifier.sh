@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# CI extras: the core and tool tests under AddressSanitizer, UndefinedBehaviorSanitizer and the
-# standard library's assertions, then a minute and a half of fuzzing shared by the game-file reader, the
-# whole turn and the PGN import (both presets).
+# CI extras: the long perft counts in the release build, every test (core, tool and window) under
+# AddressSanitizer, UndefinedBehaviorSanitizer and the standard library's assertions, then a minute
+# and a half of fuzzing shared by the game-file reader, the whole turn and the PGN import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,11 @@ if ! command -v clang++ > /dev/null || ! dpkg-query -W -f='${Status}' libclang-r
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
 fi
+
+# Perft.ComptesLongs is disabled in every other run: too long under the sanitizers.
+cmake --preset release > /dev/null
+cmake --build --preset release --target pionvert_tests
+./build/tests/pionvert_tests --gtest_also_run_disabled_tests --gtest_filter=Perft.DISABLED_ComptesLongs --gtest_brief=1
 
 for preset in asan fuzz; do
   cmake --preset "$preset" > /dev/null

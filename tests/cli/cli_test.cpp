@@ -529,6 +529,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Le nom des Blancs a 101 caractères ; un nom en a au plus 100."},
         CasNouvelle{"nom_de_100_ko", std::string(100000, 'A'), "Bob", 1, "Le nom des Blancs a 100000 caractères"},
         CasNouvelle{"deux_noms_trop_longs_pour_un_fichier", repeter("é", 100), repeter("è", 100), 1,
+                    "Les deux noms ensemble sont trop longs pour nommer les fichiers de la partie"},
+        // The 999th half-move's file, 255 bytes, the most a file name may have; one byte more is refused.
+        CasNouvelle{"noms_du_plus_long_fichier", repeter("é", 100), std::string(46, 'B'), 0,
+                    repeter("é", 100) + "-" + std::string(46, 'B') + "_0.sch"},
+        CasNouvelle{"un_octet_de_trop_au_999e_demi_coup", repeter("é", 100), std::string(47, 'B'), 1,
                     "Les deux noms ensemble sont trop longs pour nommer les fichiers de la partie"}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -88,6 +88,16 @@ TEST(Conformite, DroitSansTourDansSonCoinNeComptePas) {
   EXPECT_TRUE(historique.historique);
 }
 
+// Likewise the rights the file keeps for a king that has left its square.
+TEST(Conformite, DroitSansRoiSurSaCaseNeComptePas) {
+  const std::string octets = fichier_joue({"e4", "e5", "Ke2", "Ke7"});
+  ASSERT_EQ(ligne(octets, 3), "-100999999999999");
+  const std::string modifie = ligne_remplacee(octets, 3, "-100000000009999");
+  const HistoriqueFichier historique = historique_du_fichier(chargee(modifie));
+  EXPECT_EQ(historique.ecart, "");
+  EXPECT_TRUE(historique.historique);
+}
+
 TEST(Conformite, NommeAuPlusQuatreCases) {
   // Black's pawns back on rank 7, rank 6 emptied, the knight gone from f3.
   std::string octets = ligne_remplacee(fichier_joue(espagnole), 8, "0606060606060606");

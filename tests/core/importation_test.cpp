@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasImport{"troisieme_partie",
                   "[White \"X\"]\n[Black \"Y\"]\n\n1. c4 *\n\n" + roster + "1. d4 *\n\n" + roster + "1. e4 c5 *\n",
                   {"e4", "c5"},
-                  3}),
+                  3},
+        CasImport{"mise_en_place_zero", roster + "[SetUp \"0\"]\n\n1. e4 e5 *", {"e4", "e5"}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(ImportPgn, NomsWindows1252EtOptions) {

@@ -2,23 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "partie_jouee.h"
+#include "historique_joue.h"
 #include "position_fen.h"
 
 namespace pionvert {
 namespace {
 
-Historique historique_de(const std::vector<std::string>& coups) {
-  auto rejeu = rejouer(essai::partie_jouee(coups));
-  EXPECT_TRUE(std::holds_alternative<Historique>(rejeu));
-  return std::get<Historique>(std::move(rejeu));
-}
-
-std::vector<std::string> fois(int n, const std::vector<std::string>& motif) {
-  std::vector<std::string> coups;
-  for (int i = 0; i < n; ++i) coups.insert(coups.end(), motif.begin(), motif.end());
-  return coups;
-}
+using essai::fois;
+using essai::historique_de;
 
 std::vector<std::string> puis(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -72,6 +63,39 @@ TEST(Repetition, DesCasesDePriseEnPassantInutilisablesNeComptentPas) {
   EXPECT_EQ(triples(historique), (std::vector<std::size_t>{9}));
 }
 
+// The queen's rook goes out and back: white's queenside right lost, the start position seen
+// again after 8, 12 and 16 half-moves is not counted with it.
+TEST(Repetition, UnGrandRoquePerduChangeLaPosition) {
+  const Historique historique =
+      historique_de(puis({"Nc3", "Nc6", "Rb1", "Nb8", "Ra1", "Nc6", "Nb1", "Nb8"}, fois(2, va_et_vient)));
+  EXPECT_EQ(historique.position(8).partie.plateau, historique.position(0).partie.plateau);
+  EXPECT_EQ(triples(historique), (std::vector<std::size_t>{16}));
+}
+
+// After 8...e5 the d5 pawn could take en passant but is pinned by the b7 bishop against the king
+// on h1: no legal capture, so the position comes back after 20 and 24 half-moves.
+TEST(Repetition, UnePriseEnPassantClouteeNeChangePasLaPosition) {
+  const Historique historique = historique_de(
+      puis({"d4", "b6", "d5", "Bb7", "g3", "Nf6", "Bh3", "Ng8", "Nf3", "Nf6", "Nh4", "Ng8", "O-O", "Nf6", "Kh1", "e5"},
+           fois(2, {"Kg1", "Ng8", "Kh1", "Nf6"})));
+  ASSERT_EQ(historique.demi_coups.size(), 24u);
+  EXPECT_FALSE(historique.position(16).prise_en_passant);
+  EXPECT_EQ(triples(historique), (std::vector<std::size_t>{24}));
+}
+
+// The same board with an en passant capture on c6, on e6, or none: three positions.
+TEST(Repetition, PrisesEnPassantDifferentesSurLeMemePlateau) {
+  PositionJouee c6, e6, sans;
+  c6.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - c6");
+  e6.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - e6");
+  sans.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - -");
+  c6.prise_en_passant = e6.prise_en_passant = true;
+  EXPECT_TRUE(meme_position(c6, c6));
+  EXPECT_FALSE(meme_position(c6, e6));
+  EXPECT_FALSE(meme_position(sans, c6));
+  EXPECT_FALSE(meme_position(c6, sans));
+}
+
 TEST(CinquanteCoups, CentDemiCoupsSansPriseNiCoupDePion) {
   const Historique historique = historique_de(puis({"e4", "e5"}, fois(25, va_et_vient)));
   EXPECT_EQ(historique.position(101).horloge, 99);
@@ -90,6 +114,8 @@ TEST(SoixanteQuinzeCoups, CentCinquanteDemiCoups) {
   EXPECT_TRUE(fin.soixante_quinze_coups);
   EXPECT_EQ(noms_conditions(fin),
             (std::vector<std::string>{"triple-repetition", "quintuple-repetition", "50-coups", "75-coups"}));
+  EXPECT_EQ(textes_nulle(fin),
+            (std::vector<std::string>{"Partie nulle : quintuple répétition", "Partie nulle : 75 coups"}));
 }
 
 // The fool's mate given after 150 quiet half-moves: at the mate, neither the 75 moves nor the
@@ -127,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasMateriel{"cavalier_contre_fou", "8/8/4k3/8/2b5/3K4/8/1N6 w -", false},
                       CasMateriel{"un_pion", "8/8/4k3/8/8/3K4/4P3/8 w -", false},
                       CasMateriel{"une_tour", "8/8/4k3/8/8/3K4/8/7r w -", false},
-                      CasMateriel{"depart", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq", false}),
+                      CasMateriel{"depart", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq", false},
+                      CasMateriel{"cavalier_contre_fou_sur_case_foncee", "8/8/4k3/2b5/8/3K4/8/1N6 w -", false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

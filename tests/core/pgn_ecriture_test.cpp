@@ -5,26 +5,13 @@
 #include <sstream>
 
 #include "exchange/pgn_lecture.h"
-#include "partie_jouee.h"
+#include "historique_joue.h"
 
 namespace pionvert {
 namespace {
 
-Historique historique_de(const std::vector<std::string>& coups, const std::string& blancs = "Alice",
-                         const std::string& noirs = "Bruno") {
-  Partie partie = essai::partie_jouee(coups);
-  partie.noms[BLANC] = blancs;
-  partie.noms[NOIR] = noirs;
-  auto rejeu = rejouer(partie);
-  EXPECT_TRUE(std::holds_alternative<Historique>(rejeu));
-  return std::get<Historique>(std::move(rejeu));
-}
-
-std::vector<std::string> fois(int n, const std::vector<std::string>& motif) {
-  std::vector<std::string> coups;
-  for (int i = 0; i < n; ++i) coups.insert(coups.end(), motif.begin(), motif.end());
-  return coups;
-}
+using essai::fois;
+using essai::historique_de;
 
 TEST(ExportPgn, SeptEtiquettesPuisLesCoups) {
   EXPECT_EQ(texte_pgn(historique_de({"f3", "e5", "g4", "Qh4#"})),

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasErreur{"trop_de_coups", "1. e4 e5 2. Nf3 Nc6\n3. Bb5 *", 1, 2,
                   "la partie dépasse 4 demi-coups, le plus qu'un fichier de partie puisse contenir"},
         CasErreur{"fichier_vide", "  \n", 1, 0, "le fichier ne contient aucune partie"},
-        CasErreur{"partie_absente", "1. e4 *\n1. d4 *\n", 3, 0, "le fichier ne contient que 2 parties"}),
+        CasErreur{"partie_absente", "1. e4 *\n1. d4 *\n", 3, 0, "le fichier ne contient que 2 parties"},
+        CasErreur{"pourcent_en_milieu_de_ligne", "1. e4 % e5\n*", 1, 1, "caractère inattendu : « % »"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -54,6 +54,8 @@ void CoupNonEnvoyeTest::sorties_data() {
         << int(s.sortie) << int(coup_valide) << s.confirmation << s.question << true;
     QTest::addRow("%s, rien de joué", s.nom) << int(s.sortie) << int(chargee) << "Annuler" << QString() << true;
     QTest::addRow("%s, coup envoyé", s.nom) << int(s.sortie) << int(envoyee) << "Annuler" << QString() << true;
+    QTest::addRow("%s, coup validé, Entrée", s.nom)
+        << int(s.sortie) << int(coup_valide) << ENTREE << s.question << false;
   }
   const std::pair<const char*, Sortie> retours[] = {{"Annuler du choix", annuler_du_choix},
                                                     {"Quitter du départ", quitter_du_depart}};

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include "modales.h"
@@ -53,13 +55,16 @@ QByteArray contenu(const QString& chemin) {
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// A stand-in xdg-email in dossier: it writes its arguments, one a line, into "arguments" beside it
-// and ends with code. The locale is not UTF-8, as on a system where xdg-email cut an accented path.
+// A stand-in xdg-email in dossier: it writes its process id into "pid" and its arguments, one a
+// line, into "arguments" beside it, and ends with code. The locale is not UTF-8, as on a system
+// where xdg-email cut an accented path.
 void faux_xdg_email(const QString& dossier, int code) {
   QFile script(dossier + QStringLiteral("/xdg-email"));
   QVERIFY(script.open(QIODevice::WriteOnly));
-  script.write(
-      QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/arguments'\nexit %2\n").arg(dossier).arg(code).toUtf8());
+  script.write(QStringLiteral("#!/bin/sh\necho $$ > '%1/pid'\nprintf '%s\\n' \"$@\" > '%1/arguments'\nexit %2\n")
+                   .arg(dossier)
+                   .arg(code)
+                   .toUtf8());
   script.close();
   QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
@@ -68,6 +73,12 @@ QStringList lignes(const QString& chemin) {
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(fichier.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Whether the stand-in has ended and been reaped: QProcess reaps it and reports its end in one step.
+bool attendu_par_qprocess(const QString& dossier) {
+  const QStringList pid = lignes(dossier + QStringLiteral("/pid"));
+  return !pid.isEmpty() && ::kill(static_cast<pid_t>(pid.first().toInt()), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -169,7 +180,7 @@ void FichierEnregistreTest::ecrire_le_courriel() {
   QCOMPARE(contenu(copie.absoluteFilePath()), contenu(fichier_));
   QCOMPARE(contenu(fichier), QByteArray("la partie\r\n"));
   // A command that succeeds is followed by no message.
-  QTest::qWait(200);
+  QTRY_VERIFY(attendu_par_qprocess(programmes.path()));
   QCOMPARE(boites.vues, 2);
 }
 

@@ -100,7 +100,7 @@ void MenuPartieTest::exporter_par_dessus_un_fichier() {
   const QString cible = dossier.filePath(QStringLiteral("ancien.pgn"));
   ecrire(cible, "ancien");
   Fenetre fenetre(italienne());
-  for (const QString& reponse : {QStringLiteral("Annuler"), QStringLiteral("Remplacer")}) {
+  for (const QString& reponse : {QStringLiteral("Annuler"), ENTREE, QStringLiteral("Remplacer")}) {
     ReponseBoite boites(reponse);
     Scenario scenario;
     scenario.puis(fichier(QString(), cible));
@@ -108,7 +108,7 @@ void MenuPartieTest::exporter_par_dessus_un_fichier() {
     QVERIFY(scenario.fini());
     QCOMPARE(boites.vues, 1);
     QCOMPARE(boites.texte, QStringLiteral("Le fichier ancien.pgn existe déjà.\nLe remplacer ?"));
-    QCOMPARE(contenu(cible) == "ancien", reponse == QStringLiteral("Annuler"));
+    QCOMPARE(contenu(cible) == "ancien", reponse != QStringLiteral("Remplacer"));
   }
   QCOMPARE(QString::fromUtf8(contenu(cible)), pgn_de(italienne()));
 }

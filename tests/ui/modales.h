@@ -12,9 +12,12 @@
 
 namespace pionvert::essai {
 
+// An answer that presses Return where the box has its focus, as a hurried player would.
+inline const QString ENTREE = QStringLiteral("<Entrée>");
+
 // While it lives, answers every modal message box as a user would and remembers the last one: the
-// n-th box with the button of text reponses[n] (the last one for every later box), a message
-// without that button with its OK; a question without it is closed through its frame.
+// n-th box with the button of text reponses[n] (the last one for every later box) or with Return,
+// a message without that button with its OK; a question without it is closed through its frame.
 class ReponseBoite {
  public:
   explicit ReponseBoite(QString reponse = QString()) : ReponseBoite(QStringList{reponse}) {}
@@ -35,6 +38,10 @@ class ReponseBoite {
       textes << texte;
       ++vues;
       const QString reponse = reponses_.value(qMin(vues, reponses_.size()) - 1);
+      if (reponse == ENTREE) {
+        QTest::keyClick(boite->focusWidget() ? boite->focusWidget() : boite, Qt::Key_Return);
+        return;
+      }
       QAbstractButton* choisi = boite->button(QMessageBox::Ok);
       for (QAbstractButton* bouton : boite->buttons())
         if (bouton->text() == reponse) choisi = bouton;

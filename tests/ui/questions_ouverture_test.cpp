@@ -67,6 +67,8 @@ void QuestionsOuvertureTest::ouverture_data() {
   QTest::newRow("plus récent gardé, déjà répondu")
       << repondu_puis_plus_recent << QStringList{QStringLiteral("Garder celui-ci"), QStringLiteral("Voir seulement")}
       << QStringList{PLUS_RECENT, DEJA_REPONDU} << recu << false;
+  QTest::newRow("plus récent puis déjà répondu, Entrée")
+      << repondu_puis_plus_recent << QStringList{ENTREE} << QStringList{PLUS_RECENT, DEJA_REPONDU} << recu << false;
 }
 
 void QuestionsOuvertureTest::ouverture() {

@@ -33,6 +33,7 @@ class RemplacerFichierTest : public QObject {
   void initTestCase();
   void envoi_sur_un_fichier_existant_data();
   void envoi_sur_un_fichier_existant();
+  void nouvelle_partie_aux_memes_noms_data();
   void nouvelle_partie_aux_memes_noms();
 
  private:
@@ -59,6 +60,8 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant_data() {
   QTest::newRow("autre coup, Annuler") << int(autre_coup) << "Annuler" << autre_coup_question << false;
   QTest::newRow("autre coup, Remplacer") << int(autre_coup) << "Remplacer" << autre_coup_question << true;
   QTest::newRow("mêmes octets, envoyé à nouveau") << int(memes_octets) << "Annuler" << QString() << true;
+  QTest::newRow("autre partie, Entrée") << int(autre_partie) << ENTREE << autre_partie_question << false;
+  QTest::newRow("autre coup, Entrée") << int(autre_coup) << ENTREE << autre_coup_question << false;
 }
 
 void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
@@ -108,10 +111,17 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   }
 }
 
+void RemplacerFichierTest::nouvelle_partie_aux_memes_noms_data() {
+  QTest::addColumn<QString>("reponse");
+  QTest::newRow("Changer les noms") << QStringLiteral("Changer les noms");
+  QTest::newRow("Entrée") << ENTREE;
+}
+
 void RemplacerFichierTest::nouvelle_partie_aux_memes_noms() {
+  QFETCH(QString, reponse);
   DossierDeJeu dossier;
   ecrire(dossier.jeu(QStringLiteral("Alice-Bruno_12.sch")), contenu(fixture(QStringLiteral("prise.sch"))));
-  ReponseBoite boites(QStringLiteral("Changer les noms"));
+  ReponseBoite boites(reponse);
   Scenario scenario;
   scenario.puis(choisir(QStringLiteral("start.sch"))).puis([](QDialog& depart) {
     defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0)(depart);
