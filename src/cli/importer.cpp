@@ -7,6 +7,7 @@
 #include "cli/commun.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
+#include "game/dossier_partie.h"
 #include "game/ecriture.h"
 #include "rules/commit.h"
 
@@ -87,7 +88,7 @@ int commande_importer(const Mots& mots) {
   }
 
   Partie partie = std::get<Partie>(importee);
-  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_de_sortie(*arguments));
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

@@ -18,7 +18,9 @@
 #include "exchange/fen.h"
 #include "exchange/nulle.h"
 #include "exchange/pgn_ecriture.h"
+#include "exchange/position_initiale.h"
 #include "game/dossier.h"
+#include "game/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "game/remplacement.h"
@@ -192,7 +194,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
 
 void Echiquier::ouvrir_fichier(const QString& chemin) {
   // A template asks for the new game's names, as when chosen in the chooser.
-  if (!est_modele(QFileInfo(chemin).fileName().toStdString())) {
+  if (!fichier_modele(chemin.toStdU16String())) {
     ouvrir(Choix{chemin, {}, {}, {}});
     return;
   }
@@ -494,7 +496,8 @@ void Echiquier::Envoyer_Click() {
   revenir_a_la_partie();
   // A new game taken with black goes out as loaded; otherwise the turn passes.
   const bool tel_quel = debut_ == QStringLiteral("1");
-  const std::filesystem::path dossier = dossier_par_defaut();
+  const std::filesystem::path dossier = tel_quel ? dossier_pour_enregistrer(partie_, dossier_par_defaut())
+                                                : dossier_pour_envoyer(partie_, dossier_par_defaut());
   // Another game's file, or another move of this game, is replaced only with the player's word.
   const ConstatRemplacement constat =
       tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);

@@ -6,6 +6,7 @@
 
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
+#include "game/dossier_partie.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/remplacement.h"
@@ -32,7 +33,7 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   }
   if (!peut_ouvrir()) return std::nullopt;
   Partie& partie = std::get<Partie>(importee);
-  const std::filesystem::path dossier = dossier_par_defaut();
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_par_defaut());
   if (!remplacement_accepte(parent, remplacement_enregistrer(partie, dossier))) return std::nullopt;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) {

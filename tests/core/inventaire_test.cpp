@@ -41,7 +41,7 @@ std::string ligne(const PartieTrouvee& partie, const fs::path& racine) {
                               : "à l'adversaire")
         << '|' << partie.noms[BLANC] << '|' << partie.noms[NOIR] << '|' << partie.plus_recent().nbcoups << '|'
         << (partie.plus_recent().trait == BLANC ? "Blancs" : "Noirs") << '|'
-        << (partie.coups.empty() ? "" : partie.coups.back()) << '|' << texte_etat(partie) << '|'
+        << partie.dernier << '|' << texte_etat(partie) << '|'
         << partie.plus_recent().chemin.lexically_relative(racine).string() << '|' << partie.fichiers.size();
   return texte.str();
 }
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"recus"},
             {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
             {"jeu/Alice-Bob_3.sch|Alice-Bob_3.sch, ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
-             "jeu/start.sch|Modèle de nouvelle partie.",
+             "jeu/start.sch|start.sch, ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
              "recus/notes.txt|notes.txt, ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.",
              "recus/vide.MIM|vide.MIM, ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}},
         // A folder given twice, or the game folder given again, is read once.

@@ -75,6 +75,15 @@ class ChoisirFichierTest : public QObject {
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
   }
+  // A new-game template: told by its content, as the program's own start.sch holds it.
+  static void creer_modele(const QString& chemin, int age = 3600) {
+    QFile modele(QStringLiteral(":/assets/start.sch"));
+    QVERIFY(modele.open(QIODevice::ReadOnly));
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(modele.readAll());
+    QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+  }
 
  private slots:
   void initTestCase() {
@@ -83,13 +92,13 @@ class ChoisirFichierTest : public QObject {
     for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "Start2.sch", "partie.SCH"})
       creer(chemin(QString::fromLatin1(nom)));
     creer(chemin(QStringLiteral("c.txt")), 60);      // the game file last written
-    creer(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
+    creer_modele(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
     creer(chemin(QStringLiteral("notes.doc")), 5);   // newer, but no game file
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("sous/vide")));
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("modele_seul")));
     creer(chemin(QStringLiteral("sous/z.txt")), 60);
     creer(chemin(QStringLiteral("sous/y.sch")));
-    creer(chemin(QStringLiteral("modele_seul/start.sch")));
+    creer_modele(chemin(QStringLiteral("modele_seul/start.sch")));
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("partie")));
     for (const char* nom : {"Alice-Bob_10.sch", "Alice-Bob_2.sch", "alice-bob_3.sch", "Alice-Bob_11.sch",
                             "Alice-Bob_1.sch", "Alice-Bob_0.sch", "Alice-Bob_002.sch"})
@@ -228,7 +237,7 @@ class ChoisirFichierTest : public QObject {
     QCOMPARE(c.exec(), int(QDialog::Accepted));
     QCOMPARE(c.label_fic(), QDir::toNativeSeparators(dossier_.path()) + QDir::separator() + "Start2.sch");
     QVERIFY(!c.modele());
-    QCOMPARE(compteur.affichages, 0);  // only the exact lower-case prefix marks a template
+    QCOMPARE(compteur.affichages, 0);  // a template is told by its content, never by its name
   }
 
   void modele_ouvre_le_depart_data() {
