@@ -7,7 +7,7 @@
 #include "cli/commun.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "rules/commit.h"
 

@@ -6,7 +6,7 @@
 #include "cli/commun.h"
 #include "exchange/lecture_coup.h"
 #include "game/citation.h"
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/vue.h"
 #include "rules/commit.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/noms.h"
 

@@ -20,7 +20,7 @@
 #include "exchange/pgn_ecriture.h"
 #include "exchange/position_initiale.h"
 #include "game/dossier.h"
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "game/remplacement.h"

@@ -6,7 +6,7 @@
 
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/remplacement.h"

@@ -1,10 +1,11 @@
-#include "game/dossier_partie.h"
+#include "exchange/dossier_partie.h"
 
 #include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "exchange/position_initiale.h"
 #include "game/dossier.h"
 #include "game/lecture.h"
 #include "rules/trait.h"
@@ -64,12 +65,28 @@ std::string date_du_jour() {
   return texte;
 }
 
-}  // namespace
+// The folder of the file loaded, when it is the game folder or one of its subfolders.
+std::optional<fs::path> dossier_charge(const Partie& partie, const fs::path& dossier_jeu) {
+  if (partie.nomfic.empty()) return std::nullopt;
+  const fs::path dossier = fs::path(partie.nomfic).parent_path();
+  std::error_code code;
+  if (fs::equivalent(dossier, dossier_jeu, code) || fs::equivalent(dossier.parent_path(), dossier_jeu, code))
+    return dossier;
+  return std::nullopt;
+}
 
-fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_jeu) {
-  if (dossier_jeu.empty() || accueil(dossier_jeu, partie) >= 0) return dossier_jeu;
+// A file of these names past the count 0: a game between them has begun there.
+bool partie_commencee(const fs::path& dossier, const Partie& partie) {
+  const std::string premier = nom_fichier(partie.noms[BLANC], partie.noms[NOIR], 0);
+  for (const fs::path& fichier : fichiers_des_noms(dossier, partie))
+    if (fichier.filename().string() != premier) return true;
+  return false;
+}
+
+// The game's own folder: with reprendre, the one that already holds its files; otherwise, or
+// when none does, a new one of this day's name (" (2)"… when taken).
+fs::path dossier_propre(const Partie& partie, const fs::path& dossier_jeu, bool reprendre) {
   const std::string prefixe = prefixe_fichier(partie.noms[BLANC], partie.noms[NOIR]) + " ";
-  // The game's own folder, whatever its date: the one that holds its files and no other game's.
   std::vector<fs::path> siens;
   std::error_code code;
   for (fs::directory_iterator entree(dossier_jeu, code), fin; !code && entree != fin; entree.increment(code)) {
@@ -79,8 +96,7 @@ fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_
   }
   std::sort(siens.begin(), siens.end());
   for (const fs::path& sien : siens)
-    if (accueil(sien, partie) > 0) return sien;
-  // A new folder, or an empty one of this day's name.
+    if (reprendre && accueil(sien, partie) > 0) return sien;
   const std::string nom = prefixe + date_du_jour();
   for (int rang = 1;; ++rang) {
     const fs::path dossier = dossier_jeu / (rang == 1 ? nom : nom + " (" + std::to_string(rang) + ")");
@@ -88,6 +104,20 @@ fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_
     if (!fs::exists(dossier, absent) || (fs::is_directory(dossier, absent) && accueil(dossier, partie) == 0))
       return dossier;
   }
+}
+
+}  // namespace
+
+fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_jeu) {
+  if (dossier_jeu.empty()) return dossier_jeu;
+  // A new game between players who already have one: its own folder from its first file, as
+  // nothing in its moves would tell it from the other game's first moves.
+  const bool nouvelle = !partie.nomfic.empty() && fichier_modele(partie.nomfic);
+  if (nouvelle) return partie_commencee(dossier_jeu, partie) ? dossier_propre(partie, dossier_jeu, false) : dossier_jeu;
+  // Next to the file answered, when it lies in the player's folders and holds no other game.
+  if (const auto charge = dossier_charge(partie, dossier_jeu); charge && accueil(*charge, partie) >= 0) return *charge;
+  if (accueil(dossier_jeu, partie) >= 0) return dossier_jeu;
+  return dossier_propre(partie, dossier_jeu, true);
 }
 
 fs::path dossier_pour_envoyer(const Partie& partie, const fs::path& dossier_jeu) {
