@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "exchange/dossier_partie.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
-#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "rules/commit.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/commun.h"
+#include "exchange/dossier_partie.h"
 #include "exchange/lecture_coup.h"
 #include "game/citation.h"
-#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/vue.h"
 #include "rules/commit.h"

@@ -191,9 +191,9 @@ std::vector<PartieTrouvee> regrouper(std::vector<Lu>& lus, std::vector<FichierEc
   for (std::size_t i = 0; i < lus.size(); ++i) {
     const Lu& lu = lus[i];
     if (i > 0 && paire(lus[i - 1]) != paire(lu)) debut_paire = parties.size();
-    const auto sienne =
-        std::find_if(parties.begin() + static_cast<std::ptrdiff_t>(debut_paire), parties.end(),
-                     [&](const PartieTrouvee& partie) { return debut_de(lu.fichier.nbcoups, lu.empreinte, partie.empreintes); });
+    const auto sienne = std::find_if(
+        parties.begin() + static_cast<std::ptrdiff_t>(debut_paire), parties.end(),
+        [&](const PartieTrouvee& partie) { return debut_de(lu.fichier.nbcoups, lu.empreinte, partie.empreintes); });
     if (sienne != parties.end()) {
       sienne->fichiers.push_back(lu.fichier);
     } else if (auto partie = nouvelle_partie(lu, ecartes)) {

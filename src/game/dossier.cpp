@@ -19,7 +19,8 @@ std::filesystem::path dossier_par_defaut() {
 
 std::string raison_sans_dossier() {
   const char* maison = std::getenv("HOME");
-  if (maison == nullptr || *maison == '\0' || std::filesystem::path(maison).is_absolute()) return "ni PIONVERT_DOSSIER ni HOME n'est défini";
+  if (maison == nullptr || *maison == '\0' || std::filesystem::path(maison).is_absolute())
+    return "ni PIONVERT_DOSSIER ni HOME n'est défini";
   return "HOME (« " + citer(maison) + " ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini";
 }
 

@@ -100,7 +100,8 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
   ResultatEnvoi resultat;
   resultat.chemin = dossier / nom_fichier_sortie(partie);
   if (dossier.empty()) {
-    resultat.message = "La partie n'a pas été enregistrée : aucun dossier pour les parties (" + raison_sans_dossier() + ").";
+    resultat.message =
+        "La partie n'a pas été enregistrée : aucun dossier pour les parties (" + raison_sans_dossier() + ").";
     return resultat;
   }
   const std::string refus =

@@ -237,8 +237,7 @@ std::optional<ErreurLecture> lire(std::string_view octets, Partie& partie) {
   lire_textes(lignes, LIGNES_ENTETE + nbcoups, lue);
   // The names go into the answer's file name, as the player's own typed names do.
   for (const auto& [numero, cote] : {std::pair{1, BLANC}, std::pair{2, NOIR}}) {
-    if (auto faute = faute_nom_recu(lue.noms[cote], nom_cote(cote)))
-      return erreur(FauteLecture::nom, numero, *faute);
+    if (auto faute = faute_nom_recu(lue.noms[cote], nom_cote(cote))) return erreur(FauteLecture::nom, numero, *faute);
   }
 
   // What a load clears: the pending half-move's flags and the target marks.

@@ -54,7 +54,8 @@ std::optional<std::string> faute_du_nom(std::string_view nom, const std::string&
 std::string point_de_code(char32_t point) {
   static constexpr char chiffres[] = "0123456789ABCDEF";
   std::string texte = "U+";
-  for (int decalage = point > 0xFFFF ? 20 : 12; decalage >= 0; decalage -= 4) texte += chiffres[(point >> decalage) & 0xF];
+  for (int decalage = point > 0xFFFF ? 20 : 12; decalage >= 0; decalage -= 4)
+    texte += chiffres[(point >> decalage) & 0xF];
   return texte;
 }
 

@@ -15,12 +15,12 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "exchange/dossier_partie.h"
 #include "exchange/fen.h"
 #include "exchange/nulle.h"
 #include "exchange/pgn_ecriture.h"
 #include "exchange/position_initiale.h"
 #include "game/dossier.h"
-#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "game/remplacement.h"
@@ -497,7 +497,7 @@ void Echiquier::Envoyer_Click() {
   // A new game taken with black goes out as loaded; otherwise the turn passes.
   const bool tel_quel = debut_ == QStringLiteral("1");
   const std::filesystem::path dossier = tel_quel ? dossier_pour_enregistrer(partie_, dossier_par_defaut())
-                                                : dossier_pour_envoyer(partie_, dossier_par_defaut());
+                                                 : dossier_pour_envoyer(partie_, dossier_par_defaut());
   // Another game's file, or another move of this game, is replaced only with the player's word.
   const ConstatRemplacement constat =
       tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);

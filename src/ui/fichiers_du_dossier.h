@@ -13,7 +13,7 @@ namespace pionvert {
 bool avant_dans_l_ordre_naturel(const QString& a, const QString& b);
 
 struct FichiersDuDossier {
-  QStringList noms;        // *.sch, *.mim and *.txt, whatever their case, in natural order
+  QStringList noms;  // *.sch, *.mim and *.txt, whatever their case, in natural order
   // The newest file the player has to answer (the newest of a game waiting for him, as the
   // inventory tells), else the most recently modified one that is not a template; empty if none.
   QString plus_recent;

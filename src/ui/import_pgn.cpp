@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "exchange/dossier_partie.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
-#include "exchange/dossier_partie.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/remplacement.h"

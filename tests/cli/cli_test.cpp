@@ -207,8 +207,9 @@ TEST_F(Afficher, CaracteresDeControleMontresCommeDesPointsDInterrogation) {
   std::ofstream(sortie() / "nom_hostile.sch", std::ios::binary) << nom_hostile;
   const Execution refus = lancer({"afficher", (sortie() / "nom_hostile.sch").string()});
   EXPECT_EQ(refus.statut, 1);
-  EXPECT_NE(refus.erreurs.find("nom_hostile.sch, ligne 1 : le nom des Blancs contient un caractère de contrôle (U+001B)."),
-            std::string::npos)
+  EXPECT_NE(
+      refus.erreurs.find("nom_hostile.sch, ligne 1 : le nom des Blancs contient un caractère de contrôle (U+001B)."),
+      std::string::npos)
       << refus.erreurs;
   texte.replace(texte.find(" e2-e4 "), 7, " e2-e4\x7F");
   const fs::path fichier = sortie() / "hostile.sch";

@@ -14,8 +14,8 @@ namespace pionvert::test {
 namespace {
 
 struct Joueur {
-  fs::path jeu;     // his game folder
-  fs::path recus;   // his downloads folder
+  fs::path jeu;    // his game folder
+  fs::path recus;  // his downloads folder
 };
 
 // One game between Alice (white) and Bob, its moves in order and the file last received.
@@ -34,7 +34,9 @@ class DeuxParties : public DossierTemporaire {
     for (Joueur* joueur : {&alice_, &bob_}) fs::create_directories(joueur->recus);
   }
 
-  std::string dossier_de(const Joueur& joueur) const { return "PIONVERT_DOSSIER=" + entre_apostrophes(joueur.jeu.string()); }
+  std::string dossier_de(const Joueur& joueur) const {
+    return "PIONVERT_DOSSIER=" + entre_apostrophes(joueur.jeu.string());
+  }
 
   // Every file of both players' folders, with its bytes.
   std::map<fs::path, std::string> tous_les_fichiers() const {

@@ -91,9 +91,9 @@ class ChoisirFichierTest : public QObject {
     qputenv("PIONVERT_DOSSIER", dossier_.path().toUtf8());  // where depart looks for games of the same names
     for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "Start2.sch", "partie.SCH"})
       creer(chemin(QString::fromLatin1(nom)));
-    creer(chemin(QStringLiteral("c.txt")), 60);      // the game file last written
+    creer(chemin(QStringLiteral("c.txt")), 60);             // the game file last written
     creer_modele(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
-    creer(chemin(QStringLiteral("notes.doc")), 5);   // newer, but no game file
+    creer(chemin(QStringLiteral("notes.doc")), 5);          // newer, but no game file
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("sous/vide")));
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("modele_seul")));
     creer(chemin(QStringLiteral("sous/z.txt")), 60);
