@@ -57,9 +57,9 @@ FichiersDuDossier fichiers_du_dossier(const QString& dossier) {
   QDir repertoire(dossier);
   repertoire.setNameFilters(QStringLiteral("*.sch;*.mim;*.txt").split(u';'));
   repertoire.setFilter(QDir::Files);
-  // What the inventory says of this folder's files, the player's folders read with it ("dossier/."
-  // names the folder itself): the templates, and the newest file of each game waiting for him.
-  const Inventaire inventaire = dossiers_des_parties(QDir(dossier).filePath(QStringLiteral("."))).inventaire();
+  // What the inventory says of this folder's files, the player's folders read with it: the
+  // templates, and the newest file of each game waiting for him.
+  const Inventaire inventaire = dossiers_des_parties_et(dossier).inventaire();
   const auto ici = [&](const std::filesystem::path& chemin) {
     return QFileInfo(QString::fromStdU16String(chemin.u16string())).absolutePath() == QDir(dossier).absolutePath();
   };

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "modales.h"
+#include "parties_ecrites.h"
 #include "ui/depart.h"
 
 namespace pionvert {
@@ -121,6 +122,27 @@ class ChoisirFichierTest : public QObject {
   }
 
   // Only the three game-file extensions, whatever their case; the game file last written chosen.
+  // In the downloads, the newest file the player has to answer, not a newer one he answered
+  // already; in the game folder, where nothing waits for him, the newest file.
+  void preselection_du_fichier_a_repondre() {
+    QTemporaryDir scene;
+    const QString jeu = QDir(scene.path()).filePath(QStringLiteral("jeu"));
+    const QString recus = QDir(scene.path()).filePath(QStringLiteral("recus"));
+    const QByteArray ancien = qgetenv("PIONVERT_DOSSIER");
+    qputenv("PIONVERT_DOSSIER", jeu.toUtf8());
+    QVERIFY(!essai::ecrire_partie(recus, "Alice", "Bob", {"e4", "e5"}, 1).isEmpty());
+    QVERIFY(!essai::ecrire_partie(recus, "Carla", "Denis", {"d4", "d5"}, 5).isEmpty());
+    QVERIFY(!essai::ecrire_partie(jeu, "Carla", "Denis", {"d4", "d5", "c4"}, 6).isEmpty());
+    QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bob", {"e4"}, 0).isEmpty());
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(recus);
+    QCOMPARE(choisi(c), QStringLiteral("Alice-Bob_2.sch"));
+    c.aller_au_dossier(jeu);
+    QCOMPARE(choisi(c), QStringLiteral("Carla-Denis_3.sch"));
+    qputenv("PIONVERT_DOSSIER", ancien);
+  }
+
   void premier_affichage_filtre_et_plus_recent() {
     Depart depart;
     ChoisirFichier c(depart);
