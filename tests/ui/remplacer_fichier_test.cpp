@@ -38,6 +38,7 @@ class RemplacerFichierTest : public QObject {
   void envoi_sur_un_fichier_existant();
   void nouvelle_partie_aux_memes_noms();
   void seconde_partie_recue();
+  void seconde_partie_commencee();
 
  private:
   QByteArray attendu_;
@@ -162,6 +163,31 @@ void RemplacerFichierTest::seconde_partie_recue() {
   }
   QCOMPARE(contenu(premiere_2), avant_2);
   QCOMPARE(contenu(premiere_4), avant_4);
+}
+
+// Alice starts a second game with Bob from the template while the first one's files are in her
+// game folder: once she has said to go on with the same names, her first move goes to the new
+// game's own folder without a replace question, and the first game's files stay as they were.
+void RemplacerFichierTest::seconde_partie_commencee() {
+  DossierDeJeu dossier;
+  const QString premiere_1 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3"});
+  const QString premiere_3 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3", "e5", "g4"});
+  const QByteArray avant_1 = contenu(premiere_1);
+  const QByteArray avant_3 = contenu(premiere_3);
+  ReponseBoite boites(QStringLiteral("Continuer"));
+  Scenario scenario;
+  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bob"), 0));
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  fenetre.cliquer(52);  // e2-e4
+  fenetre.cliquer(36);
+  fenetre.appuyer("Valider");
+  fenetre.appuyer("Envoyer");
+  QCOMPARE(boites.textes.filter(QStringLiteral("Le remplacer ?")).size(), 0);
+  const QString propre = dossier.jeu(QStringLiteral("Alice-Bob ") + QDate::currentDate().toString(Qt::ISODate));
+  QVERIFY(QFile::exists(QDir(propre).filePath(QStringLiteral("Alice-Bob_1.sch"))));
+  QCOMPARE(contenu(premiere_1), avant_1);
+  QCOMPARE(contenu(premiere_3), avant_3);
 }
 
 QTEST_MAIN(RemplacerFichierTest)
