@@ -72,5 +72,29 @@ void BM_InventaireMilleFichiers(benchmark::State& etat) {
 
 BENCHMARK(BM_InventaireMilleFichiers)->Unit(benchmark::kMillisecond);
 
+// The two questions of an opening (every file opened in the window asks them): the inventory of an
+// empty game folder and of 1,000 received files in the downloads, then fichier_plus_recent and
+// reponse_deja_ecrite for a file of one of those games. The goal is under 100 ms.
+void BM_QuestionsOuvertureMilleRecus(benchmark::State& etat) {
+  static const Saison saison;
+  static const fs::path tous = [] {
+    const fs::path dossier = saison.jeu().parent_path() / "telechargements";
+    fs::create_directories(dossier);
+    for (const fs::path& source : {saison.jeu(), saison.recus()})
+      for (const auto& entree : fs::directory_iterator(source))
+        fs::copy_file(entree.path(), dossier / entree.path().filename(), fs::copy_options::skip_existing);
+    return dossier;
+  }();
+  Partie ouverte;
+  if (lecture_fic_entree(tous / "Joueur-Adversaire3_20.sch", ouverte)) etat.SkipWithError("fichier manquant");
+  for (auto _ : etat) {
+    const Inventaire inventaire = inventaire_parties(saison.jeu().parent_path() / "vide", {tous});
+    benchmark::DoNotOptimize(fichier_plus_recent(inventaire, ouverte));
+    benchmark::DoNotOptimize(reponse_deja_ecrite(inventaire, ouverte));
+  }
+}
+
+BENCHMARK(BM_QuestionsOuvertureMilleRecus)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pionvert::banc

@@ -4,6 +4,7 @@
 
 #include "exchange/conformite.h"
 #include "game/dossier.h"
+#include "game/encodage.h"
 #include "game/lecture.h"
 
 namespace pionvert::cli {
@@ -60,14 +61,19 @@ int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
 }
 
 std::string affichable(const std::string& texte) {
+  static constexpr char chiffres[] = "0123456789ABCDEF";
   std::string sortie;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const std::size_t controle = longueur_controle(texte, i);
-    if (controle == 0) {
-      sortie += texte[i];
+  for (std::size_t i = 0; i < texte.size();) {
+    char32_t point = 0;
+    const std::size_t longueur = sequence_utf8(texte, i, point);
+    if (longueur == 0) {
+      // A byte of a path that is not UTF-8: shown by its value, never sent raw to the terminal.
+      const auto octet = static_cast<unsigned char>(texte[i]);
+      sortie += std::string("\\x") + chiffres[octet >> 4] + chiffres[octet & 0xF];
+      ++i;
     } else {
-      sortie += '?';
-      i += controle - 1;
+      sortie += longueur_controle(texte, i) == 0 ? texte.substr(i, longueur) : "?";
+      i += longueur;
     }
   }
   return sortie;

@@ -45,8 +45,9 @@ bool charger(const std::string& chemin, Partie& partie);
 int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
                             const std::function<void(const Historique&)>& repondre);
 
-// texte with its control characters (C0, DEL, C1) shown as '?': names, move texts and file
-// names come from other people's files and must not drive the terminal.
+// texte with its control characters (C0, DEL, C1) shown as '?' and each byte that is not part of
+// valid UTF-8 as \xNN (a path's bytes from another system): names, move texts and file names
+// come from other people's files and must not drive the terminal.
 std::string affichable(const std::string& texte);
 
 // --dossier when given, otherwise the default folder.

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "exchange/dossier_partie.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
 #include "game/ecriture.h"
@@ -96,7 +97,7 @@ int commande_importer(const Mots& mots) {
 
   const PartieImportee& importation = std::get<PartieImportee>(importee);
   Partie partie = importation.partie;
-  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_de_sortie(*arguments));
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

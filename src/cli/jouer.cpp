@@ -5,6 +5,7 @@
 
 #include "cli/commun.h"
 #include "exchange/conformite.h"
+#include "exchange/dossier_partie.h"
 #include "exchange/lecture_coup.h"
 #include "game/citation.h"
 #include "game/ecriture.h"
@@ -69,7 +70,7 @@ int commande_jouer(const Mots& mots) {
   const ResultatCoup resultat = valider_coup(partie, coup->promue);
   if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
-  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const std::filesystem::path dossier = dossier_pour_envoyer(partie, dossier_de_sortie(*arguments));
   if (!remplacement_permis(remplacement_envoyer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = envoyer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "exchange/dossier_partie.h"
 #include "game/ecriture.h"
 #include "game/noms.h"
 
@@ -53,7 +54,7 @@ int commande_nouvelle(const Mots& mots) {
   partie.noms[BLANC] = blancs;
   partie.noms[NOIR] = noirs;
 
-  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_de_sortie(*arguments));
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

@@ -14,8 +14,10 @@ namespace {
 const Syntaxe syntaxe{
     "Usage : pionvert-cli parties [--dossier DIR] [DOSSIER…]\n"
     "\n"
-    "Liste les parties trouvées dans le dossier des parties et dans chaque DOSSIER\n"
-    "donné (celui des pièces jointes reçues, par exemple), sans leurs sous-dossiers :\n"
+    "Liste les parties trouvées dans le dossier des parties et ses sous-dossiers (une\n"
+    "seconde partie entre les mêmes joueurs y a le sien, « Alice-Bob 2026-12-25 »),\n"
+    "et dans chaque DOSSIER donné (celui des pièces jointes reçues, par exemple), sans\n"
+    "leurs sous-dossiers :\n"
     "une ligne par partie, les champs séparés par des tabulations, d'abord celles où\n"
     "c'est à vous de jouer, puis de la plus récente à la plus ancienne.\n"
     "\n"

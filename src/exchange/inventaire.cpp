@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "exchange/conformite.h"
+#include "exchange/position_initiale.h"
 #include "game/lecture.h"
 #include "game/raison_systeme.h"
 
@@ -29,22 +29,39 @@ bool extension_offerte(const fs::path& nom) {
 
 bool est_cache(const fs::path& nom) { return nom.string().starts_with('.'); }
 
-// A game file read, before it is put into its game.
+// What is kept of a game file read, before it is put into its game: no move text.
 struct Lu {
   FichierPartie fichier;
-  Partie partie;
+  ParCote<std::string> noms;
+  std::uint64_t empreinte = 0;  // of all its half-moves
 };
 
 // The names in their colours, compared without copies.
-auto paire(const Partie& partie) { return std::tie(partie.noms[BLANC], partie.noms[NOIR]); }
+auto paire(const Lu& lu) { return std::tie(lu.noms[BLANC], lu.noms[NOIR]); }
 
-// coups[1..nbcoups] of partie begin coups_partie.
-bool debut_de(const Partie& partie, const std::vector<std::string>& coups_partie) {
-  const auto n = static_cast<std::size_t>(partie.nbcoups);
-  return n <= coups_partie.size() &&
-         std::equal(partie.coups.begin() + 1, partie.coups.begin() + 1 + static_cast<std::ptrdiff_t>(n),
-                    coups_partie.begin());
+// A file of nbcoups half-moves of empreinte begins the game of empreintes.
+bool debut_de(Entier nbcoups, std::uint64_t empreinte, const std::vector<std::uint64_t>& empreintes) {
+  const auto n = static_cast<std::size_t>(nbcoups);
+  return n < empreintes.size() && empreintes[n] == empreinte;
 }
+
+std::uint64_t melanger(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+// FNV-1a of one half-move text.
+std::uint64_t empreinte_texte(std::string_view texte) {
+  std::uint64_t h = 0xCBF29CE484222325ULL;
+  for (const char c : texte) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+  return h;
+}
+
+// Past this, a half-move text (a few characters when a program wrote it) is shown cut.
+constexpr std::size_t DERNIER_MAX = 64;
 
 // Without "." and "..", nor a trailing separator: "recus/." and "recus" are one folder.
 fs::path chemin_normal(const fs::path& dossier) {
@@ -60,9 +77,25 @@ bool meme_dossier(const fs::path& a, const fs::path& b) {
   return code ? chemin_normal(a) == chemin_normal(b) : equivalents;
 }
 
-// The folders to read, the game folder first, each once.
-std::vector<fs::path> dossiers_a_lire(const fs::path& dossier_jeu, const std::vector<fs::path>& autres) {
+// The subfolders of the game folder, hidden ones apart, in order.
+std::vector<fs::path> sous_dossiers(const fs::path& dossier) {
+  std::vector<fs::path> sous;
+  std::error_code code;
+  for (fs::directory_iterator entree(dossier, code), fin; !code && entree != fin; entree.increment(code)) {
+    std::error_code genre;
+    if (entree->is_directory(genre) && !est_cache(entree->path().filename())) sous.push_back(entree->path());
+  }
+  std::sort(sous.begin(), sous.end());
+  return sous;
+}
+
+// The folders to read, each once: the game folder, its subfolders (the player's own files as
+// well), then the others; propres says how many of them come first.
+std::vector<fs::path> dossiers_a_lire(const fs::path& dossier_jeu, const std::vector<fs::path>& autres,
+                                      std::size_t& propres) {
   std::vector<fs::path> dossiers{dossier_jeu};
+  for (const fs::path& sous : sous_dossiers(dossier_jeu)) dossiers.push_back(sous);
+  propres = dossiers.size();
   for (const fs::path& autre : autres) {
     if (std::none_of(dossiers.begin(), dossiers.end(), [&](const fs::path& vu) { return meme_dossier(vu, autre); }))
       dossiers.push_back(autre);
@@ -86,26 +119,27 @@ std::vector<fs::path> noms_offerts(const fs::path& dossier, bool dossier_jeu, st
   return noms;
 }
 
-void lire_dossier(const fs::path& dossier, bool recu, std::vector<Lu>& lus, std::vector<FichierEcarte>& ecartes) {
-  for (const fs::path& nom : noms_offerts(dossier, !recu, ecartes)) {
+void lire_dossier(const fs::path& dossier, bool recu, bool dossier_jeu, std::vector<Lu>& lus,
+                  std::vector<FichierEcarte>& ecartes) {
+  Partie partie;  // one record for every file: its vectors keep their room
+  for (const fs::path& nom : noms_offerts(dossier, dossier_jeu, ecartes)) {
     const fs::path chemin = dossier / nom;
-    if (est_modele(nom.string())) {
-      ecartes.push_back({chemin, "Modèle de nouvelle partie."});
-      continue;
-    }
     std::error_code code;
     const fs::file_time_type date = fs::last_write_time(chemin, code);
     if (code) {
       ecartes.push_back({chemin, "Impossible de lire la date du fichier : " + raison_systeme(code) + "."});
       continue;
     }
-    Lu lu;
-    if (const auto erreur = lecture_fic_entree(chemin, lu.partie)) {
+    if (const auto erreur = lecture_fic_entree(chemin, partie)) {
       ecartes.push_back({chemin, erreur->message});
       continue;
     }
-    lu.fichier = {chemin, date, lu.partie.nbcoups, lu.partie.trait, recu};
-    lus.push_back(std::move(lu));
+    if (est_modele(partie)) {
+      ecartes.push_back({chemin, "Modèle de nouvelle partie.", true});
+      continue;
+    }
+    const std::vector<std::uint64_t> empreintes = empreintes_des_coups(partie);
+    lus.push_back({{chemin, date, partie.nbcoups, partie.trait, recu}, partie.noms, empreintes.back()});
   }
 }
 
@@ -116,36 +150,54 @@ bool plus_recent(const FichierPartie& a, const FichierPartie& b) {
   return a.chemin < b.chemin;
 }
 
-PartieTrouvee nouvelle_partie(const Lu& lu) {
+// A game from its newest file, read again for its half-moves and the draws of its history;
+// nullopt, the file set apart, when it changed since and can no longer be read.
+std::optional<PartieTrouvee> nouvelle_partie(const Lu& lu, std::vector<FichierEcarte>& ecartes) {
+  Partie lue;
+  if (const auto erreur = lecture_fic_entree(lu.fichier.chemin, lue)) {
+    ecartes.push_back({lu.fichier.chemin, erreur->message});
+    return std::nullopt;
+  }
   PartieTrouvee partie;
-  partie.noms = lu.partie.noms;
-  partie.coups.assign(lu.partie.coups.begin() + 1, lu.partie.coups.begin() + 1 + lu.partie.nbcoups);
-  partie.etat = lu.partie.etat;
+  partie.noms = lue.noms;
+  partie.empreintes = empreintes_des_coups(lue);
+  if (partie.empreintes.back() != lu.empreinte || lue.nbcoups != lu.fichier.nbcoups) {
+    ecartes.push_back({lu.fichier.chemin, "Fichier modifié pendant la lecture du dossier."});
+    return std::nullopt;
+  }
+  if (lue.nbcoups > 0) {
+    const std::string& texte = lue.coups[static_cast<std::size_t>(lue.nbcoups)];
+    std::size_t coupe = std::min(texte.size(), DERNIER_MAX);
+    while (coupe < texte.size() && coupe > 0 && (static_cast<unsigned char>(texte[coupe]) & 0xC0) == 0x80) --coupe;
+    partie.dernier = texte.substr(0, coupe) + (coupe < texte.size() ? "…" : "");
+  }
+  partie.etat = lue.etat;
   // A file its moves do not give (edited by hand) has no history to tell draws from.
-  if (const auto historique = historique_du_fichier(lu.partie).historique)
+  if (const auto historique = historique_du_fichier(lue).historique)
     partie.nulle = conditions_nulle(*historique, historique->demi_coups.size());
+  partie.fichiers.push_back(lu.fichier);
   return partie;
 }
 
 // Each file joins the first game of its pair whose half-moves it begins, newest files first so
 // that a game's first file is its newest.
-std::vector<PartieTrouvee> regrouper(std::vector<Lu>& lus) {
+std::vector<PartieTrouvee> regrouper(std::vector<Lu>& lus, std::vector<FichierEcarte>& ecartes) {
   std::sort(lus.begin(), lus.end(), [](const Lu& a, const Lu& b) {
-    if (paire(a.partie) != paire(b.partie)) return paire(a.partie) < paire(b.partie);
+    if (paire(a) != paire(b)) return paire(a) < paire(b);
     return plus_recent(a.fichier, b.fichier);
   });
   std::vector<PartieTrouvee> parties;
-  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> par_paire;
-  for (const Lu& lu : lus) {
-    std::vector<std::size_t>& siennes = par_paire[{lu.partie.noms[BLANC], lu.partie.noms[NOIR]}];
-    const auto sienne = std::find_if(siennes.begin(), siennes.end(),
-                                     [&](std::size_t k) { return debut_de(lu.partie, parties[k].coups); });
-    if (sienne != siennes.end()) {
-      parties[*sienne].fichiers.push_back(lu.fichier);
-    } else {
-      siennes.push_back(parties.size());
-      parties.push_back(nouvelle_partie(lu));
-      parties.back().fichiers.push_back(lu.fichier);
+  std::size_t debut_paire = 0;  // the first game of the pair at hand: lus are sorted by pair
+  for (std::size_t i = 0; i < lus.size(); ++i) {
+    const Lu& lu = lus[i];
+    if (i > 0 && paire(lus[i - 1]) != paire(lu)) debut_paire = parties.size();
+    const auto sienne = std::find_if(
+        parties.begin() + static_cast<std::ptrdiff_t>(debut_paire), parties.end(),
+        [&](const PartieTrouvee& partie) { return debut_de(lu.fichier.nbcoups, lu.empreinte, partie.empreintes); });
+    if (sienne != parties.end()) {
+      sienne->fichiers.push_back(lu.fichier);
+    } else if (auto partie = nouvelle_partie(lu, ecartes)) {
+      parties.push_back(std::move(*partie));
     }
   }
   return parties;
@@ -166,20 +218,33 @@ bool avant(const PartieTrouvee& a, const PartieTrouvee& b) {
 // The games of ouverte's names in which ouverte's half-moves come first.
 template <typename Action>
 void pour_chaque_suite(const Inventaire& inventaire, const Partie& ouverte, Action action) {
+  const std::uint64_t empreinte = empreintes_des_coups(ouverte).back();
   for (const PartieTrouvee& partie : inventaire.parties) {
-    if (partie.noms == ouverte.noms && debut_de(ouverte, partie.coups)) action(partie);
+    if (partie.noms == ouverte.noms && debut_de(ouverte.nbcoups, empreinte, partie.empreintes)) action(partie);
   }
 }
 
 }  // namespace
 
+std::vector<std::uint64_t> empreintes_des_coups(const Partie& partie) {
+  std::vector<std::uint64_t> empreintes{melanger(0)};
+  const auto n = std::min(static_cast<std::size_t>(std::max<Entier>(partie.nbcoups, 0)),
+                          partie.coups.empty() ? 0 : partie.coups.size() - 1);
+  empreintes.reserve(n + 1);
+  for (std::size_t k = 1; k <= n; ++k)
+    empreintes.push_back(melanger(empreintes.back() + empreinte_texte(partie.coups[k])));
+  return empreintes;
+}
+
 Inventaire inventaire_parties(const fs::path& dossier_jeu, const std::vector<fs::path>& autres) {
   Inventaire inventaire;
   std::vector<Lu> lus;
-  const std::vector<fs::path> dossiers = dossiers_a_lire(dossier_jeu, autres);
-  for (std::size_t k = 0; k < dossiers.size(); ++k) lire_dossier(dossiers[k], k > 0, lus, inventaire.ecartes);
+  std::size_t propres = 0;
+  const std::vector<fs::path> dossiers = dossiers_a_lire(dossier_jeu, autres, propres);
+  for (std::size_t k = 0; k < dossiers.size(); ++k)
+    lire_dossier(dossiers[k], k >= propres, k == 0, lus, inventaire.ecartes);
 
-  inventaire.parties = regrouper(lus);
+  inventaire.parties = regrouper(lus, inventaire.ecartes);
   for (PartieTrouvee& partie : inventaire.parties) partie.camp_joueur = camp_du_joueur(partie);
   std::sort(inventaire.parties.begin(), inventaire.parties.end(), avant);
   std::sort(inventaire.ecartes.begin(), inventaire.ecartes.end(),
@@ -201,8 +266,7 @@ std::string texte_tour(const PartieTrouvee& partie) {
 }
 
 std::string dernier_coup(const PartieTrouvee& partie) {
-  if (partie.coups.empty()) return "aucun";
-  const std::string& texte = partie.coups.back();
+  const std::string& texte = partie.dernier;
   const auto debut = texte.find_first_not_of(' ');
   if (debut == std::string::npos) return "aucun";
   return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);

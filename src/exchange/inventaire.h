@@ -2,6 +2,7 @@
 // The player's games: every game file of the game folder and of other folders (received files
 // often stay in a downloads folder), grouped into games, and the two questions an opening asks.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "game/partie.h"
 
 namespace pionvert {
+
+// The empreintes of coups[1..n] of partie: element k stands for half-moves 1..k.
+std::vector<std::uint64_t> empreintes_des_coups(const Partie& partie);
 
 // One game file found.
 struct FichierPartie {
@@ -25,7 +29,10 @@ struct FichierPartie {
 // beginning of the newest file's half-moves.
 struct PartieTrouvee {
   ParCote<std::string> noms;
-  std::vector<std::string> coups;       // the newest file's half-move texts, in order
+  // The newest file's half-moves in a compact form: empreintes[k] stands for half-moves 1..k
+  // (empreintes[0] for none), so that any file's moves are compared with a beginning of them.
+  std::vector<std::uint64_t> empreintes;
+  std::string dernier;                  // the newest file's last half-move text, empty before the first
   std::vector<FichierPartie> fichiers;  // newest first: most half-moves, then latest date
   Entier etat = ETAT_NORMAL;            // the newest file's check state
   ConditionsNulle nulle;                // after the newest file's moves, when they replay
@@ -43,6 +50,7 @@ struct PartieTrouvee {
 struct FichierEcarte {
   std::filesystem::path chemin;
   std::string raison;
+  bool modele = false;  // a new-game template, not a fault
 };
 
 struct Inventaire {
@@ -50,10 +58,13 @@ struct Inventaire {
   std::vector<FichierEcarte> ecartes;  // in the order of their paths
 };
 
-// Reads every file of dossier_jeu and of autres (not their subfolders) that the file chooser
-// offers (*.sch, *.mim, *.txt in any case, hidden files apart). A file the reader refuses, and
-// a new-game template, is set apart with its reason; so is a folder that cannot be read. A
-// folder given twice is read once. Nothing is written.
+// Reads every file that the file chooser offers (*.sch, *.mim, *.txt in any case, hidden files
+// apart) in dossier_jeu, in its subfolders one level down (a second game between the same
+// players has one, see dossier_partie.h) and in autres (not their subfolders). A file the
+// reader refuses, and a new-game template (told by its content), is set apart with its reason;
+// so is a folder that cannot be read. A folder given twice is read once. Nothing is written.
+// Each file is read once, and the newest file of each game a second time; what is kept of a
+// game is small and bounded (names, one empreinte per half-move, state, dates).
 Inventaire inventaire_parties(const std::filesystem::path& dossier_jeu,
                               const std::vector<std::filesystem::path>& autres);
 

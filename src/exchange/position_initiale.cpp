@@ -1,5 +1,7 @@
 #include "exchange/position_initiale.h"
 
+#include "game/lecture.h"
+
 namespace pionvert {
 
 Partie position_initiale() {
@@ -14,6 +16,19 @@ Partie position_initiale() {
   partie.plateau_copie = partie.plateau;
   partie.coups = {""};
   return partie;
+}
+
+bool est_modele(const Partie& partie) {
+  static const Partie initiale = position_initiale();
+  return partie.nbcoups == 0 && partie.trait == BLANC && partie.etat == initiale.etat &&
+         partie.plateau == initiale.plateau && partie.petit_roque_perdu == initiale.petit_roque_perdu &&
+         partie.grand_roque_perdu == initiale.grand_roque_perdu && partie.en_passant == initiale.en_passant &&
+         partie.nbprises == initiale.nbprises && partie.noms[BLANC] == "Blancs" && partie.noms[NOIR] == "Noirs";
+}
+
+bool fichier_modele(const std::filesystem::path& chemin) {
+  Partie partie;
+  return !lecture_fic_entree(chemin, partie) && est_modele(partie);
 }
 
 }  // namespace pionvert

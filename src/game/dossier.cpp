@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/citation.h"
+
 namespace pionvert {
 
 std::filesystem::path dossier_par_defaut() {
@@ -13,6 +15,13 @@ std::filesystem::path dossier_par_defaut() {
   if (maison == nullptr || !std::filesystem::path(maison).is_absolute()) return {};
   return std::filesystem::path(maison) / "Pionvert";
 #endif
+}
+
+std::string raison_sans_dossier() {
+  const char* maison = std::getenv("HOME");
+  if (maison == nullptr || *maison == '\0' || std::filesystem::path(maison).is_absolute())
+    return "ni PIONVERT_DOSSIER ni HOME n'est défini";
+  return "HOME (« " + citer(maison) + " ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini";
 }
 
 std::string nom_sur(std::string_view nom) {

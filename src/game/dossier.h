@@ -18,6 +18,10 @@ inline constexpr std::size_t NOM_FICHIER_MAX = 255;
 // write under the current folder.
 std::filesystem::path dossier_par_defaut();
 
+// Why dossier_par_defaut is empty, in French: «ni PIONVERT_DOSSIER ni HOME n'est défini», or
+// «HOME (« maison ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini».
+std::string raison_sans_dossier();
+
 // A name made fit for a file name: / \ : * ? " < > | and control characters become '_', and
 // so does a leading dot, so the path never leaves its folder.
 std::string nom_sur(std::string_view nom);

@@ -28,8 +28,11 @@ std::string texte_coup(const Partie& partie, int k) {
 std::string faute_dossier(const std::filesystem::path& dossier, const std::error_code& code) {
   const std::string nom = "« " + citer(dossier.string()) + " »";
   std::error_code ignore;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(dossier, ignore)) &&
-      !std::filesystem::exists(dossier, ignore))
+  std::error_code acces;
+  const bool existe = std::filesystem::exists(dossier, acces);
+  // A link loop, or a folder on the way that cannot be entered: the path is there, not reachable.
+  if (acces) return "impossible d'atteindre le dossier " + nom + " (" + raison_systeme(acces) + ").";
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(dossier, ignore)) && !existe)
     return "le dossier " + nom + " est un lien vers « " +
            citer(std::filesystem::read_symlink(dossier, ignore).string()) + " », qui n'existe pas.";
   if (std::filesystem::exists(dossier, ignore)) return nom + " existe et n'est pas un dossier.";
@@ -98,8 +101,7 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
   resultat.chemin = dossier / nom_fichier_sortie(partie);
   if (dossier.empty()) {
     resultat.message =
-        "La partie n'a pas été enregistrée : aucun dossier pour les parties (ni PIONVERT_DOSSIER ni HOME n'est "
-        "défini).";
+        "La partie n'a pas été enregistrée : aucun dossier pour les parties (" + raison_sans_dossier() + ").";
     return resultat;
   }
   const std::string refus =

@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/champs.h"
 #include "game/citation.h"
 #include "game/encodage.h"
 #include "game/fichier_ordinaire.h"
+#include "game/noms.h"
 #include "rules/geometrie.h"
 #include "rules/verification.h"
 
@@ -233,6 +235,10 @@ std::optional<ErreurLecture> lire(std::string_view octets, Partie& partie) {
   if (auto faute = verifier_pions(lue)) return faute;
   copie_plateau(lue);
   lire_textes(lignes, LIGNES_ENTETE + nbcoups, lue);
+  // The names go into the answer's file name, as the player's own typed names do.
+  for (const auto& [numero, cote] : {std::pair{1, BLANC}, std::pair{2, NOIR}}) {
+    if (auto faute = faute_nom_recu(lue.noms[cote], nom_cote(cote))) return erreur(FauteLecture::nom, numero, *faute);
+  }
 
   // What a load clears: the pending half-move's flags and the target marks.
   lue.prise_faite = FAUX;

@@ -23,6 +23,7 @@ enum class FauteLecture {
   pions,            // a pawn on the first or last row
   etat,             // the check state of line 3 disagrees with the position
   forme,            // UTF-16, or lines ended by CR alone
+  nom,              // lines 1 and 2: a name no program writes (empty, a control character…)
 };
 
 // Why a game file was refused: the line at fault (0 when it concerns the whole file; the first

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pionvert {
 
@@ -26,5 +27,12 @@ inline constexpr std::size_t NOM_JOUEUR_MAX = 100;
 // Messages 4 to 7 say which name. A name that passes is written and read back identical by both
 // players' programs, and the game's files can always be named.
 std::optional<std::string> verifier_noms(const std::string& blancs, const std::string& noirs);
+
+// The check of a name read from a file (UTF-8, as decoded), which goes into the answer's file
+// name: nullopt, or the French fault of what no honest program writes in a name: empty, not
+// valid UTF-8, a control character, a byte order mark, a bidirectional override or isolate, or
+// longer than a file name can hold (NOM_FICHIER_MAX bytes), as in «le nom des Blancs contient un
+// caractère de direction du texte (U+202E).». Every name verifier_noms accepts passes.
+std::optional<std::string> faute_nom_recu(std::string_view nom, const std::string& camp);
 
 }  // namespace pionvert

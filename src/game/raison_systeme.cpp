@@ -14,7 +14,7 @@ std::string raison_systeme(const std::error_code& code) {
   if (condition == std::errc::is_a_directory) return "c'est un dossier";
   if (condition == std::errc::file_exists) return "le nom est déjà pris";
   if (condition == std::errc::filename_too_long) return "le nom est trop long";
-  if (condition == std::errc::too_many_symbolic_link_levels) return "trop de liens symboliques";
+  if (condition == std::errc::too_many_symbolic_link_levels) return "boucle de liens symboliques";
   if (condition == std::errc::io_error) return "erreur d'entrée-sortie du disque";
   if (condition == std::errc::too_many_files_open || condition == std::errc::too_many_files_open_in_system)
     return "trop de fichiers ouverts";

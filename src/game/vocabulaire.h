@@ -103,10 +103,6 @@ constexpr Entier case_nommee(std::string_view nom, Entier camp) {
   return position(static_cast<Entier>(x), static_cast<Entier>(y));
 }
 
-// A file whose name begins with "start" (exactly, in lower case) is a new-game template; so no
-// player name may begin with it, or the game's files would be taken for templates.
-constexpr bool est_modele(std::string_view nom_de_fichier) { return nom_de_fichier.starts_with("start"); }
-
 // What a file name can never hold, besides the control characters.
 inline constexpr std::string_view CARACTERES_INTERDITS = "/\\:*?\"<>|";
 

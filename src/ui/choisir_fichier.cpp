@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QTreeWidget>
 
-#include "game/vocabulaire.h"
+#include "exchange/position_initiale.h"
 #include "ui/depart.h"
 #include "ui/fenetre_fixe.h"
 #include "ui/fichiers_du_dossier.h"
@@ -241,7 +241,7 @@ void ChoisirFichier::OKButton_Click() {
   if (choisis.isEmpty()) return;
   const QString nom = choisis.first()->text();
   label_fic_ = QDir::toNativeSeparators(dossier_) + QDir::separator() + nom;
-  modele_ = est_modele(nom.toStdString());
+  modele_ = fichier_modele(label_fic_.toStdU16String());
   hide();
   if (!modele_) {
     done(Accepted);

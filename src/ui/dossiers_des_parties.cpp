@@ -28,6 +28,10 @@ QStringList DossiersDesParties::noms() const {
 }
 
 DossiersDesParties dossiers_des_parties(const QString& fichier_ouvert) {
+  return dossiers_des_parties_et(fichier_ouvert.isEmpty() ? QString() : QFileInfo(fichier_ouvert).absolutePath());
+}
+
+DossiersDesParties dossiers_des_parties_et(const QString& dossier) {
   DossiersDesParties dossiers{dossier_par_defaut(), {}};
   QStringList vus{identite(texte(dossiers.jeu))};
   const auto ajouter = [&](const QString& dossier) {
@@ -36,7 +40,7 @@ DossiersDesParties dossiers_des_parties(const QString& fichier_ouvert) {
     dossiers.autres.push_back(chemin(dossier));
   };
   ajouter(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-  if (!fichier_ouvert.isEmpty()) ajouter(QFileInfo(fichier_ouvert).absolutePath());
+  ajouter(dossier);
   return dossiers;
 }
 

@@ -19,5 +19,7 @@ struct DossiersDesParties {
 // The game folder, then the downloads folder (where mail clients save attachments) when it exists,
 // and the folder of fichier_ouvert (none when empty), each folder once.
 DossiersDesParties dossiers_des_parties(const QString& fichier_ouvert);
+// The same with the folder dossier itself (none when empty) in place of a file's folder.
+DossiersDesParties dossiers_des_parties_et(const QString& dossier);
 
 }  // namespace pionvert

@@ -15,9 +15,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "exchange/dossier_partie.h"
 #include "exchange/fen.h"
 #include "exchange/nulle.h"
 #include "exchange/pgn_ecriture.h"
+#include "exchange/position_initiale.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
@@ -200,7 +202,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
 
 void Echiquier::ouvrir_fichier(const QString& chemin) {
   // A template asks for the new game's names, as when chosen in the chooser.
-  if (!est_modele(QFileInfo(chemin).fileName().toStdString())) {
+  if (!fichier_modele(chemin.toStdU16String())) {
     ouvrir(Choix{chemin, {}, {}, {}});
     return;
   }
@@ -553,7 +555,8 @@ void Echiquier::Envoyer_Click() {
   if (!historique_.historique && !ecrire_malgre_l_ecart(this)) return;
   // A new game taken with black goes out as loaded; otherwise the turn passes.
   const bool tel_quel = debut_ == QStringLiteral("1");
-  const std::filesystem::path dossier = dossier_par_defaut();
+  const std::filesystem::path dossier = tel_quel ? dossier_pour_enregistrer(partie_, dossier_par_defaut())
+                                                 : dossier_pour_envoyer(partie_, dossier_par_defaut());
   // Another game's file, or another move of this game, is replaced only with the player's word.
   const ConstatRemplacement constat =
       tel_quel ? remplacement_enregistrer(partie_, dossier) : remplacement_envoyer(partie_, dossier);

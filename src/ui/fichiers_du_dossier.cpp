@@ -3,7 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "game/vocabulaire.h"
+#include "ui/dossiers_des_parties.h"
 
 namespace pionvert {
 
@@ -57,10 +57,28 @@ FichiersDuDossier fichiers_du_dossier(const QString& dossier) {
   QDir repertoire(dossier);
   repertoire.setNameFilters(QStringLiteral("*.sch;*.mim;*.txt").split(u';'));
   repertoire.setFilter(QDir::Files);
+  // What the inventory says of this folder's files, the player's folders read with it: the
+  // templates, and the newest file of each game waiting for him.
+  const Inventaire inventaire = dossiers_des_parties_et(dossier).inventaire();
+  const auto ici = [&](const std::filesystem::path& chemin) {
+    return QFileInfo(QString::fromStdU16String(chemin.u16string())).absolutePath() == QDir(dossier).absolutePath();
+  };
+  QStringList modeles;
+  for (const FichierEcarte& ecarte : inventaire.ecartes)
+    if (ecarte.modele && ici(ecarte.chemin)) modeles << QString::fromStdU16String(ecarte.chemin.filename().u16string());
   FichiersDuDossier resultat;
+  for (const PartieTrouvee& partie : inventaire.parties) {
+    const FichierPartie& recent = partie.plus_recent();
+    // The games waiting for him come first in the inventory, and within them the newest.
+    if (!partie.a_vous() || !ici(recent.chemin)) continue;
+    resultat.plus_recent = QString::fromStdU16String(recent.chemin.filename().u16string());
+    resultat.date_recente = QFileInfo(QString::fromStdU16String(recent.chemin.u16string())).lastModified();
+    resultat.a_repondre = true;
+    break;
+  }
   for (const QFileInfo& fichier : repertoire.entryInfoList()) {
     resultat.noms << fichier.fileName();
-    if (est_modele(fichier.fileName().toStdString())) continue;
+    if (resultat.a_repondre || modeles.contains(fichier.fileName())) continue;
     if (resultat.plus_recent.isEmpty() || fichier.lastModified() > resultat.date_recente) {
       resultat.plus_recent = fichier.fileName();
       resultat.date_recente = fichier.lastModified();

@@ -1,6 +1,6 @@
 #pragma once
 // What the chooser's file list shows of a folder: the files of the game-file pattern in natural
-// order, and which of them is the game file last written.
+// order, and which of them to preselect.
 
 #include <QDateTime>
 #include <QString>
@@ -13,9 +13,12 @@ namespace pionvert {
 bool avant_dans_l_ordre_naturel(const QString& a, const QString& b);
 
 struct FichiersDuDossier {
-  QStringList noms;        // *.sch, *.mim and *.txt, whatever their case, in natural order
-  QString plus_recent;     // the most recently modified one that is not a template ("start…"); empty if none
-  QDateTime date_recente;  // its modification time
+  QStringList noms;  // *.sch, *.mim and *.txt, whatever their case, in natural order
+  // The newest file the player has to answer (the newest of a game waiting for him, as the
+  // inventory tells), else the most recently modified one that is not a template; empty if none.
+  QString plus_recent;
+  QDateTime date_recente;   // its modification time
+  bool a_repondre = false;  // plus_recent is one to answer
 };
 
 FichiersDuDossier fichiers_du_dossier(const QString& dossier);

@@ -198,13 +198,19 @@ TEST_F(Afficher, PartieMatee) {
   EXPECT_EQ(texte[17], " Dh5xf7#");
 }
 
-// The opponent's names and move texts cannot send control sequences to the terminal.
+// The opponent's move texts cannot send control sequences to the terminal; names holding one are
+// refused by the reader (they would go into the answer's file name).
 TEST_F(Afficher, CaracteresDeControleMontresCommeDesPointsDInterrogation) {
   std::string texte = contenu(apres_e4);
-  texte.replace(texte.find("Alice"), 5,
-                "Ali\x1b]0;titre\x07"
-                "ce");
-  texte.replace(texte.find("Bob"), 3, "Bo\rb\xC2\x9B");
+  std::string nom_hostile = texte;
+  nom_hostile.replace(nom_hostile.find("Alice"), 5, "Ali\x1b]0;titre\x07");
+  std::ofstream(sortie() / "nom_hostile.sch", std::ios::binary) << nom_hostile;
+  const Execution refus = lancer({"afficher", (sortie() / "nom_hostile.sch").string()});
+  EXPECT_EQ(refus.statut, 1);
+  EXPECT_NE(
+      refus.erreurs.find("nom_hostile.sch, ligne 1 : le nom des Blancs contient un caractère de contrôle (U+001B)."),
+      std::string::npos)
+      << refus.erreurs;
   texte.replace(texte.find(" e2-e4 "), 7, " e2-e4\x7F");
   const fs::path fichier = sortie() / "hostile.sch";
   std::ofstream(fichier, std::ios::binary) << texte;
@@ -212,8 +218,8 @@ TEST_F(Afficher, CaracteresDeControleMontresCommeDesPointsDInterrogation) {
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
   const std::vector<std::string> sorties = lignes(execution.sortie);
   ASSERT_EQ(sorties.size(), 15u) << execution.sortie;
-  EXPECT_EQ(sorties[0], "Blancs : Ali?]0;titre?ce");
-  EXPECT_EQ(sorties[10], "Noirs : Bo?b? (au trait)");
+  EXPECT_EQ(sorties[0], "Blancs : Alice");
+  EXPECT_EQ(sorties[10], "Noirs : Bob (au trait)");
   EXPECT_EQ(sorties[11], "Dernier coup : 1.e2-e4?");
   EXPECT_EQ(sorties[12].rfind("Le fichier ne correspond pas à ses coups : ligne 15, le coup «  e2-e4? »", 0), 0u)
       << sorties[12];

@@ -75,6 +75,17 @@ TEST_F(Parties, SansDossierRecuCEstAuTourDeLAdversaire) {
             "à l'adversaire\tAlice\tBob\t3\tNoirs\tFf1-c4\ten cours\t2026-12-01 12:03\tsortie/Alice-Bob_3.sch\n");
 }
 
+// A folder name that is not UTF-8 (from another system) is printed by its bytes' values, never raw.
+TEST_F(Parties, OctetsNonUtf8DesCheminsMontresParLeurValeur) {
+  poser("sortie", "Alice-Bob_3.sch", donnees("partie/Alice-Bob_3.sch"), 3);
+  poser("re\xE7us", "Alice-Bob_4.sch", donnees("partie/Alice-Bob_4.sch"), 5);
+  const Execution execution = parties({"re\xE7us"});
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+  EXPECT_EQ(execution.sortie,
+            "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n"
+            "à vous\tAlice\tBob\t4\tBlancs\tCb8-c6\ten cours\t2026-12-01 12:05\tre\\xE7us/Alice-Bob_4.sch\n");
+}
+
 // The game folder comes from PIONVERT_DOSSIER without --dossier; one not made yet holds no game,
 // while a folder named on the command line that cannot be read is said so.
 TEST_F(Parties, AucunePartie) {

@@ -52,6 +52,14 @@ TEST(Dossier, ParDefaut) {
   EXPECT_EQ(dossier_par_defaut(), "/tmp/ailleurs");
   unsetenv("PIONVERT_DOSSIER");
   EXPECT_EQ(dossier_par_defaut(), std::filesystem::path(std::getenv("HOME")) / "Pionvert");
+  EXPECT_EQ(raison_sans_dossier(), "ni PIONVERT_DOSSIER ni HOME n'est défini");
+  // A relative HOME would put the games under whatever folder the program starts in.
+  const std::string maison = std::getenv("HOME");
+  setenv("HOME", "maison/relative", 1);
+  EXPECT_EQ(dossier_par_defaut(), std::filesystem::path());
+  EXPECT_EQ(raison_sans_dossier(),
+            "HOME (« maison/relative ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini");
+  setenv("HOME", maison.c_str(), 1);
   if (ancien != nullptr) setenv("PIONVERT_DOSSIER", sauve.c_str(), 1);
 }
 #endif

@@ -150,6 +150,7 @@ std::vector<std::string> contenu_de(const std::filesystem::path& racine) {
 TEST_P(RefusAvantEcriture, RienNEstEcrit) {
   ecrire(racine() / "fichier", "garde-moi");
   std::filesystem::create_directory_symlink(racine() / "absent", racine() / "lien_casse");
+  std::filesystem::create_directory_symlink(racine() / "boucle", racine() / "boucle");
   const auto avant = contenu_de(racine());
   Partie partie = apres_e2_e4_en_attente();
   GetParam().changer(partie);
@@ -199,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::filesystem::path& racine) { return racine / "lien_casse"; },
                  "La partie n'a pas été enregistrée : le dossier « {dossier} » est un lien vers « {absent} », qui "
                  "n'existe pas."},
+        CasRefus{"le_dossier_est_une_boucle_de_liens", sans_changer,
+                 [](const std::filesystem::path& racine) { return racine / "boucle" / "parties"; },
+                 "La partie n'a pas été enregistrée : impossible d'atteindre le dossier « {dossier} » (boucle de "
+                 "liens symboliques)."},
         CasRefus{"un_parent_est_un_fichier", sans_changer,
                  [](const std::filesystem::path& racine) { return racine / "fichier" / "parties"; },
                  "La partie n'a pas été enregistrée : impossible de créer le dossier « {dossier} » (un élément du "

@@ -40,9 +40,9 @@ std::string ligne(const PartieTrouvee& partie, const fs::path& racine) {
             : partie.a_vous() ? "à vous"
                               : "à l'adversaire")
         << '|' << partie.noms[BLANC] << '|' << partie.noms[NOIR] << '|' << partie.plus_recent().nbcoups << '|'
-        << (partie.plus_recent().trait == BLANC ? "Blancs" : "Noirs") << '|'
-        << (partie.coups.empty() ? "" : partie.coups.back()) << '|' << texte_etat(partie) << '|'
-        << partie.plus_recent().chemin.lexically_relative(racine).string() << '|' << partie.fichiers.size();
+        << (partie.plus_recent().trait == BLANC ? "Blancs" : "Noirs") << '|' << partie.dernier << '|'
+        << texte_etat(partie) << '|' << partie.plus_recent().chemin.lexically_relative(racine).string() << '|'
+        << partie.fichiers.size();
   return texte.str();
 }
 
@@ -210,9 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
             {"recus"},
             {"à l'adversaire|Alice|Bob|1|Noirs| e2-e4 |en cours|jeu/Alice-Bob_1.sch|1"},
             {"jeu/Alice-Bob_3.sch|Alice-Bob_3.sch, ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
-             "jeu/start.sch|Modèle de nouvelle partie.",
+             "jeu/start.sch|start.sch, ligne 3 : manquante ; un fichier de partie a au moins 14 lignes.",
              "recus/notes.txt|notes.txt, ligne 2 : manquante ; un fichier de partie a au moins 14 lignes.",
              "recus/vide.MIM|vide.MIM, ligne 1 : manquante ; un fichier de partie a au moins 14 lignes."}},
+        // A second game's own folder inside the game folder is read as the player's; a template
+        // is told by its content, and a game whose white player is called "start" is a game.
+        CasInventaire{"sous_dossier_et_modele_a_son_contenu",
+                      {{"jeu", "Alice", "Bob", "e2e4 e7e5", 1},
+                       {"jeu/Alice-Bob 2026-12-25", "Alice", "Bob", "d2d4", 2},
+                       {"recus", "start", "Bob", "e2e4 e7e5 g1f3", 3},
+                       {"jeu", "modele.sch", "", "", 4,
+                        "Blancs\r\nNoirs\r\n-100000000009999\r\n000\r\n00\r\n00\r\n0305040201040503\r\n"
+                        "0606060606060606\r\n0000000000000000\r\n0000000000000000\r\n0000000000000000\r\n"
+                        "0000000000000000\r\n-6-6-6-6-6-6-6-6\r\n-3-5-4-2-1-4-5-3\r\n"}},
+                      {"recus"},
+                      {"à vous|start|Bob|3|Noirs|Cg1-f3 |en cours|recus/start-Bob_3.sch|1",
+                       "à l'adversaire|Alice|Bob|1|Noirs| d2-d4 |en cours|jeu/Alice-Bob 2026-12-25/Alice-Bob_1.sch|1",
+                       "à l'adversaire|Alice|Bob|2|Blancs| e7-e5 |en cours|jeu/Alice-Bob_2.sch|1"},
+                      {"jeu/modele.sch|Modèle de nouvelle partie."}},
         // A folder given twice, or the game folder given again, is read once.
         CasInventaire{"deux_dossiers_et_le_dossier_des_parties_redonne",
                       {{"jeu", "Alice", "Bob", "e2e4", 1},

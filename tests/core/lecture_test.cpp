@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include "dossier_temporaire.h"
@@ -249,8 +250,41 @@ INSTANTIATE_TEST_SUITE_P(
                              3, FauteLecture::etat},
                     CasAbime{"EchecAnnonceSansEchec", e4_avec(3, "0101000000002628"), 3, FauteLecture::etat},
                     CasAbime{"MatAnnonceSansEchec", e4_avec(3, "0102000000002628"), 3, FauteLecture::etat},
-                    CasAbime{"RoiQuiVientDeJouerEnPrise", e4_avec(8, "-6-6-602-6-6-6-6"), 3, FauteLecture::etat}),
+                    CasAbime{"RoiQuiVientDeJouerEnPrise", e4_avec(8, "-6-6-602-6-6-6-6"), 3, FauteLecture::etat},
+                    // A received name becomes part of the answer's file name.
+                    CasAbime{"NomBlancsVide", e4_avec(1, ""), 1, FauteLecture::nom},
+                    CasAbime{"NomNoirsAvecTabulation", e4_avec(2, "Bo\tb"), 2, FauteLecture::nom},
+                    CasAbime{"NomAvecInversionBidi", e4_avec(1, "Alice\xE2\x80\xAEhcs.gpj"), 1, FauteLecture::nom},
+                    CasAbime{"NomAvecIsolatBidi", e4_avec(2, "Bob\xE2\x81\xA6"), 2, FauteLecture::nom},
+                    CasAbime{"NomNoirsAvecMarqueDOrdre",
+                             e4_avec(2,
+                                     "\xEF\xBB\xBF"
+                                     "Bob"),
+                             2, FauteLecture::nom},
+                    CasAbime{"NomOctetSansCaractere1252", e4_avec(2, "Bo\x81"), 2, FauteLecture::nom},
+                    CasAbime{"NomPlusLongQuUnNomDeFichier", e4_avec(1, std::string(256, 'a')), 1, FauteLecture::nom}),
     [](const testing::TestParamInfo<CasAbime>& info) { return std::string(info.param.nom); });
+
+// Names the new-game dialog takes, or that only look odd, are read as they are.
+TEST(Lecture, NomsRecusLusTelsQuels) {
+  for (const auto& [ligne, nom, lu] : {std::tuple{1, "-rf", "-rf"},
+                                       {1, "start", "start"},
+                                       {2, "J\xE9r\xF4me", "Jérôme"},
+                                       {2, "Bob/Paul: 2", "Bob/Paul: 2"}}) {
+    Partie partie;
+    EXPECT_EQ(lire_partie(e4_avec(ligne, nom), partie), std::nullopt) << nom;
+    EXPECT_EQ(partie.noms[ligne == 1 ? BLANC : NOIR], lu);
+  }
+}
+
+// What the player reads of a refused name: the file, the line, the character.
+TEST(Lecture, NomRefuseNommeLeCaractere) {
+  Partie partie;
+  const auto erreur = lire_partie(e4_avec(1, "Alice\xE2\x80\xAEhcs.gpj"), partie);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->message, "Ligne 1 : le nom des Blancs contient un caractère de direction du texte (U+202E).");
+  EXPECT_EQ(lire_partie(e4_avec(2, ""), partie)->message, "Ligne 2 : le nom des Noirs est vide.");
+}
 
 // The rules engine's verdict replaces the one announced: this mate was saved as a mere check.
 TEST(Lecture, GardeLeVerdictDesRegles) {

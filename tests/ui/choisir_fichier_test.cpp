@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "modales.h"
+#include "parties_ecrites.h"
 #include "ui/depart.h"
 
 namespace pionvert {
@@ -75,6 +76,15 @@ class ChoisirFichierTest : public QObject {
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
   }
+  // A new-game template: told by its content, as the program's own start.sch holds it.
+  static void creer_modele(const QString& chemin, int age = 3600) {
+    QFile modele(QStringLiteral(":/assets/start.sch"));
+    QVERIFY(modele.open(QIODevice::ReadOnly));
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(modele.readAll());
+    QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+  }
 
  private slots:
   void initTestCase() {
@@ -82,14 +92,14 @@ class ChoisirFichierTest : public QObject {
     qputenv("PIONVERT_DOSSIER", dossier_.path().toUtf8());  // where depart looks for games of the same names
     for (const char* nom : {"b.sch", "a.mim", "c.txt", "notes.doc", "sch", "Start2.sch", "partie.SCH"})
       creer(chemin(QString::fromLatin1(nom)));
-    creer(chemin(QStringLiteral("c.txt")), 60);      // the game file last written
-    creer(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
-    creer(chemin(QStringLiteral("notes.doc")), 5);   // newer, but no game file
+    creer(chemin(QStringLiteral("c.txt")), 60);             // the game file last written
+    creer_modele(chemin(QStringLiteral("start.sch")), 10);  // newer, but a template
+    creer(chemin(QStringLiteral("notes.doc")), 5);          // newer, but no game file
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("sous/vide")));
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("modele_seul")));
     creer(chemin(QStringLiteral("sous/z.txt")), 60);
     creer(chemin(QStringLiteral("sous/y.sch")));
-    creer(chemin(QStringLiteral("modele_seul/start.sch")));
+    creer_modele(chemin(QStringLiteral("modele_seul/start.sch")));
     QVERIFY(QDir(dossier_.path()).mkpath(QStringLiteral("partie")));
     for (const char* nom : {"Alice-Bob_10.sch", "Alice-Bob_2.sch", "alice-bob_3.sch", "Alice-Bob_11.sch",
                             "Alice-Bob_1.sch", "Alice-Bob_0.sch", "Alice-Bob_002.sch"})
@@ -112,6 +122,27 @@ class ChoisirFichierTest : public QObject {
   }
 
   // Only the three game-file extensions, whatever their case; the game file last written chosen.
+  // In the downloads, the newest file the player has to answer, not a newer one he answered
+  // already; in the game folder, where nothing waits for him, the newest file.
+  void preselection_du_fichier_a_repondre() {
+    QTemporaryDir scene;
+    const QString jeu = QDir(scene.path()).filePath(QStringLiteral("jeu"));
+    const QString recus = QDir(scene.path()).filePath(QStringLiteral("recus"));
+    const QByteArray ancien = qgetenv("PIONVERT_DOSSIER");
+    qputenv("PIONVERT_DOSSIER", jeu.toUtf8());
+    QVERIFY(!essai::ecrire_partie(recus, "Alice", "Bob", {"e4", "e5"}, 1).isEmpty());
+    QVERIFY(!essai::ecrire_partie(recus, "Carla", "Denis", {"d4", "d5"}, 5).isEmpty());
+    QVERIFY(!essai::ecrire_partie(jeu, "Carla", "Denis", {"d4", "d5", "c4"}, 6).isEmpty());
+    QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bob", {"e4"}, 0).isEmpty());
+    Depart depart;
+    ChoisirFichier c(depart);
+    c.aller_au_dossier(recus);
+    QCOMPARE(choisi(c), QStringLiteral("Alice-Bob_2.sch"));
+    c.aller_au_dossier(jeu);
+    QCOMPARE(choisi(c), QStringLiteral("Carla-Denis_3.sch"));
+    qputenv("PIONVERT_DOSSIER", ancien);
+  }
+
   void premier_affichage_filtre_et_plus_recent() {
     Depart depart;
     ChoisirFichier c(depart);
@@ -228,7 +259,7 @@ class ChoisirFichierTest : public QObject {
     QCOMPARE(c.exec(), int(QDialog::Accepted));
     QCOMPARE(c.label_fic(), QDir::toNativeSeparators(dossier_.path()) + QDir::separator() + "Start2.sch");
     QVERIFY(!c.modele());
-    QCOMPARE(compteur.affichages, 0);  // only the exact lower-case prefix marks a template
+    QCOMPARE(compteur.affichages, 0);  // a template is told by its content, never by its name
   }
 
   void modele_ouvre_le_depart_data() {

@@ -537,7 +537,13 @@ void EchiquierTest::titre_nomme_la_partie() {
 }
 
 void EchiquierTest::chargement_remet_tout_a_zero() {
-  QVERIFY(QFile::copy(QStringLiteral(":/assets/start.sch"), dossier_->jeu(QStringLiteral("vide.sch"))));
+  // The first file of a game taken with black: no half-move, and names of its own (no template).
+  QFile modele(QStringLiteral(":/assets/start.sch"));
+  QVERIFY(modele.open(QIODevice::ReadOnly));
+  QFile vide(dossier_->jeu(QStringLiteral("vide.sch")));
+  QVERIFY(vide.open(QIODevice::WriteOnly));
+  vide.write(modele.readAll().replace("Blancs\r\nNoirs", "Alice\r\nBob"));
+  vide.close();
   ReponseBoite boites;  // a position set by hand: not what its moves give
   Fenetre fenetre(fixture(QStringLiteral("captures.sch")));
   Scenario scenario;
@@ -557,7 +563,7 @@ void EchiquierTest::chargement_remet_tout_a_zero() {
     QVERIFY(!scene.prno()[static_cast<std::size_t>(k)]->isVisible());
   }
   QCOMPARE(scene.lcol(0).texte(), QStringLiteral("a"));
-  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Blancs"));
+  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Alice"));
   QCOMPARE(scene.labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
   QCOMPARE(fenetre.echiquier.partie().nomfic, dossier_->jeu(QStringLiteral("vide.sch")).toStdString());
 }

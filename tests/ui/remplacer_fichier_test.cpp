@@ -2,7 +2,10 @@
 // move of this one, rewrites the same bytes at once, and a new game between names already in the
 // folder is announced.
 
+#include <QDate>
+
 #include "fenetre_essai.h"
+#include "parties_ecrites.h"
 #include "ui/etiquette.h"
 
 using namespace pionvert;
@@ -35,6 +38,8 @@ class RemplacerFichierTest : public QObject {
   void envoi_sur_un_fichier_existant();
   void nouvelle_partie_aux_memes_noms_data();
   void nouvelle_partie_aux_memes_noms();
+  void seconde_partie_recue();
+  void seconde_partie_commencee();
 
  private:
   QByteArray attendu_;
@@ -135,6 +140,65 @@ void RemplacerFichierTest::nouvelle_partie_aux_memes_noms() {
                               "de la nouvelle partie porteraient les mêmes noms : continuer, ou changer les "
                               "noms ?")});
   QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Carla"));
+}
+
+// Bob's game folder holds the first game Alice-Bob, the fool's mate; the second one comes into his
+// downloads. His answers go to the second game's own folder, without a question, and the first
+// game's files stay as they were.
+void RemplacerFichierTest::seconde_partie_recue() {
+  DossierDeJeu dossier;
+  const QString premiere_2 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3", "e5"});
+  const QString premiere_4 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3", "e5", "g4", "Qh4#"});
+  const QByteArray avant_2 = contenu(premiere_2);
+  const QByteArray avant_4 = contenu(premiere_4);
+  const QString recus = dossier.filePath(QStringLiteral("Downloads"));
+  const QString propre = dossier.jeu(QStringLiteral("Alice-Bob ") + QDate::currentDate().toString(Qt::ISODate));
+
+  // Bob's two first moves, each from the file Alice sent: e5, then Cc6 (his view: e7 is 51).
+  const QList<std::pair<QStringList, std::pair<int, int>>> tours{{{"e4"}, {51, 35}}, {{"e4", "e5", "Bc4"}, {62, 45}}};
+  for (const auto& [coups, cases] : tours) {
+    const QString recu = essai::ecrire_partie(recus, "Alice", "Bob", coups);
+    QVERIFY(!recu.isEmpty());
+    ReponseBoite boites;
+    Fenetre fenetre(recu);
+    fenetre.cliquer(cases.first);
+    fenetre.cliquer(cases.second);
+    fenetre.appuyer("Valider");
+    fenetre.appuyer("Envoyer");
+    // Only the box that names the file written: no replace question, no opening question.
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes.first().startsWith(QStringLiteral("La partie est enregistrée dans le fichier")),
+             qPrintable(boites.textes.first()));
+    const QString ecrit = QDir(propre).filePath(QStringLiteral("Alice-Bob_%1.sch").arg(coups.size() + 1));
+    QVERIFY2(QFile::exists(ecrit), qPrintable(ecrit));
+  }
+  QCOMPARE(contenu(premiere_2), avant_2);
+  QCOMPARE(contenu(premiere_4), avant_4);
+}
+
+// Alice starts a second game with Bob from the template while the first one's files are in her
+// game folder: once she has said to go on with the same names, her first move goes to the new
+// game's own folder without a replace question, and the first game's files stay as they were.
+void RemplacerFichierTest::seconde_partie_commencee() {
+  DossierDeJeu dossier;
+  const QString premiere_1 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3"});
+  const QString premiere_3 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3", "e5", "g4"});
+  const QByteArray avant_1 = contenu(premiere_1);
+  const QByteArray avant_3 = contenu(premiere_3);
+  ReponseBoite boites(QStringLiteral("Continuer"));
+  Scenario scenario;
+  scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bob"), 0));
+  Fenetre fenetre{QString()};
+  QVERIFY(scenario.fini());
+  fenetre.cliquer(52);  // e2-e4
+  fenetre.cliquer(36);
+  fenetre.appuyer("Valider");
+  fenetre.appuyer("Envoyer");
+  QCOMPARE(boites.textes.filter(QStringLiteral("Le remplacer ?")).size(), 0);
+  const QString propre = dossier.jeu(QStringLiteral("Alice-Bob ") + QDate::currentDate().toString(Qt::ISODate));
+  QVERIFY(QFile::exists(QDir(propre).filePath(QStringLiteral("Alice-Bob_1.sch"))));
+  QCOMPARE(contenu(premiere_1), avant_1);
+  QCOMPARE(contenu(premiere_3), avant_3);
 }
 
 QTEST_MAIN(RemplacerFichierTest)

@@ -134,7 +134,7 @@ void TexteBrutTest::mes_parties() {
   PartieTrouvee partie;
   partie.noms[BLANC] = octets;
   partie.noms[NOIR] = "Bob";
-  partie.coups = {octets};
+  partie.dernier = octets;
   partie.fichiers = {FichierPartie{chemin, std::filesystem::file_time_type::clock::now(), 1, NOIR, true}};
   Inventaire inventaire;
   inventaire.parties = {partie};

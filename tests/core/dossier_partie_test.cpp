@@ -1,0 +1,120 @@
+#include "exchange/dossier_partie.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <sstream>
+
+#include "dossier_temporaire.h"
+#include "exchange/lecture_coup.h"
+#include "exemples.h"
+#include "game/ecriture.h"
+#include "game/lecture.h"
+#include "rules/commit.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+namespace {
+
+namespace fs = std::filesystem;
+using exemples::AvecDossier;
+
+// Alice-Bob after the moves (UCI, separated by blanks), as the file of the last mover holds it.
+Partie jouee(const std::string& coups) {
+  Partie partie;
+  EXPECT_EQ(lecture_fic_entree(exemples::modele(), partie), std::nullopt);
+  partie.noms[BLANC] = "Alice";
+  partie.noms[NOIR] = "Bob";
+  std::istringstream flux(coups);
+  for (std::string texte; flux >> texte;) {
+    std::string erreur;
+    const auto coup = lire_coup(partie, texte, erreur);
+    EXPECT_TRUE(coup) << texte << " : " << erreur;
+    if (!coup) break;
+    partie.case_depart = coup->depart;
+    partie.case_arrivee = coup->arrivee;
+    EXPECT_FALSE(valider_coup(partie, coup->promue).refus);
+    passer_trait(partie);
+  }
+  partie.nomfic.clear();  // received from elsewhere unless a case says otherwise
+  return partie;
+}
+
+std::string aujourd_hui() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  char texte[16] = "";
+  localtime_r(&maintenant, &local);
+  std::strftime(texte, sizeof texte, "%Y-%m-%d", &local);
+  return texte;
+}
+
+struct CasDossier {
+  const char* nom;
+  std::vector<std::pair<std::string, std::string>> fichiers;  // subfolder ("" for the game folder), moves
+  std::string coups;                                          // the game saved
+  bool depuis_le_modele;                                      // a new game, loaded from the template
+  std::string attendu;  // the folder chosen, relative to the game folder; "{jour}" for today
+};
+
+void PrintTo(const CasDossier& cas, std::ostream* os) { *os << cas.nom; }
+
+class DossierDeLaPartie : public AvecDossier, public testing::WithParamInterface<CasDossier> {};
+
+TEST_P(DossierDeLaPartie, Choisi) {
+  const fs::path jeu = racine() / "jeu";
+  for (auto [sous, coups] : GetParam().fichiers) {
+    if (const auto ou = sous.find("{jour}"); ou != std::string::npos) sous.replace(ou, 6, aujourd_hui());
+    Partie partie = jouee(coups);
+    ASSERT_TRUE(enregistrer(partie, sous.empty() ? jeu : jeu / sous).ok);
+  }
+  Partie partie = jouee(GetParam().coups);
+  if (GetParam().depuis_le_modele) partie.nomfic = exemples::modele().string();
+  std::string attendu = GetParam().attendu;
+  if (const auto ou = attendu.find("{jour}"); ou != std::string::npos) attendu.replace(ou, 6, aujourd_hui());
+  const auto entrees = [&] {
+    std::vector<fs::path> vues;
+    if (fs::exists(jeu))
+      for (const auto& entree : fs::recursive_directory_iterator(jeu)) vues.push_back(entree.path());
+    return vues;
+  };
+  const std::vector<fs::path> avant = entrees();
+  EXPECT_EQ(dossier_pour_enregistrer(partie, jeu), attendu.empty() ? jeu : jeu / attendu);
+  EXPECT_EQ(entrees(), avant);  // only read: a new folder is made by the writer
+}
+
+const std::string AUTRE = "d2d4 d7d5 c2c4";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dossiers, DossierDeLaPartie,
+    testing::Values(CasDossier{"dossier_vide", {}, "e2e4", false, ""},
+                    CasDossier{"fichiers_de_cette_partie", {{"", "e2e4"}}, "e2e4 e7e5", false, ""},
+                    // The replace question judges another last move of the same game.
+                    CasDossier{"autre_dernier_coup", {{"", "e2e4 e7e5"}}, "e2e4 c7c5", false, ""},
+                    CasDossier{"autre_partie_plus_longue", {{"", AUTRE}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
+                    CasDossier{"autre_partie_meme_compte", {{"", "d2d4 d7d5"}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
+                    CasDossier{"nom_du_jour_pris_par_une_autre_partie",
+                               {{"", AUTRE}, {"Alice-Bob {jour}", "c2c4"}},
+                               "e2e4 e7e5",
+                               false,
+                               "Alice-Bob {jour} (2)"},
+                    CasDossier{
+                        "nouvelle_partie_d_une_paire_deja_commencee", {{"", AUTRE}}, "", true, "Alice-Bob {jour}"},
+                    CasDossier{"nouvelle_partie_sans_partie_commencee", {{"", ""}}, "", true, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// At later turns the game's own folder is found again by its moves, whatever its date.
+class DossierPropre : public AvecDossier {};
+
+TEST_F(DossierPropre, RetrouveASesCoups) {
+  const fs::path jeu = racine() / "jeu";
+  for (const auto& [dossier, coups] :
+       {std::pair{jeu, AUTRE}, {jeu / "Alice-Bob 2026-01-01", std::string("e2e4 e7e5")}}) {
+    Partie partie = jouee(coups);
+    ASSERT_TRUE(enregistrer(partie, dossier).ok);
+  }
+  EXPECT_EQ(dossier_pour_enregistrer(jouee("e2e4 e7e5 g1f3 b8c6"), jeu), jeu / "Alice-Bob 2026-01-01");
+}
+
+}  // namespace
+}  // namespace pionvert
