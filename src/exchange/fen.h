@@ -1,20 +1,15 @@
 #pragma once
-// Forsyth-Edwards notation of a position, in the standard orientation (white at the bottom).
+// Forsyth-Edwards notation of a position read, in the standard orientation (white at the bottom);
+// the writing is in notation/fen.h.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/partie.h"
+#include "notation/fen.h"
 
 namespace pionvert {
-
-// The placement from the eighth rank down, the side to move, the castling rights of the
-// record, the en passant target when the record gives one, 0 for the halfmove clock and the
-// move number nbcoups / 2 + 1.
-std::string ecrire_fen(const Partie& partie);
-// The same with the halfmove clock, when the game's history gives it.
-std::string ecrire_fen(const Partie& partie, int horloge);
 
 // Reads placement, side, castling rights and en passant target (the last two may be left out,
 // as "-"), then the halfmove clock, which is not kept, and the move number, which sets nbcoups.

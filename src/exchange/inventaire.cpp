@@ -202,10 +202,8 @@ std::string texte_tour(const PartieTrouvee& partie) {
 
 std::string dernier_coup(const PartieTrouvee& partie) {
   if (partie.coups.empty()) return "aucun";
-  const std::string& texte = partie.coups.back();
-  const auto debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return "aucun";
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+  const std::string_view texte = sans_blancs(partie.coups.back());
+  return texte.empty() ? "aucun" : std::string(texte);
 }
 
 std::optional<fs::path> fichier_plus_recent(const Inventaire& inventaire, const Partie& ouverte) {

@@ -15,12 +15,6 @@ namespace {
 // No game file comes near this; lire_partie refuses anything longer.
 constexpr std::size_t TAILLE_LUE = 1024 * 1024;
 
-std::string sans_blancs(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return std::string(texte.substr(debut, texte.find_last_not_of(' ') - debut + 1));
-}
-
 // The same game up to its last half-move, which differs: both players' names and every earlier
 // move agree.
 bool autre_dernier_coup(const Partie& la, const Partie& ici) {

@@ -103,6 +103,17 @@ constexpr Entier case_nommee(std::string_view nom, Entier camp) {
   return position(static_cast<Entier>(x), static_cast<Entier>(y));
 }
 
+// texte without the characters of au_debut at its start and of a_la_fin at its end: by default,
+// without its surrounding blanks.
+constexpr std::string_view sans_blancs(std::string_view texte, std::string_view au_debut = " ",
+                                       std::string_view a_la_fin = " ") {
+  const auto debut = texte.find_first_not_of(au_debut);
+  if (debut == std::string_view::npos) return {};
+  texte.remove_prefix(debut);
+  const auto fin = texte.find_last_not_of(a_la_fin);
+  return texte.substr(0, fin == std::string_view::npos ? 0 : fin + 1);
+}
+
 // A file whose name begins with "start" (exactly, in lower case) is a new-game template; so no
 // player name may begin with it, or the game's files would be taken for templates.
 constexpr bool est_modele(std::string_view nom_de_fichier) { return nom_de_fichier.starts_with("start"); }
