@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/champs.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/fichier_ordinaire.h"
@@ -11,9 +12,6 @@
 namespace pionvert {
 
 namespace {
-
-// No game file comes near this; lire_partie refuses anything longer.
-constexpr std::size_t TAILLE_LUE = 1024 * 1024;
 
 // The same game up to its last half-move, which differs: both players' names and every earlier
 // move agree.
@@ -38,7 +36,7 @@ ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::fi
     return constat;
   constat.genre = Remplacement::autre_partie;
   std::string la;
-  if (lire_fichier_ordinaire(constat.chemin, TAILLE_LUE, la)) return constat;
+  if (lire_fichier_ordinaire(constat.chemin, TAILLE_FICHIER_MAX, la)) return constat;
   if (la == octets_fichier(lignes_fichier(partie))) {
     constat.genre = Remplacement::identique;
     return constat;

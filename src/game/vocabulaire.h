@@ -114,6 +114,19 @@ constexpr std::string_view sans_blancs(std::string_view texte, std::string_view 
   return texte.substr(0, fin == std::string_view::npos ? 0 : fin + 1);
 }
 
+// The home squares of the kings and rooks in white's view (a8 = 0, h1 = 63).
+inline constexpr Entier CASE_A8 = 0;
+inline constexpr Entier CASE_E8 = 4;
+inline constexpr Entier CASE_H8 = 7;
+inline constexpr Entier CASE_A1 = 56;
+inline constexpr Entier CASE_E1 = 60;
+inline constexpr Entier CASE_H1 = 63;
+
+// The same for camp's king and rooks, in camp's own view.
+constexpr Entier case_du_roi(Entier camp) { return camp == BLANC ? CASE_E1 : case_tournee(CASE_E8); }
+constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? CASE_H1 : case_tournee(CASE_H8); }
+constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? CASE_A1 : case_tournee(CASE_A8); }
+
 // A file whose name begins with "start" (exactly, in lower case) is a new-game template; so no
 // player name may begin with it, or the game's files would be taken for templates.
 constexpr bool est_modele(std::string_view nom_de_fichier) { return nom_de_fichier.starts_with("start"); }

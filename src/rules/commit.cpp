@@ -9,10 +9,6 @@
 namespace pionvert {
 namespace {
 
-// The rook corners of a side, in its own view.
-constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? 63 : 56; }
-constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? 56 : 63; }
-
 void perdre(Entier& droit) { droit = AUCUNE; }
 
 void noter_prise(Partie& partie, Entier piece) {
