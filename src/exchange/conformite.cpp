@@ -4,6 +4,7 @@
 
 #include "game/champs.h"
 #include "game/ecriture.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert {
 
@@ -43,14 +44,7 @@ void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std
 
 std::string prises_citees(const Partie& partie, Entier cote) { return "« " + ligne_prises(partie, cote) + " »"; }
 
-std::string etat_en_mots(Entier etat) {
-  switch (etat) {
-    case ETAT_ECHEC: return "échec";
-    case ETAT_MAT: return "échec et mat";
-    case ETAT_PAT: return "pat";
-    default: return "pas d'échec";
-  }
-}
+std::string etat_en_mots(Entier etat) { return std::string(mot_etat(MOTS_PHRASE, etat)); }
 
 // A right matters only while the king and that rook stand where castling needs them.
 void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {

@@ -10,6 +10,7 @@
 #include "exchange/conformite.h"
 #include "game/lecture.h"
 #include "game/raison_systeme.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert {
 
@@ -188,9 +189,8 @@ Inventaire inventaire_parties(const fs::path& dossier_jeu, const std::vector<fs:
 }
 
 std::string texte_etat(const PartieTrouvee& partie) {
-  if (partie.etat == ETAT_MAT) return "mat";
-  if (partie.etat == ETAT_PAT) return "pat";
-  std::string texte = partie.nulle.partie_nulle() ? "" : partie.etat == ETAT_ECHEC ? "échec" : "en cours";
+  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT) return std::string(mot_etat(MOTS_COURTS, partie.etat));
+  std::string texte = partie.nulle.partie_nulle() ? "" : std::string(mot_etat(MOTS_COURTS, partie.etat));
   for (const std::string& nulle : textes_nulle(partie.nulle)) texte += (texte.empty() ? "" : " ; ") + nulle;
   return texte;
 }

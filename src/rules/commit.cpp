@@ -1,5 +1,6 @@
 #include "rules/commit.h"
 
+#include "notation/mots_etat.h"
 #include "notation/notation.h"
 #include "rules/attaques.h"
 #include "rules/etoile.h"
@@ -133,9 +134,9 @@ ResultatCoup valider_coup(Partie& partie, Entier piece_promue) {
 
 std::string texte_verdict(Verdict verdict) {
   switch (verdict) {
-    case Verdict::echec: return "Echec au Roi";
-    case Verdict::mat: return "Echec et Mat!";
-    case Verdict::pat: return "Pat!";
+    case Verdict::echec: return std::string(mot_etat(MOTS_VERDICT, ETAT_ECHEC));
+    case Verdict::mat: return std::string(mot_etat(MOTS_VERDICT, ETAT_MAT));
+    case Verdict::pat: return std::string(mot_etat(MOTS_VERDICT, ETAT_PAT));
     case Verdict::aucun: break;
   }
   return "";
