@@ -33,7 +33,8 @@ std::optional<std::string> faute_du_nom(std::string_view nom, const std::string&
     i += longueur;
   }
   if (refuse) return le_nom + " contient un caractère refusé. " + liste_des_refus();
-  if (est_blanc_unicode(points.front()) || est_blanc_unicode(points.back())) return le_nom + " commence ou finit par un blanc.";
+  if (est_blanc_unicode(points.front()) || est_blanc_unicode(points.back()))
+    return le_nom + " commence ou finit par un blanc.";
   if (points.size() > NOM_JOUEUR_MAX)
     return le_nom + " a " + std::to_string(points.size()) + " caractères ; un nom en a au plus " +
            std::to_string(NOM_JOUEUR_MAX) + ".";

@@ -26,8 +26,8 @@ struct CoupSan {
   Entier piece = PION;  // magnitude of the piece that moves
   std::string depart;
   std::string arrivee;
-  bool prise = false;   // en passant included
-  Entier promue = 0;    // DAME..CAVALIER for a promotion
+  bool prise = false;                // en passant included
+  Entier promue = 0;                 // DAME..CAVALIER for a promotion
   std::vector<std::string> rivales;  // departures of the other pieces of the kind that reach arrivee
 };
 
