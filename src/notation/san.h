@@ -44,6 +44,7 @@ struct SanLu {
   std::string arrivee;  // "e4"; empty for castling
   Entier promue = 0;    // DAME..CAVALIER when a promotion piece is named
   Roque roque = Roque::aucun;
+  bool operator==(const SanLu&) const = default;
 };
 
 // texte without its surrounding blanks, its check and mate signs, "!" and "?" marks and an en

@@ -83,5 +83,36 @@ INSTANTIATE_TEST_SUITE_P(
         CasSan{"grand_roque", {Roque::grand, ROI, "e1", "c1", false, 0, {}}, "O-O-O"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+struct CasDecoupe {
+  const char* nom;
+  const char* texte;
+  Langue langue;
+  std::optional<SanLu> attendu;
+};
+
+void PrintTo(const CasDecoupe& cas, std::ostream* flux) { *flux << cas.nom; }
+
+class DecoupageSan : public ::testing::TestWithParam<CasDecoupe> {};
+
+TEST_P(DecoupageSan, NommeCeQueDitLeTexte) {
+  EXPECT_EQ(decouper_san(GetParam().texte, GetParam().langue), GetParam().attendu) << GetParam().texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, DecoupageSan,
+    ::testing::Values(
+        CasDecoupe{"cavalier_par_sa_colonne", "Nbd7", Langue::anglais, SanLu{CAVALIER, 'b', 0, "d7", 0, Roque::aucun}},
+        CasDecoupe{"tour_francaise_par_sa_rangee", "T1e2", Langue::francais,
+                   SanLu{TOUR, 0, '1', "e2", 0, Roque::aucun}},
+        CasDecoupe{"prise_de_pion_annotee", " exd5+!? ", Langue::anglais, SanLu{PION, 'e', 0, "d5", 0, Roque::aucun}},
+        CasDecoupe{"promotion_sans_egal", "e8Q", Langue::anglais, SanLu{PION, 0, 0, "e8", DAME, Roque::aucun}},
+        CasDecoupe{"prise_en_passant_marquee", "exd6 e.p.", Langue::anglais,
+                   SanLu{PION, 'e', 0, "d6", 0, Roque::aucun}},
+        CasDecoupe{"grand_roque_en_zeros", "0-0-0#", Langue::anglais, SanLu{ROI, 0, 0, "", 0, Roque::grand}},
+        CasDecoupe{"lettre_d_une_autre_langue", "Cf3", Langue::anglais, std::nullopt},
+        CasDecoupe{"promotion_en_roi", "e8=K", Langue::anglais, std::nullopt},
+        CasDecoupe{"case_hors_echiquier", "Nf9", Langue::anglais, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 }  // namespace
 }  // namespace pionvert
