@@ -26,9 +26,8 @@ bool lettre_uci_de_promotion(char c) {
 }
 
 // "e2-e4" (the pawn's blank left out, as a player types it), "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
-bool forme_programme(const std::string& t) {
-  std::optional<CoupEcrit> ecrit = lire_texte_coup(t);
-  if (!ecrit) ecrit = lire_texte_coup(" " + t);
+bool forme_programme(std::string_view t) {
+  const std::optional<CoupEcrit> ecrit = lire_texte_tape(t);
   return ecrit && ecrit->suffixe.empty();
 }
 

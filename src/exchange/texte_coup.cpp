@@ -4,6 +4,7 @@
 
 namespace pionvert {
 
+// Through the writer the commit uses, so the tool never spells a move differently from the file.
 std::string texte_programme(const Partie& partie, const Coup& coup) {
   const Entier piece = partie.plateau[coup.depart];
   CoupEcrit ecrit;
@@ -16,9 +17,7 @@ std::string texte_programme(const Partie& partie, const Coup& coup) {
     ecrit.prise = est_prise(partie.plateau, coup.depart, coup.arrivee);
     ecrit.arrivee = transf(coup.arrivee, partie.trait);
   }
-  std::string texte = ecrire_texte_coup(ecrit);
-  if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
-  return texte;
+  return ecrire_texte_tape(ecrit);
 }
 
 std::string texte_uci(const Partie& partie, const Coup& coup) {

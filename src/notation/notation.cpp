@@ -51,6 +51,18 @@ std::optional<CoupEcrit> lire_texte_coup(std::string_view texte) {
   return ecrit;
 }
 
+std::string ecrire_texte_tape(const CoupEcrit& ecrit) {
+  const std::string texte = ecrire_texte_coup(ecrit);
+  return texte.starts_with(' ') ? texte.substr(1) : texte;
+}
+
+std::optional<CoupEcrit> lire_texte_tape(std::string_view texte) {
+  if (auto ecrit = lire_texte_coup(texte)) return ecrit;
+  std::string avec_blanc(1, ' ');
+  avec_blanc += texte;
+  return lire_texte_coup(avec_blanc);
+}
+
 void ecrire_coup(Partie& partie) {
   CoupEcrit ecrit;
   if (partie.coup_petit_roque != FAUX || partie.coup_grand_roque != FAUX) {

@@ -37,6 +37,11 @@ std::string ecrire_texte_coup(const CoupEcrit& ecrit);
 // checked. nullopt when the text does not begin so.
 std::optional<CoupEcrit> lire_texte_coup(std::string_view texte);
 
+// The same as a player types it and the tool shows it: without the pawn's leading blank.
+std::string ecrire_texte_tape(const CoupEcrit& ecrit);
+// Reads such a text, or one with the pawn's blank.
+std::optional<CoupEcrit> lire_texte_tape(std::string_view texte);
+
 // A king going two columns from depart to arrivee: castling.
 constexpr bool est_roque(Entier piece, Entier depart, Entier arrivee) {
   const int ecart = zi(arrivee) - zi(depart);

@@ -42,6 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexte{"petit_roque_sans_suffixe", roque(Roque::petit, ""), "0-0"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A player's text leaves the pawn's blank out; the reader takes it with or without.
+TEST(TexteTape, SansLeBlancDuPion) {
+  const CoupEcrit pion{Roque::aucun, PION, "e2", "e4", false, ""};
+  EXPECT_EQ(ecrire_texte_tape(pion), "e2-e4");
+  EXPECT_EQ(lire_texte_tape("e2-e4"), pion);
+  EXPECT_EQ(lire_texte_tape(" e2-e4"), pion);
+  const CoupEcrit cavalier{Roque::aucun, CAVALIER, "g1", "f3", false, ""};
+  EXPECT_EQ(ecrire_texte_tape(cavalier), "Cg1-f3");
+  EXPECT_EQ(lire_texte_tape(" Cg1-f3"), std::nullopt);
+}
+
 struct CasIllisible {
   const char* nom;
   const char* texte;
