@@ -12,7 +12,7 @@ namespace pionvert {
 namespace {
 
 // Without surrounding blanks and verdict suffixes; "O-O" as typed by habit becomes "0-0".
-std::string nettoyer(std::string_view texte) {
+std::string sans_verdict(std::string_view texte) {
   std::string propre(sans_blancs(texte, " \t", " \t+#"));
   if (propre == "O-O") return "0-0";
   if (propre == "O-O-O") return "0-0-0";
@@ -46,7 +46,7 @@ bool promotion_sans_piece(const Partie& partie, const Coup& coup, const std::str
 }  // namespace
 
 std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::string& erreur) {
-  const std::string propre = nettoyer(texte);
+  const std::string propre = sans_verdict(texte);
   const std::vector<Coup> legaux = coups_legaux(partie);
   for (const Coup& coup : legaux) {
     if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;
