@@ -9,7 +9,7 @@
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
 #include "game/ecriture.h"
-#include "rules/commit.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert::cli {
 
@@ -65,14 +65,7 @@ std::optional<std::string> option(const Arguments& arguments, const std::string&
   return trouvee == arguments.options.end() ? std::nullopt : std::optional<std::string>(trouvee->second);
 }
 
-std::string texte_etat(Entier etat) {
-  switch (etat) {
-    case ETAT_ECHEC: return texte_verdict(Verdict::echec);
-    case ETAT_MAT: return texte_verdict(Verdict::mat);
-    case ETAT_PAT: return texte_verdict(Verdict::pat);
-    default: return "";
-  }
-}
+std::string texte_etat(Entier etat) { return std::string(mot_etat(MOTS_VERDICT, etat)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "game/champs.h"
 #include "game/ecriture.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert {
 
@@ -41,29 +42,17 @@ void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std
     ecarts.push_back("et " + std::to_string(differentes - CASES_NOMMEES) + " autres cases de l'échiquier");
 }
 
-std::string ligne_prises(const Partie& partie, Entier cote) {
-  std::string ligne = champ2(partie.nbprises[cote]);
-  for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
-    ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);
-  return "« " + ligne + " »";
-}
+std::string prises_citees(const Partie& partie, Entier cote) { return "« " + ligne_prises(partie, cote) + " »"; }
 
-std::string etat_en_mots(Entier etat) {
-  switch (etat) {
-    case ETAT_ECHEC: return "échec";
-    case ETAT_MAT: return "échec et mat";
-    case ETAT_PAT: return "pat";
-    default: return "pas d'échec";
-  }
-}
+std::string etat_en_mots(Entier etat) { return std::string(mot_etat(MOTS_PHRASE, etat)); }
 
 // A right matters only while the king and that rook stand where castling needs them.
 void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {
   const auto plateau = plateau_vu_par(lue, BLANC);
   for (const Entier cote : {BLANC, NOIR}) {
-    const Entier roi = cote == BLANC ? 60 : 4, rangee = cote == BLANC ? 56 : 0;
+    const Entier roi = cote == BLANC ? CASE_E1 : CASE_E8;
     for (const bool petit : {true, false}) {
-      const Entier coin = static_cast<Entier>(rangee + (petit ? 7 : 0));
+      const Entier coin = cote == BLANC ? (petit ? CASE_H1 : CASE_A1) : (petit ? CASE_H8 : CASE_A8);
       const Entier attendu = (petit ? rejouee.petit_roque_perdu : rejouee.grand_roque_perdu)[cote];
       const Entier trouve = (petit ? lue.petit_roque_perdu : lue.grand_roque_perdu)[cote];
       if (attendu == trouve || plateau[roi] != piece_du_camp(cote, ROI) || plateau[coin] != piece_du_camp(cote, TOUR))
@@ -84,7 +73,7 @@ std::optional<std::string> ecart_avec_fichier(const Historique& historique, cons
   if (rejouee.trait != partie.trait)
     ecarts.push_back(comparaison("le trait (ligne 3)", cote_en_mots(rejouee.trait), cote_en_mots(partie.trait)));
   for (const Entier cote : {BLANC, NOIR}) {
-    const std::string attendu = ligne_prises(rejouee, cote), trouve = ligne_prises(partie, cote);
+    const std::string attendu = prises_citees(rejouee, cote), trouve = prises_citees(partie, cote);
     if (attendu == trouve) continue;
     const std::string quoi =
         "les pièces prises par " + cote_en_mots(cote) + (cote == BLANC ? " (ligne 5)" : " (ligne 6)");

@@ -12,6 +12,7 @@
 #include "game/citation.h"
 #include "game/encodage.h"
 #include "game/noms.h"
+#include "notation/mots_etat.h"
 #include "rules/commit.h"
 #include "rules/trait.h"
 
@@ -112,7 +113,9 @@ std::variant<std::vector<Langue>, ErreurImport> langues_des_coups(const PartiePg
   return std::vector<Langue>{Langue::anglais, Langue::francais};
 }
 
-std::string texte_fin(Entier etat) { return etat == ETAT_MAT ? "mat" : "pat"; }
+std::string texte_fin(Entier etat) {
+  return std::string(mot_etat(MOTS_COURTS, etat == ETAT_MAT ? ETAT_MAT : ETAT_PAT));
+}
 
 // Departure then arrival square, as engines write moves ("g1f3", "e7e8q"), or with a dash between.
 bool notation_uci(std::string_view coup) {

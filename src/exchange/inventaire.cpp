@@ -10,6 +10,7 @@
 #include "exchange/position_initiale.h"
 #include "game/lecture.h"
 #include "game/raison_systeme.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert {
 
@@ -253,9 +254,8 @@ Inventaire inventaire_parties(const fs::path& dossier_jeu, const std::vector<fs:
 }
 
 std::string texte_etat(const PartieTrouvee& partie) {
-  if (partie.etat == ETAT_MAT) return "mat";
-  if (partie.etat == ETAT_PAT) return "pat";
-  std::string texte = partie.nulle.partie_nulle() ? "" : partie.etat == ETAT_ECHEC ? "échec" : "en cours";
+  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT) return std::string(mot_etat(MOTS_COURTS, partie.etat));
+  std::string texte = partie.nulle.partie_nulle() ? "" : std::string(mot_etat(MOTS_COURTS, partie.etat));
   for (const std::string& nulle : textes_nulle(partie.nulle)) texte += (texte.empty() ? "" : " ; ") + nulle;
   return texte;
 }
@@ -266,10 +266,8 @@ std::string texte_tour(const PartieTrouvee& partie) {
 }
 
 std::string dernier_coup(const PartieTrouvee& partie) {
-  const std::string& texte = partie.dernier;
-  const auto debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return "aucun";
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+  const std::string_view texte = sans_blancs(partie.dernier);
+  return texte.empty() ? "aucun" : std::string(texte);
 }
 
 std::optional<fs::path> fichier_plus_recent(const Inventaire& inventaire, const Partie& ouverte) {

@@ -5,26 +5,18 @@
 #include "exchange/lecture_san.h"
 #include "exchange/texte_coup.h"
 #include "game/citation.h"
+#include "notation/notation.h"
 
 namespace pionvert {
 
 namespace {
 
 // Without surrounding blanks and verdict suffixes; "O-O" as typed by habit becomes "0-0".
-std::string nettoyer(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(" \t");
-  if (debut == std::string_view::npos) return "";
-  const auto fin = texte.find_last_not_of(" \t+#");
-  std::string propre(fin == std::string_view::npos || fin < debut ? "" : texte.substr(debut, fin - debut + 1));
+std::string sans_verdict(std::string_view texte) {
+  std::string propre(sans_blancs(texte, " \t", " \t+#"));
   if (propre == "O-O") return "0-0";
   if (propre == "O-O-O") return "0-0-0";
   return propre;
-}
-
-// The letter a move text begins with for every piece but the pawn.
-bool lettre_de_piece(char c) {
-  const Entier magnitude = magnitude_de_lettre(LETTRES_FRANCAISES, c);
-  return magnitude != 0 && magnitude != PION;
 }
 
 // The lower-case letter of a promotion piece that ends a UCI move.
@@ -33,12 +25,10 @@ bool lettre_uci_de_promotion(char c) {
          est_piece_promue(magnitude_de_lettre(LETTRES_ANGLAISES, static_cast<char>(c - 'a' + 'A')));
 }
 
-// "e2-e4", "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
+// "e2-e4" (the pawn's blank left out, as a player types it), "Cg1-f3", "Fc4xf7", "0-0", "0-0-0".
 bool forme_programme(std::string_view t) {
-  if (t == "0-0" || t == "0-0-0") return true;
-  if (!t.empty() && lettre_de_piece(t[0])) t.remove_prefix(1);
-  return t.size() == 5 && est_nom_de_case(t.substr(0, 2)) && (t[2] == '-' || t[2] == 'x') &&
-         est_nom_de_case(t.substr(3));
+  const std::optional<CoupEcrit> ecrit = lire_texte_tape(t);
+  return ecrit && ecrit->suffixe.empty();
 }
 
 // "e2e4", "e7e8q".
@@ -56,7 +46,7 @@ bool promotion_sans_piece(const Partie& partie, const Coup& coup, const std::str
 }  // namespace
 
 std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::string& erreur) {
-  const std::string propre = nettoyer(texte);
+  const std::string propre = sans_verdict(texte);
   const std::vector<Coup> legaux = coups_legaux(partie);
   for (const Coup& coup : legaux) {
     if (propre == texte_programme(partie, coup) || propre == texte_uci(partie, coup)) return coup;

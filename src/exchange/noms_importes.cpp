@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/blancs_unicode.h"
 #include "game/citation.h"
 #include "game/encodage.h"
 #include "game/vocabulaire.h"
@@ -11,24 +12,13 @@ namespace pionvert {
 
 namespace {
 
-// The spaces of Unicode (White_Space) outside the control characters.
-bool blanc(char32_t point) {
-  return point == 0x20 || point == 0xA0 || point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 ||
-         point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x3000;
-}
-
-// Invisible marks that only change how a text is ordered or read.
-bool marque_invisible(char32_t point) {
-  return point == 0xFEFF || (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-}
-
 // texte without the blanks and control characters at its ends.
 std::string_view sans_bords(std::string_view texte) {
   std::size_t debut = texte.size(), fin = 0;
   for (std::size_t i = 0; i < texte.size();) {
     char32_t point = 0;
     const std::size_t longueur = std::max<std::size_t>(1, sequence_utf8(texte, i, point));
-    if (!blanc(point) && longueur_controle(texte, i) == 0) {
+    if (!est_blanc_unicode(point) && longueur_controle(texte, i) == 0) {
       debut = std::min(debut, i);
       fin = i + longueur;
     }
@@ -48,7 +38,7 @@ std::string nom_valide(std::string_view valeur, const std::string& par_defaut) {
       nom += ' ';
     } else if (longueur_interdite(valeur, i) != 0) {
       nom += '-';
-    } else if (!marque_invisible(point)) {
+    } else if (!est_marque_invisible(point)) {
       nom.append(valeur, i, longueur);
     }
     i += longueur;

@@ -27,35 +27,33 @@ RefusRejeu refus(std::size_t demi_coup, const std::string& texte, const std::str
 // faute, when no piece of the side to move answers the text.
 std::optional<Coup> coup_du_texte(Partie& partie, const std::string& texte, std::string& faute) {
   const Entier trait = partie.trait;
-  if (texte.rfind("0-0", 0) == 0) {
+  const std::optional<CoupEcrit> ecrit = lire_texte_coup(texte);
+  if (!ecrit) {
+    faute = "n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)";
+    return std::nullopt;
+  }
+  if (ecrit->roque != Roque::aucun) {
     SanLu roque;
     roque.piece = ROI;
-    roque.roque = texte.rfind("0-0-0", 0) == 0 ? Roque::grand : Roque::petit;
+    roque.roque = ecrit->roque;
     const CoupsDesignes designes = coups_designes(partie, roque);
     if (designes.coups.size() == 1) return designes.coups[0];
     faute = "n'est pas un coup légal dans la position que donnent les coups précédents";
     return std::nullopt;
   }
-  const std::string_view t(texte);
-  if (t.size() < 6 || std::string_view(" RDTFC").find(t[0]) == std::string_view::npos ||
-      !est_nom_de_case(t.substr(1, 2)) || (t[3] != '-' && t[3] != 'x') || !est_nom_de_case(t.substr(4, 2))) {
-    faute = "n'est pas écrit comme le programme écrit un coup (Cg1-f3, \" e2-e4\", 0-0…)";
-    return std::nullopt;
-  }
-  Coup coup{case_nommee(t.substr(1, 2), trait), case_nommee(t.substr(4, 2), trait), 0};
+  Coup coup{case_nommee(ecrit->depart, trait), case_nommee(ecrit->arrivee, trait), 0};
   const Entier piece = partie.plateau[coup.depart];
   if (signe(piece) != trait) {
     faute = "part d'une case où le camp au trait n'a pas de pièce";
     return std::nullopt;
   }
-  if (lettre_piece(piece)[0] == t[0]) return coup;
+  if (valeur_absolue(piece) == ecrit->piece) return coup;
   // A promotion is written with the letter of the piece chosen.
-  const Entier promue = magnitude_de_lettre(LETTRES_FRANCAISES, t[0]);
-  if (valeur_absolue(piece) != PION || zj(coup.depart) != 1 || !est_piece_promue(promue)) {
+  if (valeur_absolue(piece) != PION || zj(coup.depart) != 1 || !est_piece_promue(ecrit->piece)) {
     faute = "ne nomme pas la pièce qui se trouve sur sa case de départ";
     return std::nullopt;
   }
-  coup.promue = promue;
+  coup.promue = ecrit->piece;
   return coup;
 }
 
@@ -145,10 +143,7 @@ std::array<Entier, 64> plateau_vu_par(const Partie& position, Entier camp) {
 }
 
 std::string texte_numerote(std::size_t demi_coup, const std::string& texte) {
-  const auto debut = texte.find_first_not_of(' ');
-  const auto fin = texte.find_last_not_of(' ');
-  const std::string propre = debut == std::string::npos ? "" : texte.substr(debut, fin - debut + 1);
-  return std::to_string((demi_coup + 1) / 2) + (demi_coup % 2 == 1 ? "." : "…") + propre;
+  return std::to_string((demi_coup + 1) / 2) + (demi_coup % 2 == 1 ? "." : "…") + std::string(sans_blancs(texte));
 }
 
 }  // namespace pionvert

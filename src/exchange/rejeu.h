@@ -56,7 +56,7 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
 
 // The square case_ of the view of side vue, in the view of side camp.
 constexpr Entier case_vue_par(Entier case_, Entier vue, Entier camp) {
-  return vue == camp ? case_ : static_cast<Entier>(63 - case_);
+  return vue == camp ? case_ : case_tournee(case_);
 }
 
 // The board of a position as side camp sees it, camp at the bottom.

@@ -4,39 +4,20 @@
 
 namespace pionvert {
 
-namespace {
-
-bool est_roque(Entier piece, const Coup& coup) {
-  const int ecart = zi(coup.arrivee) - zi(coup.depart);
-  return valeur_absolue(piece) == ROI && (ecart == 2 || ecart == -2);
-}
-
-// A pawn changing column captures, onto a piece or en passant onto an empty square.
-bool est_prise(const Partie& partie, Entier piece, const Coup& coup) {
-  return partie.plateau[coup.arrivee] != 0 || (valeur_absolue(piece) == PION && zi(coup.arrivee) != zi(coup.depart));
-}
-
-}  // namespace
-
+// Through the writer the commit uses, so the tool never spells a move differently from the file.
 std::string texte_programme(const Partie& partie, const Coup& coup) {
-  // The text comes from the same ecrire_coup as a commit, on a scratch record holding only what
-  // it reads, so the tool never spells a move differently from the game file.
-  Partie essai;
-  essai.trait = partie.trait;
-  essai.plateau = partie.plateau;
   const Entier piece = partie.plateau[coup.depart];
-  if (coup.promue != 0) essai.plateau[coup.depart] = static_cast<Entier>(partie.trait * coup.promue);
-  essai.case_depart = coup.depart;
-  essai.case_arrivee = coup.arrivee;
-  essai.prise_faite = est_prise(partie, piece, coup) ? VRAI : FAUX;
-  if (est_roque(piece, coup)) {
-    const bool petit = transf(coup.arrivee, partie.trait)[0] == 'g';
-    (petit ? essai.coup_petit_roque : essai.coup_grand_roque) = VRAI;
+  CoupEcrit ecrit;
+  if (est_roque(piece, coup.depart, coup.arrivee)) {
+    ecrit.roque = transf(coup.arrivee, partie.trait)[0] == 'g' ? Roque::petit : Roque::grand;
+  } else {
+    // A promotion is written with the letter of the piece chosen.
+    ecrit.piece = coup.promue != 0 ? coup.promue : valeur_absolue(piece);
+    ecrit.depart = transf(coup.depart, partie.trait);
+    ecrit.prise = est_prise(partie.plateau, coup.depart, coup.arrivee);
+    ecrit.arrivee = transf(coup.arrivee, partie.trait);
   }
-  ecrire_coup(essai);
-  std::string texte = essai.coups[1];
-  if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
-  return texte;
+  return ecrire_texte_tape(ecrit);
 }
 
 std::string texte_uci(const Partie& partie, const Coup& coup) {

@@ -12,13 +12,6 @@ namespace pionvert {
 
 namespace {
 
-std::string ligne_prises(const Partie& partie, Entier cote) {
-  std::string ligne = champ2(partie.nbprises[cote]);
-  for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
-    ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);
-  return ligne;
-}
-
 std::string texte_coup(const Partie& partie, int k) {
   const auto i = static_cast<std::size_t>(k);
   return i < partie.coups.size() ? partie.coups[i] : std::string();
@@ -67,6 +60,13 @@ std::optional<std::string> faute_du_fichier(const Partie& partie, const std::fil
 }
 
 }  // namespace
+
+std::string ligne_prises(const Partie& partie, Entier cote) {
+  std::string ligne = champ2(partie.nbprises[cote]);
+  for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
+    ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);
+  return ligne;
+}
 
 std::vector<std::string> lignes_fichier(const Partie& partie) {
   std::vector<std::string> lignes(static_cast<std::size_t>(LIGNES_ENTETE + 1));

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/blancs_unicode.h"
 #include "game/dossier.h"
 #include "game/encodage.h"
 #include "game/partie.h"
@@ -10,18 +11,6 @@
 namespace pionvert {
 
 namespace {
-
-// Invisible, and a name holding one could show the file name's letters in a false order (its
-// extension disguised) or lose the character on the way back.
-bool invisible_refuse(char32_t point) {
-  return point == 0xFEFF || (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-}
-
-// The spaces of Unicode (its White_Space property) that are not control characters.
-bool blanc(char32_t point) {
-  return point == 0x20 || point == 0xA0 || point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 ||
-         point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x3000;
-}
 
 std::string liste_des_refus() {
   std::string liste = "Un nom ne peut contenir ni";
@@ -39,12 +28,13 @@ std::optional<std::string> faute_du_nom(std::string_view nom, const std::string&
     char32_t point = 0;
     const std::size_t longueur = sequence_utf8(nom, i, point);
     if (longueur == 0) return le_nom + " n'est pas du texte UTF-8 valide.";
-    refuse = refuse || longueur_interdite(nom, i) != 0 || invisible_refuse(point);
+    refuse = refuse || longueur_interdite(nom, i) != 0 || est_marque_invisible(point);
     points += point;
     i += longueur;
   }
   if (refuse) return le_nom + " contient un caractère refusé. " + liste_des_refus();
-  if (blanc(points.front()) || blanc(points.back())) return le_nom + " commence ou finit par un blanc.";
+  if (est_blanc_unicode(points.front()) || est_blanc_unicode(points.back()))
+    return le_nom + " commence ou finit par un blanc.";
   if (points.size() > NOM_JOUEUR_MAX)
     return le_nom + " a " + std::to_string(points.size()) + " caractères ; un nom en a au plus " +
            std::to_string(NOM_JOUEUR_MAX) + ".";
@@ -74,7 +64,7 @@ std::optional<std::string> faute_nom_recu(std::string_view nom, const std::strin
     if (longueur_controle(nom, i) != 0)
       return le_nom + " contient un caractère de contrôle (" + point_de_code(point) + ").";
     if (point == 0xFEFF) return le_nom + " contient une marque d'ordre des octets (U+FEFF).";
-    if (invisible_refuse(point))
+    if (est_marque_invisible(point))
       return le_nom + " contient un caractère de direction du texte (" + point_de_code(point) + ").";
     i += longueur;
   }

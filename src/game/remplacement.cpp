@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/champs.h"
 #include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/fichier_ordinaire.h"
@@ -11,15 +12,6 @@
 namespace pionvert {
 
 namespace {
-
-// No game file comes near this; lire_partie refuses anything longer.
-constexpr std::size_t TAILLE_LUE = 1024 * 1024;
-
-std::string sans_blancs(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return std::string(texte.substr(debut, texte.find_last_not_of(' ') - debut + 1));
-}
 
 // The same game up to its last half-move, which differs: both players' names and every earlier
 // move agree.
@@ -44,7 +36,7 @@ ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::fi
     return constat;
   constat.genre = Remplacement::autre_partie;
   std::string la;
-  if (lire_fichier_ordinaire(constat.chemin, TAILLE_LUE, la)) return constat;
+  if (lire_fichier_ordinaire(constat.chemin, TAILLE_FICHIER_MAX, la)) return constat;
   if (la == octets_fichier(lignes_fichier(partie))) {
     constat.genre = Remplacement::identique;
     return constat;

@@ -103,6 +103,30 @@ constexpr Entier case_nommee(std::string_view nom, Entier camp) {
   return position(static_cast<Entier>(x), static_cast<Entier>(y));
 }
 
+// texte without the characters of au_debut at its start and of a_la_fin at its end: by default,
+// without its surrounding blanks.
+constexpr std::string_view sans_blancs(std::string_view texte, std::string_view au_debut = " ",
+                                       std::string_view a_la_fin = " ") {
+  const auto debut = texte.find_first_not_of(au_debut);
+  if (debut == std::string_view::npos) return {};
+  texte.remove_prefix(debut);
+  const auto fin = texte.find_last_not_of(a_la_fin);
+  return texte.substr(0, fin == std::string_view::npos ? 0 : fin + 1);
+}
+
+// The home squares of the kings and rooks in white's view (a8 = 0, h1 = 63).
+inline constexpr Entier CASE_A8 = 0;
+inline constexpr Entier CASE_E8 = 4;
+inline constexpr Entier CASE_H8 = 7;
+inline constexpr Entier CASE_A1 = 56;
+inline constexpr Entier CASE_E1 = 60;
+inline constexpr Entier CASE_H1 = 63;
+
+// The same for camp's king and rooks, in camp's own view.
+constexpr Entier case_du_roi(Entier camp) { return camp == BLANC ? CASE_E1 : case_tournee(CASE_E8); }
+constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? CASE_H1 : case_tournee(CASE_H8); }
+constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? CASE_A1 : case_tournee(CASE_A8); }
+
 // What a file name can never hold, besides the control characters.
 inline constexpr std::string_view CARACTERES_INTERDITS = "/\\:*?\"<>|";
 

@@ -1,21 +1,9 @@
 #include "game/vue.h"
 
 #include "notation/liste_coups.h"
+#include "notation/mots_etat.h"
 
 namespace pionvert {
-
-namespace {
-
-std::string texte_echec_charge(Entier etat) {
-  switch (etat) {
-    case ETAT_ECHEC: return "Echec au roi!";
-    case ETAT_MAT: return "Echec et mat!";
-    case ETAT_PAT: return "Pat!";
-    default: return "";
-  }
-}
-
-}  // namespace
 
 VuePartie vue_partie(const Partie& partie) {
   VuePartie vue;
@@ -25,7 +13,7 @@ VuePartie vue_partie(const Partie& partie) {
   }
   vue.nom_bas = partie.noms[partie.trait];
   vue.nom_haut = partie.noms[adverse(partie.trait)];
-  vue.texte_echec = texte_echec_charge(partie.etat);
+  vue.texte_echec = mot_etat(MOTS_CHARGE, partie.etat);
   vue.liste_coups = majtotcoups(partie, 0);
   return vue;
 }

@@ -1,5 +1,6 @@
 #include "rules/commit.h"
 
+#include "notation/mots_etat.h"
 #include "notation/notation.h"
 #include "rules/attaques.h"
 #include "rules/etoile.h"
@@ -8,10 +9,6 @@
 
 namespace pionvert {
 namespace {
-
-// The rook corners of a side, in its own view.
-constexpr Entier coin_petit_roque(Entier camp) { return camp == BLANC ? 63 : 56; }
-constexpr Entier coin_grand_roque(Entier camp) { return camp == BLANC ? 56 : 63; }
 
 void perdre(Entier& droit) { droit = AUCUNE; }
 
@@ -137,9 +134,9 @@ ResultatCoup valider_coup(Partie& partie, Entier piece_promue) {
 
 std::string texte_verdict(Verdict verdict) {
   switch (verdict) {
-    case Verdict::echec: return "Echec au Roi";
-    case Verdict::mat: return "Echec et Mat!";
-    case Verdict::pat: return "Pat!";
+    case Verdict::echec: return std::string(mot_etat(MOTS_VERDICT, ETAT_ECHEC));
+    case Verdict::mat: return std::string(mot_etat(MOTS_VERDICT, ETAT_MAT));
+    case Verdict::pat: return std::string(mot_etat(MOTS_VERDICT, ETAT_PAT));
     case Verdict::aucun: break;
   }
   return "";

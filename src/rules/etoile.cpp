@@ -12,7 +12,6 @@ namespace pionvert {
 namespace regles {
 namespace {
 
-constexpr Entier case_du_roi(Entier trait) { return trait == BLANC ? 60 : 59; }
 constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.

@@ -87,5 +87,65 @@ INSTANTIATE_TEST_SUITE_P(Fen, FenRefusee,
                                          CasRefus{"le_camp_sans_le_trait_en_echec", "4k3/8/8/8/8/8/8/4RK2 w - -"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+struct CasTexteRefuse {
+  const char* nom;
+  const char* fen;
+  FauteFen faute;
+};
+
+void PrintTo(const CasTexteRefuse& cas, std::ostream* flux) { *flux << cas.nom; }
+
+class TexteFenRefuse : public testing::TestWithParam<CasTexteRefuse> {};
+
+// The text alone says what is wrong, and the record is left as it was.
+TEST_P(TexteFenRefuse, NommeLaFaute) {
+  Partie partie;
+  partie.nbcoups = 7;
+  const Partie avant = partie;
+  const auto refus = lire_texte_fen(GetParam().fen, partie);
+  ASSERT_TRUE(refus) << GetParam().fen;
+  EXPECT_EQ(refus->faute, GetParam().faute);
+  EXPECT_EQ(partie, avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fen, TexteFenRefuse,
+    testing::Values(CasTexteRefuse{"un_seul_champ", "4k3/8/8/8/8/8/8/4K3", FauteFen::champs},
+                    CasTexteRefuse{"trait_inconnu", "4k3/8/8/8/8/8/8/4K3 x", FauteFen::trait},
+                    CasTexteRefuse{"sept_rangees", "4k3/8/8/8/8/8/4K3 w", FauteFen::rangees},
+                    CasTexteRefuse{"piece_inconnue", "4k3/8/8/8/8/8/8/4K2X w", FauteFen::piece},
+                    CasTexteRefuse{"rangee_de_neuf_cases", "4k3/8/8/8/8/8/8/4K4 w", FauteFen::rangee_incomplete},
+                    CasTexteRefuse{"roque_inconnu", "4k3/8/8/8/8/8/8/4K3 w KX", FauteFen::roques},
+                    CasTexteRefuse{"en_passant_du_mauvais_camp", "4k3/8/8/8/8/8/8/4K3 w - d3", FauteFen::en_passant},
+                    CasTexteRefuse{"compteur_negatif", "4k3/8/8/8/8/8/8/4K3 w - - -1 1", FauteFen::horloge},
+                    CasTexteRefuse{"numero_nul", "4k3/8/8/8/8/8/8/4K3 w - - 0 0", FauteFen::numero}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasMessage {
+  const char* nom;
+  const char* fen;
+  const char* message;
+};
+
+class MessageFen : public testing::TestWithParam<CasMessage> {};
+
+// The French wording, the player's text quoted and its control characters shown as '?'.
+TEST_P(MessageFen, CiteLeTexte) {
+  Partie partie;
+  EXPECT_EQ(lire_position_fen(GetParam().fen, partie), std::string(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fen, MessageFen,
+    testing::Values(CasMessage{"trait_avec_un_controle", "4k3/8/8/8/8/8/8/4K3 x\x01",
+                               "FEN : le trait « x? » doit être « w » ou « b »."},
+                    CasMessage{"rangee_comptee_depuis_la_huitieme", "4k3/8/8/8/8/8/8/4K2 w",
+                               "FEN : la rangée 1 du placement n'a pas 8 cases."},
+                    CasMessage{"en_passant_des_noirs", "4k3/8/8/8/8/8/8/4K3 b - e6",
+                               "FEN : la case de prise en passant « e6 » doit être « - » ou une case de la rangée 3."},
+                    CasMessage{"trop_de_champs", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 x",
+                               "FEN : il faut de 2 à 6 champs séparés par des blancs, pas 7."}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 }  // namespace
 }  // namespace pionvert
