@@ -101,7 +101,8 @@ int commande_importer(const Mots& mots) {
 
   const PartieImportee& importation = std::get<PartieImportee>(importee);
   Partie partie = importation.partie;
-  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_des_importees(dossier_de_sortie(*arguments)));
+  const std::filesystem::path dossier =
+      dossier_pour_enregistrer(partie, dossier_des_importees(dossier_de_sortie(*arguments)));
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

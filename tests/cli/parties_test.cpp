@@ -91,7 +91,8 @@ TEST_F(Parties, ImporteePuisRepondue) {
     std::istringstream lignes(liste.sortie);
     std::string ligne;
     std::getline(lignes, ligne);
-    while (std::getline(lignes, ligne)) tours += ligne.substr(0, ligne.find('\t')) + "|" + ligne.substr(ligne.rfind('\t') + 1) + "\n";
+    while (std::getline(lignes, ligne))
+      tours += ligne.substr(0, ligne.find('\t')) + "|" + ligne.substr(ligne.rfind('\t') + 1) + "\n";
     return tours;
   };
   EXPECT_EQ(tours(), "à vous|sortie/Importées/Alice-Bob_3.sch\n");
