@@ -8,6 +8,7 @@
 #include "exchange/dossier_partie.h"
 #include "exchange/importation_fichier.h"
 #include "game/citation.h"
+#include "game/dossier.h"
 #include "game/ecriture.h"
 #include "notation/mots_etat.h"
 
@@ -23,7 +24,9 @@ const Syntaxe syntaxe{
     "fichier de partie qu'aurait envoyé le joueur du dernier coup, tel que jouer\n"
     "l'écrirait après les mêmes coups depuis une nouvelle partie. Écrit le chemin\n"
     "du fichier sur la première ligne, puis le verdict du dernier coup quand il y\n"
-    "en a un.\n"
+    "en a un. Le fichier va dans le sous-dossier « Importées » du dossier des\n"
+    "parties : comme un fichier reçu, c'est à vous d'y jouer le coup suivant, et\n"
+    "votre réponse va dans le dossier des parties.\n"
     "\n"
     "Les coups en notation algébrique standard (SAN), en lettres anglaises\n"
     "(K Q R B N) ou, pour toute la partie, françaises (R D T F C) ; les\n"
@@ -43,7 +46,8 @@ const Syntaxe syntaxe{
     "  --blancs NOM    le nom des Blancs, au lieu de l'étiquette White, vérifié\n"
     "                  comme pour une nouvelle partie\n"
     "  --noirs NOM     le nom des Noirs, au lieu de l'étiquette Black, de même\n"
-    "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
+    "  --dossier DIR   le dossier des parties, sous lequel le fichier est écrit\n"
+    "                  dans « Importées » ; sinon PIONVERT_DOSSIER, sinon\n"
     "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
         AIDE_REMPLACER,
     1,
@@ -90,7 +94,8 @@ int commande_importer(const Mots& mots) {
 
   const PartieImportee& importation = std::get<PartieImportee>(importee);
   Partie partie = importation.partie;
-  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_de_sortie(*arguments));
+  const std::filesystem::path dossier =
+      dossier_pour_enregistrer(partie, dossier_des_importees(dossier_de_sortie(*arguments)));
   if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) return refuser(envoi.message);

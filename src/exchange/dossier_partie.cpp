@@ -65,11 +65,13 @@ std::string date_du_jour() {
   return texte;
 }
 
-// The folder of the file loaded, when it is the game folder or one of its subfolders.
+// The folder of the file loaded, when it is the game folder or one of its subfolders other than
+// the imported games' one: an answer to an imported game is the player's own file.
 std::optional<fs::path> dossier_charge(const Partie& partie, const fs::path& dossier_jeu) {
   if (partie.nomfic.empty()) return std::nullopt;
   const fs::path dossier = fs::path(partie.nomfic).parent_path();
   std::error_code code;
+  if (fs::equivalent(dossier, dossier_des_importees(dossier_jeu), code)) return std::nullopt;
   if (fs::equivalent(dossier, dossier_jeu, code) || fs::equivalent(dossier.parent_path(), dossier_jeu, code))
     return dossier;
   return std::nullopt;

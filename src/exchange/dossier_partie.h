@@ -15,9 +15,10 @@ namespace pionvert {
 // - a new game (nomfic a template): dossier_jeu, unless a game between these names has begun
 //   there (a file of theirs past the count 0); then a new subfolder of dossier_jeu named
 //   "<Blancs>-<Noirs> AAAA-MM-JJ" after today (" (2)", " (3)"… when taken by another game);
-// - otherwise the folder of nomfic when it is dossier_jeu or one of its subfolders and holds no
-//   file of another game; else dossier_jeu if it holds none; else the subfolder of that name
-//   (any date) that holds this game's files, or a new one.
+// - otherwise the folder of nomfic when it is dossier_jeu or one of its subfolders (not the
+//   imported games' one, dossier_des_importees) and holds no file of another game; else
+//   dossier_jeu if it holds none; else the subfolder of that name (any date) that holds this
+//   game's files, or a new one.
 // A file of these names belongs to another game when its moves part from partie's before its
 // last half-move, or at its last one and go on further (another move there, nothing after it, is
 // another move of this game: the replace question judges it). A file that cannot be read

@@ -8,6 +8,7 @@
 
 #include "exchange/conformite.h"
 #include "exchange/position_initiale.h"
+#include "game/dossier.h"
 #include "game/lecture.h"
 #include "game/raison_systeme.h"
 #include "notation/mots_etat.h"
@@ -90,13 +91,24 @@ std::vector<fs::path> sous_dossiers(const fs::path& dossier) {
   return sous;
 }
 
-// The folders to read, each once: the game folder, its subfolders (the player's own files as
-// well), then the others; propres says how many of them come first.
+// The folders to read, each once: the game folder and its subfolders (the player's own files),
+// then the imported games' folder and its subfolders, then the others (received files);
+// propres says how many of them come first.
 std::vector<fs::path> dossiers_a_lire(const fs::path& dossier_jeu, const std::vector<fs::path>& autres,
                                       std::size_t& propres) {
+  const fs::path importees = dossier_des_importees(dossier_jeu);
   std::vector<fs::path> dossiers{dossier_jeu};
-  for (const fs::path& sous : sous_dossiers(dossier_jeu)) dossiers.push_back(sous);
+  std::vector<fs::path> recus;
+  for (const fs::path& sous : sous_dossiers(dossier_jeu)) {
+    if (!meme_dossier(sous, importees)) {
+      dossiers.push_back(sous);
+      continue;
+    }
+    recus.push_back(sous);
+    for (const fs::path& sien : sous_dossiers(sous)) recus.push_back(sien);
+  }
   propres = dossiers.size();
+  dossiers.insert(dossiers.end(), recus.begin(), recus.end());
   for (const fs::path& autre : autres) {
     if (std::none_of(dossiers.begin(), dossiers.end(), [&](const fs::path& vu) { return meme_dossier(vu, autre); }))
       dossiers.push_back(autre);

@@ -22,7 +22,9 @@ struct FichierPartie {
   std::filesystem::file_time_type date;
   Entier nbcoups = 0;
   Entier trait = BLANC;
-  bool recu = false;  // outside the game folder, where the program writes the player's own files
+  // Outside the game folder, where the program writes the player's own files, or among the
+  // imported games (dossier_des_importees), which the player goes on with as if received.
+  bool recu = false;
 };
 
 // One game: the files of one pair of names in the same colours whose half-moves are each a
@@ -60,7 +62,8 @@ struct Inventaire {
 
 // Reads every file that the file chooser offers (*.sch, *.mim, *.txt in any case, hidden files
 // apart) in dossier_jeu, in its subfolders one level down (a second game between the same
-// players has one, see dossier_partie.h) and in autres (not their subfolders). A file the
+// players has one, see dossier_partie.h), in the imported games' folder and its subfolders
+// (their files read as received) and in autres (not their subfolders). A file the
 // reader refuses, and a new-game template (told by its content), is set apart with its reason;
 // so is a folder that cannot be read. A folder given twice is read once. Nothing is written.
 // Each file is read once, and the newest file of each game a second time; what is kept of a

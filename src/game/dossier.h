@@ -18,6 +18,11 @@ inline constexpr std::size_t NOM_FICHIER_MAX = 255;
 // write under the current folder.
 std::filesystem::path dossier_par_defaut();
 
+// Where imported games are written: the subfolder «Importées» of dossier_jeu (empty when
+// dossier_jeu is). An imported game is one the player goes on with, as if received: its files
+// are read as received ones, not as his own.
+std::filesystem::path dossier_des_importees(const std::filesystem::path& dossier_jeu);
+
 // Why dossier_par_defaut is empty, in French: «ni PIONVERT_DOSSIER ni HOME n'est défini», or
 // «HOME (« maison ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini».
 std::string raison_sans_dossier();

@@ -67,32 +67,4 @@ std::string decrire_remplacement(const ConstatRemplacement& constat) {
   }
 }
 
-std::optional<std::filesystem::path> partie_des_memes_noms(const std::filesystem::path& dossier,
-                                                           const std::string& blancs, const std::string& noirs) {
-  const std::string debut = prefixe_fichier(blancs, noirs) + "_";
-  const std::string fin = ".sch";
-  std::optional<std::filesystem::path> trouvee;
-  std::string compte_trouve;
-  std::error_code code;
-  for (std::filesystem::directory_iterator entree(dossier, code), bout; !code && entree != bout;
-       entree.increment(code)) {
-    std::error_code genre;
-    if (entree->is_directory(genre)) continue;
-    const std::string nom = entree->path().filename().string();
-    if (nom.size() <= debut.size() + fin.size() || nom.compare(0, debut.size(), debut) != 0 ||
-        nom.compare(nom.size() - fin.size(), fin.size(), fin) != 0)
-      continue;
-    const std::string compte = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
-    if (compte.find_first_not_of("0123456789") != std::string::npos) continue;
-    // Counts compared as numbers of any length: the longer without leading zeros is the larger.
-    const std::string significatif = compte.substr(std::min(compte.find_first_not_of('0'), compte.size() - 1));
-    if (!trouvee || significatif.size() > compte_trouve.size() ||
-        (significatif.size() == compte_trouve.size() && significatif > compte_trouve)) {
-      trouvee = entree->path();
-      compte_trouve = significatif;
-    }
-  }
-  return trouvee;
-}
-
 }  // namespace pionvert

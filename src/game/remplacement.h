@@ -5,7 +5,6 @@
 // Everything here only reads; whoever writes asks first and then calls enregistrer or envoyer.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "game/partie.h"
@@ -40,12 +39,5 @@ bool accord_necessaire(const ConstatRemplacement& constat);
 // Alice-Bob_3.sch existe déjà et contient une autre partie. », « Le fichier Alice-Bob_3.sch
 // contient un autre coup de cette partie (Cg1-f3). ». Empty otherwise.
 std::string decrire_remplacement(const ConstatRemplacement& constat);
-
-// The game file of dossier with the highest count among those a game between blancs and noirs
-// would also write ("<white>-<black>_<count>.sch", names made safe as nom_fichier_sortie makes
-// them): a game between the same names already there. nullopt when there is none, or when the
-// folder cannot be read.
-std::optional<std::filesystem::path> partie_des_memes_noms(const std::filesystem::path& dossier,
-                                                           const std::string& blancs, const std::string& noirs);
 
 }  // namespace pionvert

@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game/dossier.h"
 #include "game/noms.h"
-#include "game/remplacement.h"
 #include "ui/avertir.h"
 #include "ui/fenetre_fixe.h"
 #include "ui/texte_brut.h"
@@ -70,24 +68,10 @@ void Depart::OKButton_Click() {
     avertir(this, QString::fromStdString(*message));
     return;
   }
-  if (!noms_libres_acceptes(blancs, noirs)) return;
   debut_ = QString::number(choix_couleur_);
   nbdeb_ = blancs;
   nndeb_ = noirs;
   accept();
-}
-
-bool Depart::noms_libres_acceptes(const QString& blancs, const QString& noirs) {
-  const std::string b = blancs.toStdString();
-  const std::string n = noirs.toStdString();
-  const auto deja = partie_des_memes_noms(dossier_par_defaut(), b, n);
-  if (!deja) return true;
-  return confirmer(
-      this,
-      QStringLiteral("Le dossier contient déjà une partie %1 (%2).\nLes fichiers de la nouvelle partie "
-                     "porteraient les mêmes noms : continuer, ou changer les noms ?")
-          .arg(QString::fromStdString(prefixe_fichier(b, n)), QString::fromStdU16String(deja->filename().u16string())),
-      QStringLiteral("Continuer"), QStringLiteral("Changer les noms"));
 }
 
 void Depart::CancelButton_Click() { done(Quitter); }

@@ -25,9 +25,6 @@ class Depart : public QDialog {
  private:
   void Option1_Click(int index);
   void OKButton_Click();
-  // True unless the game folder holds a game between the same names, whose file names the new
-  // game's would share, and the player chooses to change the names.
-  bool noms_libres_acceptes(const QString& blancs, const QString& noirs);
   void CancelButton_Click();
 
   QLineEdit* nombstart_;

@@ -39,6 +39,7 @@ DossiersDesParties dossiers_des_parties_et(const QString& dossier) {
     vus << identite(dossier);
     dossiers.autres.push_back(chemin(dossier));
   };
+  ajouter(texte(dossier_des_importees(dossiers.jeu)));
   ajouter(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
   ajouter(dossier);
   return dossiers;

@@ -16,8 +16,9 @@ struct DossiersDesParties {
   Inventaire inventaire() const { return inventaire_parties(jeu, autres); }
 };
 
-// The game folder, then the downloads folder (where mail clients save attachments) when it exists,
-// and the folder of fichier_ouvert (none when empty), each folder once.
+// The game folder, then, when they exist, the imported games' folder (its files count as received)
+// and the downloads folder (where mail clients save attachments), and the folder of fichier_ouvert
+// (none when empty), each folder once.
 DossiersDesParties dossiers_des_parties(const QString& fichier_ouvert);
 // The same with the folder dossier itself (none when empty) in place of a file's folder.
 DossiersDesParties dossiers_des_parties_et(const QString& dossier);

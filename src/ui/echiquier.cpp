@@ -171,8 +171,9 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
     return false;
   }
   if (!abandon_demande && !abandon_accepte(Abandon::ouvrir_un_autre)) return true;
-  // A new game has no other files yet: Depart has already spoken of the names in the folder. The
-  // folder of the file opened is not read: it may be anywhere, and hold anything.
+  // A new game has no other files yet (a second one between the same names gets its own folder
+  // at its first save). The folder of the file opened is not read: it may be anywhere, and hold
+  // anything.
   if (choix.debut.isEmpty()) poser_questions_ouverture(this, dossiers_des_parties(QString()).inventaire(), ouverture);
   debut_ = choix.debut;
   nbdeb_ = choix.nbdeb;

@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   if (!peut_ouvrir()) return std::nullopt;
   const PartieImportee& importation = std::get<PartieImportee>(importee);
   Partie partie = importation.partie;
-  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_par_defaut());
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_des_importees(dossier_par_defaut()));
   if (!remplacement_accepte(parent, remplacement_enregistrer(partie, dossier))) return std::nullopt;
   const ResultatEnvoi envoi = enregistrer(partie, dossier);
   if (!envoi.ok) {

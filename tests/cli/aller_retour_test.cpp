@@ -84,8 +84,9 @@ class AllerRetour : public DossierTemporaire, public ::testing::WithParamInterfa
     const Execution import = lancer({"importer", source.string(), "--dossier", dossier.string()});
     ASSERT_EQ(import.statut, 0) << import.erreurs;
     EXPECT_EQ(import.erreurs, "");  // its own PGN is whole and its names valid: nothing to warn of
-    EXPECT_EQ(import.sortie.substr(0, import.sortie.find('\n')), (dossier / fichier.filename()).string());
-    EXPECT_EQ(contenu(dossier / fichier.filename()), contenu(fichier));
+    const fs::path importe = dossier / "Importées" / fichier.filename();
+    EXPECT_EQ(import.sortie.substr(0, import.sortie.find('\n')), importe.string());
+    EXPECT_EQ(contenu(importe), contenu(fichier));
   }
 };
 

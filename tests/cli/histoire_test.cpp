@@ -155,6 +155,8 @@ const std::string berger =
 
 class Importer : public Historique {
  protected:
+  // Where an import goes: the subfolder «Importées» of the game folder, --dossier's too.
+  fs::path importees() const { return sortie() / "Importées"; }
   // The PGN beside the output folder, so that only the imported file lands in it.
   std::string pgn(const std::string& texte) const {
     const fs::path chemin = sortie().parent_path() / "parties.pgn";
@@ -166,22 +168,22 @@ class Importer : public Historique {
 TEST_F(Importer, EcritLeFichierQueJouerAuraitEcrit) {
   const Execution execution = lancer({"importer", pgn(berger)});
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
-  EXPECT_EQ(execution.sortie, (sortie() / "Alice-Bruno_7.sch").string() + "\nEchec et Mat!\n");
-  EXPECT_EQ(contenu(sortie() / "Alice-Bruno_7.sch"), contenu(donnees("mat_du_berger.sch")));
+  EXPECT_EQ(execution.sortie, (importees() / "Alice-Bruno_7.sch").string() + "\nEchec et Mat!\n");
+  EXPECT_EQ(contenu(importees() / "Alice-Bruno_7.sch"), contenu(donnees("mat_du_berger.sch")));
 }
 
 TEST_F(Importer, LaNiemePartieAvecDAutresNoms) {
   const Execution execution = lancer({"importer", pgn("1. d4 *\n\n" + berger + "\n1. c4 *\n"), "--partie", "2",
                                       "--blancs", "Hélène", "--noirs", "Noël", "--dossier", sortie().string()});
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
-  EXPECT_EQ(execution.sortie, (sortie() / "Hélène-Noël_7.sch").string() + "\nEchec et Mat!\n");
+  EXPECT_EQ(execution.sortie, (importees() / "Hélène-Noël_7.sch").string() + "\nEchec et Mat!\n");
 }
 
 TEST_F(Importer, RemplaceSeulementQuandOnLeDemande) {
   const std::string source = pgn(berger);
   ASSERT_EQ(lancer({"importer", source}).statut, 0);
   EXPECT_EQ(lancer({"importer", source}).statut, 0);  // the same bytes again: nothing is lost
-  const fs::path cible = sortie() / "Alice-Bruno_7.sch";
+  const fs::path cible = importees() / "Alice-Bruno_7.sch";
   std::ofstream(cible, std::ios::binary) << "une autre partie";
   const Execution refus = lancer({"importer", source});
   EXPECT_EQ(refus.statut, 1);
@@ -200,7 +202,7 @@ TEST_F(Importer, NomsRendusValidesEtPartieCoupeeDitsSurLaSortieDErreur) {
   const Execution execution =
       lancer({"importer", pgn("[White \"?\"]\n[Black \"Dupont, Jean \"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3\n")});
   EXPECT_EQ(execution.statut, 0) << execution.erreurs;
-  EXPECT_EQ(execution.sortie, (sortie() / "Blancs-Dupont, Jean_3.sch").string() + "\n");
+  EXPECT_EQ(execution.sortie, (importees() / "Blancs-Dupont, Jean_3.sch").string() + "\n");
   EXPECT_EQ(execution.erreurs,
             "pionvert-cli : « parties.pgn » : noms des joueurs rendus valides : « Blancs » de l'étiquette White « ? », "
             "« Dupont, Jean » de l'étiquette Black « Dupont, Jean  » (--blancs et --noirs en donnent d'autres)\n"
@@ -209,7 +211,7 @@ TEST_F(Importer, NomsRendusValidesEtPartieCoupeeDitsSurLaSortieDErreur) {
   const Execution donnes =
       lancer({"importer", pgn("[White \"?\"]\n\n1. e4 *\n"), "--blancs", "Alice", "--noirs", "Bruno", "--remplacer"});
   EXPECT_EQ(donnes.statut, 0) << donnes.erreurs;
-  EXPECT_EQ(donnes.sortie, (sortie() / "Alice-Bruno_1.sch").string() + "\n");
+  EXPECT_EQ(donnes.sortie, (importees() / "Alice-Bruno_1.sch").string() + "\n");
   EXPECT_EQ(donnes.erreurs, "");
 }
 

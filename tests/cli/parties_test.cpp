@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "outil_cli.h"
 
@@ -73,6 +74,32 @@ TEST_F(Parties, SansDossierRecuCEstAuTourDeLAdversaire) {
   EXPECT_EQ(execution.sortie,
             "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n"
             "à l'adversaire\tAlice\tBob\t3\tNoirs\tFf1-c4\ten cours\t2026-12-01 12:03\tsortie/Alice-Bob_3.sch\n");
+}
+
+// An imported game is the player's to go on with, as if received: «à vous» as the window says;
+// once he answered, «à l'adversaire». --dossier gives the game folder to both.
+TEST_F(Parties, ImporteePuisRepondue) {
+  const fs::path pgn = sortie().parent_path() / "partie.pgn";
+  std::ofstream(pgn, std::ios::binary) << "[White \"Alice\"]\n[Black \"Bob\"]\n\n1. e4 e5 2. Nf3 *\n";
+  const Execution import = lancer({"importer", pgn.string(), "--dossier", "sortie"});
+  ASSERT_EQ(import.statut, 0) << import.erreurs;
+  EXPECT_EQ(import.sortie, "sortie/Importées/Alice-Bob_3.sch\n");
+  const auto tours = [&] {
+    std::string tours;
+    const Execution liste = parties({});
+    EXPECT_EQ(liste.statut, 0) << liste.erreurs;
+    std::istringstream lignes(liste.sortie);
+    std::string ligne;
+    std::getline(lignes, ligne);
+    while (std::getline(lignes, ligne))
+      tours += ligne.substr(0, ligne.find('\t')) + "|" + ligne.substr(ligne.rfind('\t') + 1) + "\n";
+    return tours;
+  };
+  EXPECT_EQ(tours(), "à vous|sortie/Importées/Alice-Bob_3.sch\n");
+  const Execution reponse = lancer({"jouer", "sortie/Importées/Alice-Bob_3.sch", "b8c6", "--dossier", "sortie"});
+  ASSERT_EQ(reponse.statut, 0) << reponse.erreurs;
+  EXPECT_EQ(reponse.sortie.substr(0, reponse.sortie.find('\n')), "sortie/Alice-Bob_4.sch");
+  EXPECT_EQ(tours(), "à l'adversaire|sortie/Alice-Bob_4.sch\n");
 }
 
 // A folder name that is not UTF-8 (from another system) is printed by its bytes' values, never raw.

@@ -8,6 +8,7 @@
 #include "dossier_temporaire.h"
 #include "exchange/lecture_coup.h"
 #include "exemples.h"
+#include "game/dossier.h"
 #include "game/ecriture.h"
 #include "game/lecture.h"
 #include "rules/commit.h"
@@ -114,6 +115,19 @@ TEST_F(DossierPropre, RetrouveASesCoups) {
     ASSERT_TRUE(enregistrer(partie, dossier).ok);
   }
   EXPECT_EQ(dossier_pour_enregistrer(jouee("e2e4 e7e5 g1f3 b8c6"), jeu), jeu / "Alice-Bob 2026-01-01");
+}
+
+// An imported game is answered in the game folder, as a received one; a second game of the same
+// names imported next to it gets a folder of its own there.
+TEST_F(DossierPropre, ImporteesAToutesLesEtapes) {
+  const fs::path jeu = racine() / "jeu";
+  const fs::path importees = dossier_des_importees(jeu);
+  Partie importee = jouee("e2e4 e7e5");
+  ASSERT_TRUE(enregistrer(importee, importees).ok);
+  Partie reponse = jouee("e2e4 e7e5 g1f3");
+  reponse.nomfic = importee.nomfic;
+  EXPECT_EQ(dossier_pour_enregistrer(reponse, jeu), jeu);
+  EXPECT_EQ(dossier_pour_enregistrer(jouee(AUTRE), importees), importees / ("Alice-Bob " + aujourd_hui()));
 }
 
 }  // namespace

@@ -123,19 +123,5 @@ TEST_F(Remplacer, CeQuiNEstPasUnePartie) {
   }
 }
 
-TEST_F(Remplacer, PartieDesMemesNoms) {
-  EXPECT_EQ(partie_des_memes_noms(racine() / "absent", "Alice", "Bruno"), std::nullopt);
-  for (const char* nom :
-       {"Alice-Bruno_2.sch", "Alice-Bruno_12.sch", "Alice-Bruno_3.sch", "Alice-Bruno_x.sch", "Alice-Bruno_.sch",
-        "Alice-Bruno_40.txt", "Alice-Bruno-Carla_50.sch", "Bruno-Alice_60.sch", "start.sch", "Jean-Pierre-Marie_4.sch"})
-    std::ofstream(racine() / nom) << "x";
-  std::filesystem::create_directory(racine() / "Alice-Bruno_99.sch");
-  EXPECT_EQ(partie_des_memes_noms(racine(), "Alice", "Bruno"), racine() / "Alice-Bruno_12.sch");
-  EXPECT_EQ(partie_des_memes_noms(racine(), "Bruno", "Alice"), racine() / "Bruno-Alice_60.sch");
-  EXPECT_EQ(partie_des_memes_noms(racine(), "Alice", "Carla"), std::nullopt);
-  // Other names that make the same file names count too.
-  EXPECT_EQ(partie_des_memes_noms(racine(), "Jean-Pierre", "Marie"), racine() / "Jean-Pierre-Marie_4.sch");
-}
-
 }  // namespace
 }  // namespace pionvert

@@ -202,10 +202,10 @@ class DepartTest : public QObject {
     QCOMPARE(d.debut(), QStringLiteral("1"));
   }
 
-  // A game between the same names in the folder: one warning for each OK; "Changer les noms"
-  // keeps the dialog open as it was, "Continuer" starts the game.
+  // A game between the same names in the folder: OK starts the new one at once, with no box (it
+  // gets its own folder at its first save, so nothing is overwritten).
   void meme_noms_qu_une_partie_du_dossier() {
-    for (const char* nom : {"Paul-Marie_3.sch", "Paul-Marie_12.sch", "Marie-Paul_20.sch"}) {
+    for (const char* nom : {"Paul-Marie_3.sch", "Paul-Marie_12.sch"}) {
       QFile fichier(dossier_.filePath(QString::fromLatin1(nom)));
       QVERIFY(fichier.open(QIODevice::WriteOnly));
     }
@@ -213,25 +213,14 @@ class DepartTest : public QObject {
     d.show();
     saisir(d, QStringLiteral("Paul"), QStringLiteral("Marie"));
     {
-      essai::ReponseBoite reponse(QStringLiteral("Changer les noms"));
+      essai::ReponseBoite reponse;
       cliquer(bouton(d, "OKButton"));
-      QCOMPARE(reponse.vues, 1);
-      QCOMPARE(reponse.texte, QStringLiteral("Le dossier contient déjà une partie Paul-Marie (Paul-Marie_12.sch).\nLes "
-                                             "fichiers de la nouvelle partie porteraient les mêmes noms : continuer, "
-                                             "ou changer les noms ?"));
-      QCOMPARE(reponse.boutons, 2);
-    }
-    QVERIFY(d.isVisible());
-    QCOMPARE(blancs(d)->text(), QStringLiteral("Paul"));
-    QVERIFY(d.debut().isEmpty());
-    {
-      essai::ReponseBoite reponse(QStringLiteral("Continuer"));
-      cliquer(bouton(d, "OKButton"));
-      QCOMPARE(reponse.vues, 1);
+      QCOMPARE(reponse.vues, 0);
     }
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.nbdeb(), QStringLiteral("Paul"));
+    QCOMPARE(d.nndeb(), QStringLiteral("Marie"));
     for (const QString& nom : QDir(dossier_.path()).entryList(QDir::Files))
       QVERIFY(QFile::remove(dossier_.filePath(nom)));
   }

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidget>
 
 #include "exchange/conformite.h"
 #include "exchange/pgn_ecriture.h"
@@ -58,6 +60,26 @@ Scenario::Etape fichier(const QString& nom_propose, const QString& chemin) {
 }
 
 QString presse_papiers() { return QGuiApplication::clipboard()->text(); }
+
+// «Mes parties…» opened from the menu: the folders it read, and the turn of the game whose newest
+// file is named nom («» when it is not listed).
+struct VueMesParties {
+  QString dossiers;
+  QString tour;
+};
+
+void voir_mes_parties(Fenetre& fenetre, const QString& nom, VueMesParties& vue) {
+  Scenario scenario;
+  scenario.puis([&](QDialog& dialogue) {
+    vue.dossiers = dialogue.findChild<QLabel*>(QStringLiteral("Dossiers"))->text();
+    const auto lignes =
+        dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"))->findItems(nom, Qt::MatchExactly, 8);
+    vue.tour = lignes.isEmpty() ? QString() : lignes.first()->text(0);
+    dialogue.reject();
+  });
+  choisir(fenetre, QStringLiteral("Mes parties…"));
+  QVERIFY(scenario.fini());
+}
 
 }  // namespace
 
@@ -189,15 +211,17 @@ void MenuPartieTest::sans_historique_ni_pgn_ni_lecture() {
   QCOMPARE(presse_papiers(), QStringLiteral("r1bqk2r/ppp2ppp/2n2n2/3p4/2BPP3/5N2/PP1N1PPP/R2QK2R w KQkq d6 0 9"));
 }
 
-// The game's file written into the game folder, as pionvert-cli importer writes it, then opened;
-// a committed move not sent is dropped only once the player agrees.
+// The game's file written into «Importées» in the game folder, as pionvert-cli importer writes
+// it, then opened; a committed move not sent is dropped only once the player agrees. The prompt
+// and «Mes parties» agree that the player is to move, and, once he sent his answer into the game
+// folder, that the opponent is.
 void MenuPartieTest::importer_pgn() {
   DossierDeJeu dossier;
   const QString pgn = dossier.filePath(QStringLiteral("espagnole.pgn"));
   ecrire(pgn,
          "[Event \"?\"]\n[White \"Alice\"]\n[Black \"Bruno\"]\n\n"
          "1. e4 e5 2. Nf3 {le plus joué} Nc6 3. Bb5 (3. Bc4) a6 *\n");
-  const QString ecrit = dossier.jeu(QStringLiteral("Alice-Bruno_6.sch"));
+  const QString ecrit = dossier.jeu(QStringLiteral("Importées/Alice-Bruno_6.sch"));
   Fenetre fenetre(italienne());
   fenetre.cliquer(36);
   fenetre.cliquer(27);
@@ -213,21 +237,40 @@ void MenuPartieTest::importer_pgn() {
     QVERIFY(!QFile::exists(ecrit));
     QVERIFY(fenetre.visible("Envoyer"));
   }
-  ReponseBoite boites(QStringLiteral("Ouvrir"));
-  Scenario scenario;
-  scenario.puis(fichier(QString(), pgn));
-  choisir(fenetre, QStringLiteral("Importer un PGN…"));
-  QVERIFY(scenario.fini());
-  QCOMPARE(boites.vues, 1);
-  QVERIFY(QFile::exists(ecrit));
-  QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), ecrit);
-  QCOMPARE(fenetre.liste(), (QStringList{"  e2-e4  /  e7-e5 ", " Cg1-f3  / Cb8-c6 ", " Ff1-b5  /  a7-a6 "}));
-  const ScenePlateau& scene = fenetre.echiquier.scene();
-  QCOMPARE(scene.nomjj().texte(), QStringLiteral("Alice"));
-  QCOMPARE(scene.labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
-  QCOMPARE(scene.dernier_coup().cases(), (CasesCoup{8, 16}));
-  QVERIFY(!fenetre.visible("Envoyer"));
-  QVERIFY(fenetre.echiquier.plateau_libre());
+  {
+    ReponseBoite boites(QStringLiteral("Ouvrir"));
+    Scenario scenario;
+    scenario.puis(fichier(QString(), pgn));
+    choisir(fenetre, QStringLiteral("Importer un PGN…"));
+    QVERIFY(scenario.fini());
+    QCOMPARE(boites.vues, 1);
+    QVERIFY(QFile::exists(ecrit));
+    QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), ecrit);
+    QCOMPARE(fenetre.liste(), (QStringList{"  e2-e4  /  e7-e5 ", " Cg1-f3  / Cb8-c6 ", " Ff1-b5  /  a7-a6 "}));
+    const ScenePlateau& scene = fenetre.echiquier.scene();
+    QCOMPARE(scene.nomjj().texte(), QStringLiteral("Alice"));
+    QCOMPARE(scene.labelechec().texte(), QStringLiteral("À vous de jouer (Blancs)"));
+    QCOMPARE(scene.dernier_coup().cases(), (CasesCoup{8, 16}));
+    QVERIFY(!fenetre.visible("Envoyer"));
+    QVERIFY(fenetre.echiquier.plateau_libre());
+  }
+
+  VueMesParties vue;
+  voir_mes_parties(fenetre, QStringLiteral("Alice-Bruno_6.sch"), vue);
+  QCOMPARE(vue.tour, QStringLiteral("à vous"));
+  QVERIFY2(vue.dossiers.endsWith(QStringLiteral(", ") + QDir::toNativeSeparators(QFileInfo(ecrit).absolutePath())),
+           qPrintable(vue.dossiers));
+  fenetre.cliquer(25);  // Fb5-a4
+  fenetre.cliquer(32);
+  fenetre.appuyer("Valider");
+  {
+    ReponseBoite boites;
+    fenetre.appuyer("Envoyer");
+    QCOMPARE(boites.vues, 1);
+  }
+  QVERIFY(QFile::exists(dossier.jeu(QStringLiteral("Alice-Bruno_7.sch"))));
+  voir_mes_parties(fenetre, QStringLiteral("Alice-Bruno_7.sch"), vue);
+  QCOMPARE(vue.tour, QStringLiteral("à l'adversaire"));
 }
 
 // A PGN the core refuses is named with its line, and nothing is written; the game on screen stays.
@@ -245,6 +288,7 @@ void MenuPartieTest::importer_refuse() {
   QCOMPARE(boites.vues, 1);
   QVERIFY2(boites.texte.startsWith(QStringLiteral("« faute.pgn » : ligne 5 du PGN")), qPrintable(presse_papiers()));
   QVERIFY(QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}).isEmpty());
+  QVERIFY(!QFileInfo::exists(dossier.jeu(QStringLiteral("Importées"))));
   QVERIFY(fenetre.echiquier.partie() == avant);
 }
 
@@ -266,7 +310,7 @@ void MenuPartieTest::importer_avec_remarques() {
                           "« Bruno » de l'étiquette Black « Bruno  »\n"
                           "« coupee.pgn » : la partie semble coupée : son texte finit sans marque de fin (1-0, 0-1, "
                           "1/2-1/2 ou *) ; 3 demi-coups lus"));
-  const QString ecrit = dossier.jeu(QStringLiteral("Blancs-Bruno_3.sch"));
+  const QString ecrit = dossier.jeu(QStringLiteral("Importées/Blancs-Bruno_3.sch"));
   QTRY_COMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), ecrit);
 }
 

@@ -1,6 +1,6 @@
 // No file of another game is replaced without a word: the save asks over another game or another
-// move of this one, rewrites the same bytes at once, and a new game between names already in the
-// folder is announced.
+// move of this one, rewrites the same bytes at once, and a second game between the same names goes
+// into its own folder.
 
 #include <QDate>
 
@@ -36,8 +36,6 @@ class RemplacerFichierTest : public QObject {
   void initTestCase();
   void envoi_sur_un_fichier_existant_data();
   void envoi_sur_un_fichier_existant();
-  void nouvelle_partie_aux_memes_noms_data();
-  void nouvelle_partie_aux_memes_noms();
   void seconde_partie_recue();
   void seconde_partie_commencee();
 
@@ -116,32 +114,6 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   }
 }
 
-void RemplacerFichierTest::nouvelle_partie_aux_memes_noms_data() {
-  QTest::addColumn<QString>("reponse");
-  QTest::newRow("Changer les noms") << QStringLiteral("Changer les noms");
-  QTest::newRow("Entrée") << ENTREE;
-}
-
-void RemplacerFichierTest::nouvelle_partie_aux_memes_noms() {
-  QFETCH(QString, reponse);
-  DossierDeJeu dossier;
-  ecrire(dossier.jeu(QStringLiteral("Alice-Bruno_12.sch")), contenu(fixture(QStringLiteral("prise.sch"))));
-  ReponseBoite boites(reponse);
-  Scenario scenario;
-  scenario.puis(choisir(QStringLiteral("start.sch"))).puis([](QDialog& depart) {
-    defier(QStringLiteral("Alice"), QStringLiteral("Bruno"), 0)(depart);
-    QVERIFY(depart.isVisible());  // the names are to be changed
-    defier(QStringLiteral("Alice"), QStringLiteral("Carla"), 0)(depart);
-  });
-  Fenetre fenetre{QString()};
-  QVERIFY(scenario.fini());
-  QCOMPARE(boites.textes, QStringList{QStringLiteral(
-                              "Le dossier contient déjà une partie Alice-Bruno (Alice-Bruno_12.sch).\nLes fichiers "
-                              "de la nouvelle partie porteraient les mêmes noms : continuer, ou changer les "
-                              "noms ?")});
-  QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Carla"));
-}
-
 // Bob's game folder holds the first game Alice-Bob, the fool's mate; the second one comes into his
 // downloads. His answers go to the second game's own folder, without a question, and the first
 // game's files stay as they were.
@@ -185,11 +157,13 @@ void RemplacerFichierTest::seconde_partie_commencee() {
   const QString premiere_3 = essai::ecrire_partie(dossier.jeu(QString()), "Alice", "Bob", {"f3", "e5", "g4"});
   const QByteArray avant_1 = contenu(premiere_1);
   const QByteArray avant_3 = contenu(premiere_3);
-  ReponseBoite boites(QStringLiteral("Continuer"));
+  ReponseBoite boites;
   Scenario scenario;
   scenario.puis(choisir(QStringLiteral("start.sch"))).puis(defier(QStringLiteral("Alice"), QStringLiteral("Bob"), 0));
   Fenetre fenetre{QString()};
   QVERIFY(scenario.fini());
+  QCOMPARE(boites.vues, 0);  // nothing can be overwritten: no word on the names at the start
+  QCOMPARE(fenetre.echiquier.scene().nomja().texte(), QStringLiteral("Bob"));
   fenetre.cliquer(52);  // e2-e4
   fenetre.cliquer(36);
   fenetre.appuyer("Valider");
