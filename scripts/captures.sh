@@ -47,11 +47,13 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$travail/affichage")"
 
-# The id of the visible window titled exactly $1, once it is up.
+# The id of the visible window titled exactly $1, once it is up; the board's own title names the
+# game before the program's name.
 attendre_fenetre() {
-  local id=""
+  local id="" motif="^$1\$"
+  [ "$1" = Pionvert3 ] && motif="(^| — )Pionvert3\$"
   for _ in $(seq 200); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | tail -1 || true)"
+    id="$(xdotool search --onlyvisible --name "$motif" 2> /dev/null | tail -1 || true)"
     [ -n "$id" ] && break
     sleep 0.05
   done
@@ -170,9 +172,13 @@ promotion="$(attendre_fenetre "Choisissez la pièce promue")"
 capturer "$promotion" choix_promotion.png
 arreter
 
-# A save over another game's file asks first; so does leaving with a move committed and not sent.
-cp "$scenes/finale_promotion.sch" "$parties/Hélène-Marc_51.sch"
+# A save over another move of the same game asks first; so does leaving with a move committed and
+# not sent.
+# The opening says that file answers the one given: the player wants another move.
+"$outil" jouer "$parties/milieu_de_partie.sch" b6a6 --dossier "$parties" > /dev/null
 lancer "$parties/milieu_de_partie.sch"
+question="$(attendre_fenetre "Pionvert3-15")"
+touches "$question" key Tab space
 fenetre="$(attendre_fenetre "Pionvert3")"
 mesurer_fenetre "$fenetre"
 cliquer_case 1 2
