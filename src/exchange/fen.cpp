@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/citation.h"
-#include "rules/geometrie.h"
 #include "rules/verification.h"
 
 namespace pionvert {
@@ -15,7 +14,7 @@ namespace {
 // The square of the standard board (0 = a8, 63 = h1) in the view of side trait.
 Entier case_du_trait(Entier standard, Entier trait) { return trait == BLANC ? standard : case_tournee(standard); }
 
-std::string placement(const Partie& partie) {
+std::string placement(const Position& partie) {
   std::string texte;
   for (Entier rang = 0; rang < 8; ++rang) {
     int vides = 0;
@@ -35,7 +34,7 @@ std::string placement(const Partie& partie) {
   return texte;
 }
 
-std::string roques(const Partie& partie) {
+std::string roques(const Position& partie) {
   std::string texte;
   if (partie.petit_roque_perdu[BLANC] == FAUX) texte += 'K';
   if (partie.grand_roque_perdu[BLANC] == FAUX) texte += 'Q';
@@ -46,7 +45,7 @@ std::string roques(const Partie& partie) {
 
 // en_passant holds the squares from which a pawn of the side to move may take; the target is
 // the square it takes on, one row up and one column over.
-std::string prise_en_passant(const Partie& partie) {
+std::string prise_en_passant(const Position& partie) {
   for (int sens : {1, 2}) {
     const Entier depart = partie.en_passant[static_cast<std::size_t>(sens)];
     if (depart < 0 || depart > 63) continue;
@@ -142,9 +141,9 @@ std::optional<std::string> verifier_position(const Partie& partie) {
 
 }  // namespace
 
-std::string ecrire_fen(const Partie& partie) { return ecrire_fen(partie, 0); }
+std::string ecrire_fen(const Position& partie) { return ecrire_fen(partie, 0); }
 
-std::string ecrire_fen(const Partie& partie, int horloge) {
+std::string ecrire_fen(const Position& partie, int horloge) {
   return placement(partie) + ' ' + (partie.trait == BLANC ? 'w' : 'b') + ' ' + roques(partie) + ' ' +
          prise_en_passant(partie) + ' ' + std::to_string(horloge) + ' ' + std::to_string(partie.nbcoups / 2 + 1);
 }
@@ -164,7 +163,6 @@ std::optional<std::string> lire_position_fen(std::string_view fen, Partie& parti
   if (auto faute = lire_roques(champs.size() > 2 ? champs[2] : "-", lue)) return faute;
   if (auto faute = lire_en_passant(champs.size() > 3 ? champs[3] : "-", lue)) return faute;
   if (auto faute = lire_numero(champs, lue)) return faute;
-  copie_plateau(lue);
   partie = std::move(lue);
   return std::nullopt;
 }

@@ -18,8 +18,7 @@ std::string desambiguation(Partie& partie, const Coup& coup) {
   bool rivale = false, meme_colonne = false, meme_rangee = false;
   for (Entier s = 0; s < 64; ++s) {
     if (s == coup.depart || partie.plateau[s] != piece) continue;
-    etoile(partie, piece, s);
-    if (partie.cible_possible[coup.arrivee] != VRAI) continue;
+    if (!contient(etoile(partie, piece, s), coup.arrivee)) continue;
     rivale = true;
     const std::string autre = transf(s, partie.trait);
     meme_colonne = meme_colonne || autre[0] == depart[0];

@@ -18,7 +18,7 @@ char lettre_san(Entier magnitude, Langue langue);
 
 // The SAN of coup, a legal move of the side to move, without its check suffix. The departure is
 // named only when another piece of the same kind could go to the same square: by its file, else
-// its rank, else both. cible_possible, case_depart and case_arrivee are left changed.
+// its rank, else both.
 std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue);
 
 // "+" after a check, "#" after a mate, "" otherwise.

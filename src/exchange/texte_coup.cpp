@@ -19,22 +19,14 @@ bool est_prise(const Partie& partie, Entier piece, const Coup& coup) {
 }  // namespace
 
 std::string texte_programme(const Partie& partie, const Coup& coup) {
-  // The text comes from the same ecrire_coup as a commit, on a scratch record holding only what
-  // it reads, so the tool never spells a move differently from the game file.
-  Partie essai;
-  essai.trait = partie.trait;
-  essai.plateau = partie.plateau;
+  // The text comes from the same texte_ecrit as a commit, so the tool never spells a move
+  // differently from the game file.
   const Entier piece = partie.plateau[coup.depart];
-  if (coup.promue != 0) essai.plateau[coup.depart] = static_cast<Entier>(partie.trait * coup.promue);
-  essai.case_depart = coup.depart;
-  essai.case_arrivee = coup.arrivee;
-  essai.prise_faite = est_prise(partie, piece, coup) ? VRAI : FAUX;
-  if (est_roque(piece, coup)) {
-    const bool petit = transf(coup.arrivee, partie.trait)[0] == 'g';
-    (petit ? essai.coup_petit_roque : essai.coup_grand_roque) = VRAI;
-  }
-  ecrire_coup(essai);
-  std::string texte = essai.coups[1];
+  CoupEcrit ecrit{coup.promue != 0 ? static_cast<Entier>(partie.trait * coup.promue) : piece, coup.depart, coup.arrivee,
+                  est_prise(partie, piece, coup), RoqueJoue::aucun};
+  if (est_roque(piece, coup))
+    ecrit.roque = transf(coup.arrivee, partie.trait)[0] == 'g' ? RoqueJoue::petit : RoqueJoue::grand;
+  std::string texte = texte_ecrit(ecrit, partie.trait);
   if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
   return texte;
 }

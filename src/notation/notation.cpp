@@ -11,17 +11,16 @@ std::string lettre_piece(Entier piece) {
 
 std::string sep(Entier bol) { return bol == VRAI ? "x" : "-"; }
 
-void ecrire_coup(Partie& partie) {
-  std::string texte;
-  if (partie.coup_petit_roque != FAUX || partie.coup_grand_roque != FAUX) {
-    texte = partie.coup_petit_roque == VRAI ? "0-0" : "0-0-0";
-  } else {
-    texte = lettre_piece(partie.plateau[partie.case_depart]) + transf(partie.case_depart, partie.trait) +
-            sep(partie.prise_faite) + transf(partie.case_arrivee, partie.trait);
-  }
+std::string texte_ecrit(const CoupEcrit& coup, Entier trait) {
+  if (coup.roque != RoqueJoue::aucun) return coup.roque == RoqueJoue::petit ? "0-0" : "0-0-0";
+  return lettre_piece(coup.piece) + transf(coup.depart, trait) + sep(coup.prise ? VRAI : FAUX) +
+         transf(coup.arrivee, trait);
+}
+
+void ecrire_coup(Partie& partie, const CoupEcrit& coup) {
   const auto indice = static_cast<std::size_t>(partie.nbcoups + 1);
   if (partie.coups.size() <= indice) partie.coups.resize(indice + 1);
-  partie.coups[indice] = texte;
+  partie.coups[indice] = texte_ecrit(coup, partie.trait);
 }
 
 }  // namespace pionvert

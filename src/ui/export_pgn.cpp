@@ -18,8 +18,8 @@ QString en_texte(const std::filesystem::path& chemin) { return QString::fromStdU
 }  // namespace
 
 void exporter_pgn(QWidget* parent, const Historique& historique) {
-  const Partie& partie = historique.finale().partie;
-  const std::string nom = nom_sur(partie.noms[BLANC]) + "-" + nom_sur(partie.noms[NOIR]) + ".pgn";
+  const ParCote<std::string>& noms = historique.noms;
+  const std::string nom = nom_sur(noms[BLANC]) + "-" + nom_sur(noms[NOIR]) + ".pgn";
   QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), en_texte(dossier_par_defaut()),
                        QStringLiteral("Parties PGN (*.pgn)"));
   dialogue.setObjectName(QStringLiteral("ExporterPgn"));
