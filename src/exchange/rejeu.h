@@ -52,7 +52,7 @@ struct RefusRejeu {
 // Replays coups[1..nbcoups] of partie from the initial position. Each text must be the one the
 // commit writes for exactly one legal move: piece letter, departure, "-" or "x" as the move
 // captures or not, arrival, "0-0" or "0-0-0", a promotion by its piece's letter, and the suffix
-// the commit gives (" ", "+", "#", or none after stalemate). Names are taken from partie.
+// the commit gives (" ", "+", "#", or none after stalemate). The names are kept once, from partie.
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
 
 // The square case_ of the view of side vue, in the view of side camp.
