@@ -2,7 +2,6 @@
 
 #include "positions.h"
 #include "rules/commit.h"
-#include "rules/instantane.h"
 
 namespace pionvert::banc {
 namespace {
@@ -10,14 +9,12 @@ namespace {
 // One full commit: legality, board change, check test, notation, mate test.
 void valider(benchmark::State& etat, const char* fen, Entier depart, Entier arrivee) {
   Partie partie = position_de(fen);
-  partie.case_depart = depart;
-  partie.case_arrivee = arrivee;
-  const regles::Instantane avant(partie);  // put back so that each iteration commits the same move
+  const Position avant = partie;  // put back so that each iteration commits the same move
   for (auto _ : etat) {
-    const ResultatCoup resultat = valider_coup(partie, DAME);
+    const ResultatCoup resultat = valider_coup(partie, {depart, arrivee, DAME});
     if (resultat.refus) etat.SkipWithError("coup refusé");
     benchmark::DoNotOptimize(resultat);
-    avant.remettre(partie);
+    static_cast<Position&>(partie) = avant;
   }
 }
 

@@ -13,8 +13,7 @@ void BM_EtoileChaquePieceMilieuDePartie(benchmark::State& etat) {
   for (auto _ : etat) {
     for (Entier pos = 0; pos < 64; ++pos) {
       if (signe(partie.plateau[pos]) != partie.trait) continue;
-      etoile(partie, partie.plateau[pos], pos);
-      benchmark::DoNotOptimize(partie.cible_possible);
+      benchmark::DoNotOptimize(etoile(partie, partie.plateau[pos], pos));
       ++appels;
     }
   }

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "exchange/conformite.h"
 #include "exchange/importation.h"
+#include "exchange/nulle.h"
 #include "exchange/pgn_ecriture.h"
 #include "exchange/rejeu.h"
 #include "positions.h"
@@ -16,40 +19,52 @@ namespace {
 
 constexpr int DEMI_COUPS = 300;
 
-// A game of 300 half-moves, each chosen among the legal ones by a formula; the first formula
-// whose game lasts that long is kept. The goal for each benchmark below is under 1 ms.
-Partie partie_longue() {
+// A game of demi_coups half-moves, each chosen among the legal ones by a formula; the first
+// formula whose game lasts that long is kept. The goal for each benchmark of 300 half-moves
+// below is under 1 ms.
+Partie partie_longue(int demi_coups) {
   for (int graine = 1;; ++graine) {
     Partie partie = position_de(INITIALE);
     partie.noms[BLANC] = "Alice";
     partie.noms[NOIR] = "Bruno";
-    for (int k = 1; k <= DEMI_COUPS; ++k) {
+    for (int k = 1; k <= demi_coups; ++k) {
       const std::vector<Coup> coups = coups_legaux(partie);
       if (coups.empty()) break;
-      const Coup& coup = coups[static_cast<std::size_t>(graine * 31 + k * 17) % coups.size()];
-      partie.case_depart = coup.depart;
-      partie.case_arrivee = coup.arrivee;
-      if (valider_coup(partie, coup.promue == 0 ? DAME : coup.promue).refus) break;
+      if (valider_coup(partie, coups[static_cast<std::size_t>(graine * 31 + k * 17) % coups.size()]).refus) break;
       passer_trait(partie);
     }
-    if (partie.nbcoups == DEMI_COUPS) return partie;
+    if (partie.nbcoups == demi_coups) return partie;
   }
 }
 
-const Partie& partie() {
-  static const Partie longue = partie_longue();
-  return longue;
+const Partie& partie(int demi_coups = DEMI_COUPS) {
+  static std::map<int, Partie> longues;
+  auto trouvee = longues.find(demi_coups);
+  if (trouvee == longues.end()) trouvee = longues.emplace(demi_coups, partie_longue(demi_coups)).first;
+  return trouvee->second;
 }
 
-Historique historique() {
-  auto rejeu = rejouer(partie());
+Historique historique(int demi_coups = DEMI_COUPS) {
+  auto rejeu = rejouer(partie(demi_coups));
   if (!std::holds_alternative<Historique>(rejeu)) throw std::runtime_error(std::get<RefusRejeu>(rejeu).message);
   return std::get<Historique>(std::move(rejeu));
 }
 
 // Every move line checked and played again, with its SAN and the position after it.
-void BM_Rejeu300DemiCoups(benchmark::State& etat) {
-  for (auto _ : etat) benchmark::DoNotOptimize(rejouer(partie()));
+void BM_Rejeu(benchmark::State& etat) {
+  const Partie& longue = partie(static_cast<int>(etat.range(0)));
+  for (auto _ : etat) benchmark::DoNotOptimize(rejouer(longue));
+}
+
+// What a load does before the game is shown: the replay, the comparison with the file, and the
+// draw rules of the last position.
+void BM_HistoireEtNulle(benchmark::State& etat) {
+  const Partie& longue = partie(static_cast<int>(etat.range(0)));
+  for (auto _ : etat) {
+    const HistoriqueFichier lu = historique_du_fichier(longue);
+    if (!lu.historique) etat.SkipWithError("historique refusé");
+    benchmark::DoNotOptimize(conditions_nulle(*lu.historique, lu.historique->demi_coups.size()));
+  }
 }
 
 // What pgn does once the file is loaded: the replay, then the text.
@@ -68,7 +83,9 @@ void BM_ImportPgn300DemiCoups(benchmark::State& etat) {
   }
 }
 
-BENCHMARK(BM_Rejeu300DemiCoups)->Unit(benchmark::kMicrosecond);
+// The figures for 100, 300 and 999 half-moves show the cost growing with the game's length alone.
+BENCHMARK(BM_Rejeu)->Arg(100)->Arg(300)->Arg(MAX_COUPS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoireEtNulle)->Arg(100)->Arg(300)->Arg(MAX_COUPS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExportPgn300DemiCoups)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportPgn300DemiCoups)->Unit(benchmark::kMicrosecond);
 

@@ -46,9 +46,7 @@ class Saison {
       const std::vector<Coup> coups = coups_legaux(partie);
       if (coups.empty()) break;
       const Coup& coup = coups[static_cast<std::size_t>(paire * 7 + k * 13) % coups.size()];
-      partie.case_depart = coup.depart;
-      partie.case_arrivee = coup.arrivee;
-      if (valider_coup(partie, coup.promue == 0 ? DAME : coup.promue).refus) break;
+      if (valider_coup(partie, coup).refus) break;
       const ResultatEnvoi envoi = envoyer(partie, k % 2 == 1 ? jeu() : recus());
       if (!envoi.ok || lecture_fic_entree(envoi.chemin, partie)) break;
       ++ecrits;

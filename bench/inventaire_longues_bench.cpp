@@ -51,9 +51,7 @@ class LonguesParties {
       std::string erreur;
       const auto coup = lire_coup(partie, texte, erreur);
       if (!coup) throw std::runtime_error(texte + " : " + erreur);
-      partie.case_depart = coup->depart;
-      partie.case_arrivee = coup->arrivee;
-      if (valider_coup(partie, coup->promue).refus) throw std::runtime_error(texte);
+      if (valider_coup(partie, *coup).refus) throw std::runtime_error(texte);
       passer_trait(partie);
       // Written plainly: the atomic save's flush to the disk would make the setup take minutes.
       std::ofstream(racine_ / nom_fichier_sortie(partie), std::ios::binary) << octets_fichier(lignes_fichier(partie));

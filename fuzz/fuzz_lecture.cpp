@@ -24,13 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   using namespace pionvert;
   const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
   Partie partie;
-  partie.case_depart = 12;
   const Partie avant = partie;
   if (const auto erreur = lire_partie(octets, partie)) {
     exiger(partie == avant && !erreur->message.empty());
     return 0;
   }
-  exiger(partie.plateau_copie == partie.plateau && partie.case_depart == 12);
   exiger(partie.lignes.size() == static_cast<std::size_t>(15 + partie.nbcoups));
   exiger(partie.coups.size() == static_cast<std::size_t>(1 + partie.nbcoups));
   exiger(utf8_valide(partie.noms[BLANC]) && utf8_valide(partie.noms[NOIR]));

@@ -19,18 +19,6 @@ void exiger(bool condition) {
   if (!condition) std::abort();
 }
 
-// What the reader gives back of a game it did not play: the board copied, no pending move.
-Partie telle_que_relue(Partie envoyee) {
-  envoyee.plateau_copie = envoyee.plateau;
-  envoyee.prise_faite = FAUX;
-  envoyee.coup_petit_roque = FAUX;
-  envoyee.coup_grand_roque = FAUX;
-  envoyee.cible_possible.fill(0);
-  envoyee.case_depart = 0;
-  envoyee.case_arrivee = 0;
-  return envoyee;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -38,12 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   Partie recue;
   if (lire_partie(octets, recue)) return 0;
   const auto refus_attendu = refus_de_la_partie(recue);
-  Partie generateur = recue;
-  for (const Coup& coup : coups_legaux(generateur)) {
+  for (const Coup& coup : coups_legaux(recue)) {
     Partie partie = recue;
-    partie.case_depart = coup.depart;
-    partie.case_arrivee = coup.arrivee;
-    const ResultatCoup resultat = valider_coup(partie, coup.promue);
+    const ResultatCoup resultat = valider_coup(partie, coup);
     exiger(resultat.refus == refus_attendu);
     if (resultat.refus) continue;
 
@@ -51,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     partie.lignes = lignes_fichier(partie);
     Partie relue;
     exiger(!lire_partie(octets_fichier(partie.lignes), relue));
-    exiger(relue == telle_que_relue(partie));
+    exiger(relue == partie);  // the record holds nothing a file does not
   }
   return 0;
 }

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header from a floor above its own. Floors, from the bottom:
-# the record and vocabulary (game/partie.h, game/vocabulaire.h), notation/, rules/, the game file
-# (the rest of game/), exchange/, then cli/ and ui/, which do not include each other.
+# the record, its position and vocabulary (game/partie.h, game/position.h, game/vocabulaire.h),
+# notation/, rules/, the game file (the rest of game/), exchange/, then cli/ and ui/, which do not include each other.
 # Usage: verifier_couches.sh [SOURCES], SOURCES being src/ by default.
 set -euo pipefail
 sources="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 
 etage() {
   case "$1" in
-    game/partie.h | game/vocabulaire.h) echo 0 ;;
+    game/partie.h | game/position.h | game/vocabulaire.h) echo 0 ;;
     notation/*) echo 1 ;;
     rules/*) echo 2 ;;
     game/*) echo 3 ;;

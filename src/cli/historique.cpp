@@ -25,7 +25,7 @@ int commande_historique(const Mots& mots) {
     for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
       const DemiCoupJoue& demi = historique.demi_coups[k - 1];
       std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t'
-                << ecrire_fen(demi.apres.partie, demi.apres.horloge) << '\n';
+                << ecrire_fen(demi.apres.position, demi.apres.horloge) << '\n';
     }
   });
 }

@@ -65,9 +65,7 @@ int commande_jouer(const Mots& mots) {
   std::string erreur;
   const std::optional<Coup> coup = lire_coup(partie, arguments->mots[1], erreur);
   if (!coup) return refuser(erreur);
-  partie.case_depart = coup->depart;
-  partie.case_arrivee = coup->arrivee;
-  const ResultatCoup resultat = valider_coup(partie, coup->promue);
+  const ResultatCoup resultat = valider_coup(partie, *coup);
   if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
   const std::filesystem::path dossier = dossier_pour_envoyer(partie, dossier_de_sortie(*arguments));

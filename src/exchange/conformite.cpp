@@ -29,7 +29,7 @@ std::string comparaison(const std::string& quoi, const std::string& coups, const
   return quoi + " : " + coups + " d'après les coups, " + fichier + " dans le fichier";
 }
 
-void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {
+void comparer_plateaux(const Position& rejouee, const Position& lue, std::vector<std::string>& ecarts) {
   const auto attendu = plateau_vu_par(rejouee, BLANC), trouve = plateau_vu_par(lue, BLANC);
   std::size_t differentes = 0;
   for (Entier s = 0; s < 64; ++s) {
@@ -42,12 +42,12 @@ void comparer_plateaux(const Partie& rejouee, const Partie& lue, std::vector<std
     ecarts.push_back("et " + std::to_string(differentes - CASES_NOMMEES) + " autres cases de l'échiquier");
 }
 
-std::string prises_citees(const Partie& partie, Entier cote) { return "« " + ligne_prises(partie, cote) + " »"; }
+std::string prises_citees(const Position& partie, Entier cote) { return "« " + ligne_prises(partie, cote) + " »"; }
 
 std::string etat_en_mots(Entier etat) { return std::string(mot_etat(MOTS_PHRASE, etat)); }
 
 // A right matters only while the king and that rook stand where castling needs them.
-void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::string>& ecarts) {
+void comparer_roques(const Position& rejouee, const Position& lue, std::vector<std::string>& ecarts) {
   const auto plateau = plateau_vu_par(lue, BLANC);
   for (const Entier cote : {BLANC, NOIR}) {
     const Entier roi = cote == BLANC ? CASE_E1 : CASE_E8;
@@ -67,7 +67,7 @@ void comparer_roques(const Partie& rejouee, const Partie& lue, std::vector<std::
 }  // namespace
 
 std::optional<std::string> ecart_avec_fichier(const Historique& historique, const Partie& partie) {
-  const Partie& rejouee = historique.finale().partie;
+  const Position& rejouee = historique.finale().position;
   std::vector<std::string> ecarts;
   comparer_plateaux(rejouee, partie, ecarts);
   if (rejouee.trait != partie.trait)
@@ -80,7 +80,9 @@ std::optional<std::string> ecart_avec_fichier(const Historique& historique, cons
     ecarts.push_back(comparaison(quoi, attendu, trouve));
   }
   if (rejouee.en_passant != partie.en_passant) {
-    const auto cases = [](const Partie& p) { return "« " + champ2(p.en_passant[1]) + champ2(p.en_passant[2]) + " »"; };
+    const auto cases = [](const Position& p) {
+      return "« " + champ2(p.en_passant[1]) + champ2(p.en_passant[2]) + " »";
+    };
     ecarts.push_back(comparaison("les cases de prise en passant (ligne 3)", cases(rejouee), cases(partie)));
   }
   if (rejouee.etat != partie.etat)
@@ -112,7 +114,8 @@ std::optional<Partie> partie_selon_ses_coups(const Partie& partie) {
   const auto rejeu = rejouer(partie);
   const auto* historique = std::get_if<Historique>(&rejeu);
   if (!historique) return std::nullopt;
-  Partie selon_les_coups = historique->finale().partie;
+  Partie selon_les_coups;
+  static_cast<Position&>(selon_les_coups) = historique->finale().position;
   selon_les_coups.noms = partie.noms;
   selon_les_coups.coups = partie.coups;
   selon_les_coups.nomfic = partie.nomfic;

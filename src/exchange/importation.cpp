@@ -150,9 +150,7 @@ std::variant<Partie, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const P
                     FauteImport::coup);
     const LectureSan lecture = lire_san(partie, coup.san, {langue});
     if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
-    partie.case_depart = lecture.coup->depart;
-    partie.case_arrivee = lecture.coup->arrivee;
-    if (valider_coup(partie, lecture.coup->promue).refus)
+    if (valider_coup(partie, *lecture.coup).refus)
       return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
     passer_trait(partie);
   }

@@ -15,9 +15,8 @@ namespace pionvert {
 // "+" or "#" tolerated; or UCI "e2e4", "e1g1", "e7e8q"; or SAN in English or French letters, as
 // lire_san reads it ("e4", "Nf3", "Cf3", "Bxf7+", "Fxf7+", "O-O", "e8=Q", "e8=D"). Squares are
 // named as on a real board whichever side is to move. The text is matched against the moves
-// coups_legaux and etoile give, so cible_possible, case_depart and case_arrivee are left
-// changed. nullopt, with a French message in erreur, when the text is unreadable, names no legal
-// move, or is a SAN that could mean several (the message lists them).
+// coups_legaux and etoile give. nullopt, with a French message in erreur, when the text is
+// unreadable, names no legal move, or is a SAN that could mean several (the message lists them).
 std::optional<Coup> lire_coup(Partie& partie, std::string_view texte, std::string& erreur);
 
 }  // namespace pionvert

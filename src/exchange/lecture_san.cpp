@@ -45,10 +45,8 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
       if (nom[0] != colonne_voulue || (san.rangee != 0 && nom[1] != san.rangee)) continue;
       arrivee = case_nommee(san.arrivee, trait);
     }
-    etoile(partie, piece, depart);
-    if (partie.cible_possible[arrivee] != VRAI) continue;
-    partie.case_depart = depart;
-    const bool promotion = est_promotion(partie);
+    if (!contient(etoile(partie, piece, depart), arrivee)) continue;
+    const bool promotion = est_promotion(partie, depart);
     if (promotion && san.promue == 0) {
       designes.promotion_sans_piece = true;
     } else if (promotion == (san.promue != 0)) {

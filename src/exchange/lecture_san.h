@@ -19,7 +19,6 @@ struct CoupsDesignes {
 };
 
 // The legal moves of the side to move that san can mean, each checked by etoile.
-// cible_possible, case_depart and case_arrivee are left changed.
 CoupsDesignes coups_designes(Partie& partie, const SanLu& san);
 
 struct LectureSan {
@@ -29,8 +28,7 @@ struct LectureSan {
 
 // The one legal move texte names in any of langues (a move meant in both letter sets counts
 // once). Otherwise the reason in French: unreadable, not legal, a promotion without its piece,
-// or ambiguous with the moves it could mean. cible_possible, case_depart and case_arrivee are
-// left changed.
+// or ambiguous with the moves it could mean.
 LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues);
 
 }  // namespace pionvert

@@ -20,13 +20,13 @@ int repetitions(const Historique& historique, std::size_t k) {
 }  // namespace
 
 bool meme_position(const PositionJouee& a, const PositionJouee& b) {
-  const Partie &p = a.partie, &q = b.partie;
+  const Position &p = a.position, &q = b.position;
   return p.trait == q.trait && p.plateau == q.plateau && p.petit_roque_perdu == q.petit_roque_perdu &&
          p.grand_roque_perdu == q.grand_roque_perdu && a.prise_en_passant == b.prise_en_passant &&
          (!a.prise_en_passant || p.en_passant == q.en_passant);
 }
 
-bool materiel_insuffisant(const Partie& position) {
+bool materiel_insuffisant(const Position& position) {
   int cavaliers = 0;
   bool fou_sur_clair = false, fou_sur_fonce = false;
   for (Entier s = 0; s < 64; ++s) {
@@ -46,13 +46,13 @@ bool materiel_insuffisant(const Partie& position) {
 ConditionsNulle conditions_nulle(const Historique& historique, std::size_t k) {
   ConditionsNulle conditions;
   const PositionJouee& position = historique.position(k);
-  if (position.partie.etat == ETAT_MAT) return conditions;
+  if (position.position.etat == ETAT_MAT) return conditions;
   const int fois = repetitions(historique, k);
   conditions.triple_repetition = fois >= 3;
   conditions.quintuple_repetition = fois >= 5;
   conditions.cinquante_coups = position.horloge >= CINQUANTE_COUPS;
   conditions.soixante_quinze_coups = position.horloge >= SOIXANTE_QUINZE_COUPS;
-  conditions.materiel_insuffisant = materiel_insuffisant(position.partie);
+  conditions.materiel_insuffisant = materiel_insuffisant(position.position);
   return conditions;
 }
 

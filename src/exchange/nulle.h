@@ -28,7 +28,7 @@ bool meme_position(const PositionJouee& a, const PositionJouee& b);
 // Whether neither side can mate whatever is played, in the cases the Laws' examples name: king
 // against king, a king with one bishop or one knight against a lone king, and kings with bishops
 // only, all on squares of one colour.
-bool materiel_insuffisant(const Partie& position);
+bool materiel_insuffisant(const Position& position);
 
 // The conditions that hold after k half-moves (0..demi_coups.size()). A position that is mate
 // holds none: the mate ends the game first.

@@ -35,7 +35,7 @@ std::string lignes_de(const std::vector<std::string>& mots) {
 }  // namespace
 
 std::string resultat_pgn(const Historique& historique) {
-  const Partie& finale = historique.finale().partie;
+  const Position& finale = historique.finale().position;
   if (finale.etat == ETAT_MAT) return finale.trait == NOIR ? "1-0" : "0-1";
   if (finale.etat == ETAT_PAT || conditions_nulle(historique, historique.demi_coups.size()).partie_nulle())
     return "1/2-1/2";
@@ -43,7 +43,7 @@ std::string resultat_pgn(const Historique& historique) {
 }
 
 std::string texte_pgn(const Historique& historique) {
-  const ParCote<std::string>& noms = historique.depart.partie.noms;
+  const ParCote<std::string>& noms = historique.noms;
   const std::string resultat = resultat_pgn(historique);
   std::string texte = etiquette("Event", "Partie par correspondance") + etiquette("Site", "?") +
                       etiquette("Date", "????.??.??") + etiquette("Round", "-") + etiquette("White", noms[BLANC]) +

@@ -13,7 +13,6 @@ Partie position_initiale() {
     partie.plateau[48 + colonne] = piece_du_camp(BLANC, PION);
     partie.plateau[56 + colonne] = piece_du_camp(BLANC, arriere[colonne]);
   }
-  partie.plateau_copie = partie.plateau;
   partie.coups = {""};
   return partie;
 }

@@ -10,7 +10,6 @@
 #include "notation/notation.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
-#include "rules/geometrie.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -58,36 +57,23 @@ std::optional<Coup> coup_du_texte(Partie& partie, const std::string& texte, std:
 }
 
 // Whether the side to move can take en passant, as etoile decides.
-bool prise_en_passant_possible(Partie& partie) {
+bool prise_en_passant_possible(const Position& position) {
   bool possible = false;
   for (std::size_t sens = 1; sens <= 2 && !possible; ++sens) {
-    const Entier depart = partie.en_passant[sens];
-    if (depart < 0 || depart > 63 || partie.plateau[depart] != piece_du_camp(partie.trait, PION)) continue;
+    const Entier depart = position.en_passant[sens];
+    if (depart < 0 || depart > 63 || position.plateau[depart] != piece_du_camp(position.trait, PION)) continue;
     const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
     if (!sur_plateau(colonne, zj(depart) - 1)) continue;
-    etoile(partie, partie.plateau[depart], depart);
-    possible =
-        partie.cible_possible[position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1))] == VRAI;
+    possible = contient(etoile(position, position.plateau[depart], depart),
+                        pionvert::position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1)));
   }
-  effacer_cibles_possible(partie);
   return possible;
 }
 
-// The working record without its move texts, as a position of the history holds it.
-PositionJouee instantane(Partie& travail, int horloge) {
-  PositionJouee position;
-  position.prise_en_passant = prise_en_passant_possible(travail);
-  position.horloge = horloge;
-  std::vector<std::string> textes = std::move(travail.coups);
-  travail.coups.clear();
-  position.partie = travail;
-  travail.coups = std::move(textes);
-  // As a load leaves it: the board's copy made, no move selected or pending.
-  Partie& p = position.partie;
-  copie_plateau(p);
-  p.case_depart = p.case_arrivee = 0;
-  p.prise_faite = p.coup_petit_roque = p.coup_grand_roque = FAUX;
-  return position;
+// The position alone, without the record's move texts: a history of N half-moves costs N
+// positions, not N copies of up to N texts.
+PositionJouee instantane(const Position& travail, int horloge) {
+  return {travail, horloge, prise_en_passant_possible(travail)};
 }
 
 std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& texte, Historique& historique) {
@@ -102,14 +88,12 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
   demi.pion = valeur_absolue(travail.plateau[coup->depart]) == PION;
   demi.san = san_sans_suffixe(travail, *coup, Langue::anglais);
   demi.san_francais = san_sans_suffixe(travail, *coup, Langue::francais);
-  travail.case_depart = coup->depart;
-  travail.case_arrivee = coup->arrivee;
-  const ResultatCoup resultat = valider_coup(travail, coup->promue);
+  const ResultatCoup resultat = valider_coup(travail, *coup);
   if (resultat.refus)
     return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
   const std::string& ecrit = travail.coups[numero];
   if (ecrit != texte) return refus(numero, texte, "devrait s'écrire « " + ecrit + " »");
-  demi.prise = travail.prise_faite == VRAI;
+  demi.prise = resultat.ecrit.prise;
   demi.texte = texte;
   demi.san += suffixe_san(resultat.verdict);
   demi.san_francais += suffixe_san(resultat.verdict);
@@ -124,8 +108,8 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
 
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
   Partie travail = position_initiale();
-  travail.noms = partie.noms;
   Historique historique;
+  historique.noms = partie.noms;
   historique.depart = instantane(travail, 0);
   historique.demi_coups.reserve(static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));
   for (int k = 1; k <= partie.nbcoups; ++k) {
@@ -136,7 +120,7 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
   return historique;
 }
 
-std::array<Entier, 64> plateau_vu_par(const Partie& position, Entier camp) {
+std::array<Entier, 64> plateau_vu_par(const Position& position, Entier camp) {
   std::array<Entier, 64> plateau = position.plateau;
   if (position.trait != camp) demi_tour(plateau);
   return plateau;

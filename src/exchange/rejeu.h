@@ -14,9 +14,9 @@
 namespace pionvert {
 
 struct PositionJouee {
-  // The record as the side to move holds it after a load: board, plateau_copie and en passant
-  // squares in its view, its check state, rights and captures, nbcoups; no file lines, no texts.
-  Partie partie;
+  // As the side to move holds it after a load: board and en passant squares in its view, its
+  // check state, rights and captures, nbcoups.
+  Position position;
   int horloge = 0;                // half-moves since the last capture or pawn move
   bool prise_en_passant = false;  // whether the side to move has a legal en passant capture
 };
@@ -33,6 +33,7 @@ struct DemiCoupJoue {
 };
 
 struct Historique {
+  ParCote<std::string> noms;  // the players, as the game names them
   PositionJouee depart;
   std::vector<DemiCoupJoue> demi_coups;  // half-move k is demi_coups[k - 1]
 
@@ -51,7 +52,7 @@ struct RefusRejeu {
 // Replays coups[1..nbcoups] of partie from the initial position. Each text must be the one the
 // commit writes for exactly one legal move: piece letter, departure, "-" or "x" as the move
 // captures or not, arrival, "0-0" or "0-0-0", a promotion by its piece's letter, and the suffix
-// the commit gives (" ", "+", "#", or none after stalemate). Names are taken from partie.
+// the commit gives (" ", "+", "#", or none after stalemate). The names are kept once, from partie.
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
 
 // The square case_ of the view of side vue, in the view of side camp.
@@ -60,7 +61,7 @@ constexpr Entier case_vue_par(Entier case_, Entier vue, Entier camp) {
 }
 
 // The board of a position as side camp sees it, camp at the bottom.
-std::array<Entier, 64> plateau_vu_par(const Partie& position, Entier camp);
+std::array<Entier, 64> plateau_vu_par(const Position& position, Entier camp);
 
 // "12.Cf3" for white's half-move 23, "12…Cf6" for black's half-move 24: the move number and
 // texte, trimmed of its blanks.

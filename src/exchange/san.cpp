@@ -12,8 +12,7 @@ std::vector<std::string> rivales(Partie& partie, const Coup& coup) {
   std::vector<std::string> noms;
   for (Entier s = 0; s < 64; ++s) {
     if (s == coup.depart || partie.plateau[s] != piece) continue;
-    etoile(partie, piece, s);
-    if (partie.cible_possible[coup.arrivee] == VRAI) noms.push_back(transf(s, partie.trait));
+    if (contient(etoile(partie, piece, s), coup.arrivee)) noms.push_back(transf(s, partie.trait));
   }
   return noms;
 }

@@ -12,7 +12,7 @@ namespace pionvert {
 
 // The SAN of coup, a legal move of the side to move, without its check suffix. The rivals that
 // make ecrire_san name the departure are the other pieces of the kind that etoile lets reach the
-// same square. cible_possible, case_depart and case_arrivee are left changed.
+// same square.
 std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue);
 
 // "+" after a check, "#" after a mate, "" otherwise.

@@ -61,7 +61,7 @@ std::optional<std::string> faute_du_fichier(const Partie& partie, const std::fil
 
 }  // namespace
 
-std::string ligne_prises(const Partie& partie, Entier cote) {
+std::string ligne_prises(const Position& partie, Entier cote) {
   std::string ligne = champ2(partie.nbprises[cote]);
   for (int n = 1; n <= partie.nbprises[cote] && n <= MAX_PRISES; ++n)
     ligne += champ2(partie.prises[cote][static_cast<std::size_t>(n)]);

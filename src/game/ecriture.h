@@ -11,7 +11,7 @@ namespace pionvert {
 
 // Line 5 (white's) or 6 (black's) of the file: the count of pieces cote has taken, then their
 // codes, each in two characters.
-std::string ligne_prises(const Partie& partie, Entier cote);
+std::string ligne_prises(const Position& partie, Entier cote);
 
 // Lines 1..14 + nbcoups (index 0 unused) built from the record as it stands, the board written
 // in the view of trait. The caller passes the turn first when one is to pass.

@@ -10,7 +10,6 @@
 #include "game/encodage.h"
 #include "game/fichier_ordinaire.h"
 #include "game/noms.h"
-#include "rules/geometrie.h"
 #include "rules/verification.h"
 
 namespace pionvert {
@@ -233,18 +232,11 @@ std::optional<ErreurLecture> lire(std::string_view octets, Partie& partie) {
   if (auto faute = lire_plateau(lignes, lue)) return faute;
   if (auto faute = verifier_rois(lue)) return faute;
   if (auto faute = verifier_pions(lue)) return faute;
-  copie_plateau(lue);
   lire_textes(lignes, LIGNES_ENTETE + nbcoups, lue);
   // The names go into the answer's file name, as the player's own typed names do.
   for (const auto& [numero, cote] : {std::pair{1, BLANC}, std::pair{2, NOIR}}) {
     if (auto faute = faute_nom_recu(lue.noms[cote], nom_cote(cote))) return erreur(FauteLecture::nom, numero, *faute);
   }
-
-  // What a load clears: the pending half-move's flags and the target marks.
-  lue.prise_faite = FAUX;
-  lue.coup_petit_roque = FAUX;
-  lue.coup_grand_roque = FAUX;
-  lue.cible_possible.fill(0);
 
   if (auto desaccord = accorder_etat(lue))
     return erreur(FauteLecture::etat, LIGNE_STATUT, texte_desaccord(*desaccord, lue.etat));

@@ -36,7 +36,7 @@ struct ErreurLecture {
 };
 
 // Reads the game file at chemin into partie (board, side, state, rights, captures, names, move
-// texts, file lines, plateau_copie, nomfic). On refusal partie is left exactly as it was.
+// texts, file lines, nomfic). On refusal partie is left exactly as it was.
 std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie);
 
 // The same from the file's bytes; nomfic is left as it was, and the message begins "Ligne 7 : …".

@@ -18,7 +18,7 @@ VuePartie vue_partie(const Partie& partie) {
   return vue;
 }
 
-Entier case_roi_en_echec(const Partie& partie, Entier cote) {
+Entier case_roi_en_echec(const Position& partie, Entier cote) {
   if (partie.etat != ETAT_ECHEC && partie.etat != ETAT_MAT) return -1;
   for (std::size_t s = 0; s < partie.plateau.size(); ++s)
     if (partie.plateau[s] == piece_du_camp(cote, ROI)) return static_cast<Entier>(s);

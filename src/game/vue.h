@@ -23,6 +23,6 @@ VuePartie vue_partie(const Partie& partie);
 
 // The square of cote's king when etat says that king is in check or mated, otherwise -1. etat
 // speaks of trait after a load and of the other side after a commit: cote says which is meant.
-Entier case_roi_en_echec(const Partie& partie, Entier cote);
+Entier case_roi_en_echec(const Position& partie, Entier cote);
 
 }  // namespace pionvert

@@ -4,7 +4,7 @@ namespace pionvert {
 
 namespace {
 
-std::string placement(const Partie& partie) {
+std::string placement(const Position& partie) {
   std::string texte;
   for (Entier rang = 0; rang < 8; ++rang) {
     int vides = 0;
@@ -24,7 +24,7 @@ std::string placement(const Partie& partie) {
   return texte;
 }
 
-std::string roques(const Partie& partie) {
+std::string roques(const Position& partie) {
   std::string texte;
   if (partie.petit_roque_perdu[BLANC] == FAUX) texte += 'K';
   if (partie.grand_roque_perdu[BLANC] == FAUX) texte += 'Q';
@@ -35,7 +35,7 @@ std::string roques(const Partie& partie) {
 
 // en_passant holds the squares from which a pawn of the side to move may take; the target is
 // the square it takes on, one row up and one column over.
-std::string prise_en_passant(const Partie& partie) {
+std::string prise_en_passant(const Position& partie) {
   for (int sens : {1, 2}) {
     const Entier depart = partie.en_passant[static_cast<std::size_t>(sens)];
     if (depart < 0 || depart > 63) continue;
@@ -49,9 +49,9 @@ std::string prise_en_passant(const Partie& partie) {
 
 }  // namespace
 
-std::string ecrire_fen(const Partie& partie) { return ecrire_fen(partie, 0); }
+std::string ecrire_fen(const Position& partie) { return ecrire_fen(partie, 0); }
 
-std::string ecrire_fen(const Partie& partie, int horloge) {
+std::string ecrire_fen(const Position& partie, int horloge) {
   return placement(partie) + ' ' + (partie.trait == BLANC ? 'w' : 'b') + ' ' + roques(partie) + ' ' +
          prise_en_passant(partie) + ' ' + std::to_string(horloge) + ' ' + std::to_string(partie.nbcoups / 2 + 1);
 }

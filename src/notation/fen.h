@@ -18,9 +18,9 @@ constexpr Entier case_du_trait(Entier standard, Entier trait) {
 // The placement from the eighth rank down, the side to move, the castling rights of the
 // record, the en passant target when the record gives one, 0 for the halfmove clock and the
 // move number nbcoups / 2 + 1.
-std::string ecrire_fen(const Partie& partie);
+std::string ecrire_fen(const Position& partie);
 // The same with the halfmove clock, when the game's history gives it.
-std::string ecrire_fen(const Partie& partie, int horloge);
+std::string ecrire_fen(const Position& partie, int horloge);
 
 // What is wrong with a FEN text.
 enum class FauteFen {
@@ -43,8 +43,7 @@ struct RefusFen {
 
 // Reads placement, side, castling rights and en passant target (the last two may be left out,
 // as "-"), then the halfmove clock, which is not kept, and the move number, which sets nbcoups.
-// The board and en passant squares land in the view of the side to move, plateau_copie holds
-// the board, etat is 0. Only the text is checked: any placement of pieces is taken. nullopt on
+// The board and en passant squares land in the view of the side to move, etat is 0. Only the text is checked: any placement of pieces is taken. nullopt on
 // success; otherwise the fault and partie unchanged.
 std::optional<RefusFen> lire_texte_fen(std::string_view fen, Partie& partie);
 

@@ -90,7 +90,6 @@ std::optional<RefusFen> lire_texte_fen(std::string_view fen, Partie& partie) {
   if (auto faute = lire_roques(champs.size() > 2 ? champs[2] : "-", lue)) return faute;
   if (auto faute = lire_en_passant(champs.size() > 3 ? champs[3] : "-", lue)) return faute;
   if (auto faute = lire_numero(champs, lue)) return faute;
-  lue.plateau_copie = lue.plateau;
   partie = std::move(lue);
   return std::nullopt;
 }

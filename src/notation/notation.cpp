@@ -63,19 +63,22 @@ std::optional<CoupEcrit> lire_texte_tape(std::string_view texte) {
   return lire_texte_coup(avec_blanc);
 }
 
-void ecrire_coup(Partie& partie) {
+std::string texte_du_coup(const CoupJoue& coup, Entier trait) {
   CoupEcrit ecrit;
-  if (partie.coup_petit_roque != FAUX || partie.coup_grand_roque != FAUX) {
-    ecrit.roque = partie.coup_petit_roque == VRAI ? Roque::petit : Roque::grand;
-  } else {
-    ecrit.piece = valeur_absolue(partie.plateau[partie.case_depart]);
-    ecrit.depart = transf(partie.case_depart, partie.trait);
-    ecrit.prise = partie.prise_faite == VRAI;
-    ecrit.arrivee = transf(partie.case_arrivee, partie.trait);
+  ecrit.roque = coup.roque;
+  if (coup.roque == Roque::aucun) {
+    ecrit.piece = valeur_absolue(coup.piece);
+    ecrit.depart = transf(coup.depart, trait);
+    ecrit.prise = coup.prise;
+    ecrit.arrivee = transf(coup.arrivee, trait);
   }
+  return ecrire_texte_coup(ecrit);
+}
+
+void ecrire_coup(Partie& partie, const CoupJoue& coup) {
   const auto indice = static_cast<std::size_t>(partie.nbcoups + 1);
   if (partie.coups.size() <= indice) partie.coups.resize(indice + 1);
-  partie.coups[indice] = ecrire_texte_coup(ecrit);
+  partie.coups[indice] = texte_du_coup(coup, partie.trait);
 }
 
 }  // namespace pionvert

@@ -54,8 +54,19 @@ constexpr bool est_prise(const std::array<Entier, 64>& plateau, Entier depart, E
   return plateau[arrivee] != 0 || (valeur_absolue(plateau[depart]) == PION && zi(arrivee) != zi(depart));
 }
 
-// Writes coups[nbcoups + 1] from the piece still on case_depart, both squares, prise_faite and
-// the castling flags.
-void ecrire_coup(Partie& partie);
+// A committed half-move as the commit knows it, squares in the view of the side that moved.
+struct CoupJoue {
+  Entier piece = 0;  // the piece that moves, the promoted one for a promotion
+  Entier depart = 0;
+  Entier arrivee = 0;
+  bool prise = false;  // en passant included
+  Roque roque = Roque::aucun;
+};
+
+// The text of that half-move, without its verdict suffix: " e2-e4", "Cg1-f3", "0-0".
+std::string texte_du_coup(const CoupJoue& coup, Entier trait);
+
+// Writes coups[nbcoups + 1] with that text.
+void ecrire_coup(Partie& partie, const CoupJoue& coup);
 
 }  // namespace pionvert

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/partie.h"
+#include "game/position.h"
 
 namespace pionvert::regles {
 
@@ -32,11 +32,11 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees
 // pawns go.
 constexpr Attaquants attaquants_echec(Entier cl, Entier trait) { return {cl, cl == trait ? 1 : -1, 7, false}; }
 
-// test_echec(cl) on a trial move that also empties retiree (the pawn taken en passant).
-Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree);
+// test_echec(coup, cl) on a trial move that also empties retiree (the pawn taken en passant).
+Entier test_echec_sans(Position& position, const Coup& coup, Entier cl, Entier retiree);
 
 // Whether a king of side camp stands attacked, as the board is, by any piece of the other side
 // (its king included).
-bool camp_en_echec(const Partie& partie, Entier camp);
+bool camp_en_echec(const Position& position, Entier camp);
 
 }  // namespace pionvert::regles

@@ -53,39 +53,42 @@ bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees
   return (x >= 1 && plateau[position(x - 1, y)] == pion) || (x <= 6 && plateau[position(x + 1, y)] == pion);
 }
 
-Entier test_echec_sans(Partie& partie, Entier cl, Entier retiree) {
-  const CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee, retiree);
-  const Attaquants attaquants = attaquants_echec(cl, partie.trait);
-  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, cl);
+Entier test_echec_sans(Position& position, const Coup& coup, Entier cl, Entier retiree) {
+  const auto& plateau = position.plateau;
+  const CoupProvisoire essai(position.plateau, coup.depart, coup.arrivee, retiree);
+  const Attaquants attaquants = attaquants_echec(cl, position.trait);
+  const std::uint64_t occupees = cases_occupees(plateau), depuis = cases_du_camp(plateau, cl);
   const Entier roi = piece_du_camp(adverse(cl), ROI);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == roi && case_attaquee(partie.plateau, occupees, depuis, k, attaquants)) return VRAI;
+    if (plateau[k] == roi && case_attaquee(plateau, occupees, depuis, k, attaquants)) return VRAI;
   }
   return FAUX;
 }
 
-bool camp_en_echec(const Partie& partie, Entier camp) {
+bool camp_en_echec(const Position& position, Entier camp) {
+  const auto& plateau = position.plateau;
   const Entier autre = adverse(camp);
-  const Attaquants attaquants{autre, autre == partie.trait ? 1 : -1, 7, true};
-  const std::uint64_t occupees = cases_occupees(partie.plateau), depuis = cases_du_camp(partie.plateau, autre);
+  const Attaquants attaquants{autre, autre == position.trait ? 1 : -1, 7, true};
+  const std::uint64_t occupees = cases_occupees(plateau), depuis = cases_du_camp(plateau, autre);
   for (Entier k = 0; k < 64; ++k) {
-    if (partie.plateau[k] == piece_du_camp(camp, ROI) && case_attaquee(partie.plateau, occupees, depuis, k, attaquants))
-      return true;
+    if (plateau[k] == piece_du_camp(camp, ROI) && case_attaquee(plateau, occupees, depuis, k, attaquants)) return true;
   }
   return false;
 }
 
 }  // namespace regles
 
-Entier test_echec(Partie& partie, Entier cl) { return regles::test_echec_sans(partie, cl, regles::SANS_CASE); }
+Entier test_echec(Position& position, const Coup& coup, Entier cl) {
+  return regles::test_echec_sans(position, coup, cl, regles::SANS_CASE);
+}
 
 // Looks only up to six squares along the lines; the generator's test_echec covers the seventh.
-Entier test_roi(Partie& partie) {
-  const regles::CoupProvisoire essai(partie.plateau, partie.case_depart, partie.case_arrivee);
-  const regles::Attaquants adverses{adverse(partie.trait), -1, 6, true};
-  const auto& plateau = partie.plateau;
+Entier test_roi(Position& position, const Coup& coup) {
+  const regles::CoupProvisoire essai(position.plateau, coup.depart, coup.arrivee);
+  const regles::Attaquants adverses{adverse(position.trait), -1, 6, true};
+  const auto& plateau = position.plateau;
   return regles::case_attaquee(plateau, regles::cases_occupees(plateau), regles::cases_du_camp(plateau, adverses.camp),
-                               partie.case_arrivee, adverses)
+                               coup.arrivee, adverses)
              ? VRAI
              : FAUX;
 }

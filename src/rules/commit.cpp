@@ -5,131 +5,136 @@
 #include "rules/attaques.h"
 #include "rules/etoile.h"
 #include "rules/mat.h"
-#include "rules/selection_gardee.h"
 
 namespace pionvert {
 namespace {
 
 void perdre(Entier& droit) { droit = AUCUNE; }
 
-void noter_prise(Partie& partie, Entier piece) {
-  partie.prise_faite = VRAI;
-  Entier& nombre = partie.nbprises[partie.trait];
+void noter_prise(Position& position, Entier piece, CoupJoue& ecrit) {
+  ecrit.prise = true;
+  Entier& nombre = position.nbprises[position.trait];
   if (nombre >= MAX_PRISES) return;  // only a damaged file can get here
   ++nombre;
-  partie.prises[partie.trait][static_cast<std::size_t>(nombre)] = piece;
+  position.prises[position.trait][static_cast<std::size_t>(nombre)] = piece;
 }
 
-void roquer(Partie& partie, Entier depart, Entier arrivee) {
-  const Entier trait = partie.trait;
+Roque roquer(Position& position, Entier depart, Entier arrivee) {
+  const Entier trait = position.trait;
   const Entier d = static_cast<Entier>(zi(arrivee) > zi(depart) ? 1 : -1);
   const bool petit = d == -trait;
   const Entier coin = petit ? coin_petit_roque(trait) : coin_grand_roque(trait);
-  partie.plateau[coin] = 0;
-  partie.plateau[depart + d] = piece_du_camp(trait, TOUR);
-  (petit ? partie.coup_petit_roque : partie.coup_grand_roque) = VRAI;
+  position.plateau[coin] = 0;
+  position.plateau[depart + d] = piece_du_camp(trait, TOUR);
+  return petit ? Roque::petit : Roque::grand;
 }
 
-void droits_des_coins(Partie& partie, Entier depart, Entier arrivee) {
-  const Entier trait = partie.trait, autre = adverse(trait);
-  if (depart == coin_petit_roque(trait)) perdre(partie.petit_roque_perdu[trait]);
-  if (depart == coin_grand_roque(trait)) perdre(partie.grand_roque_perdu[trait]);
+void droits_des_coins(Position& position, Entier depart, Entier arrivee) {
+  const Entier trait = position.trait, autre = adverse(trait);
+  if (depart == coin_petit_roque(trait)) perdre(position.petit_roque_perdu[trait]);
+  if (depart == coin_grand_roque(trait)) perdre(position.grand_roque_perdu[trait]);
   // A capture on the opponent's corner takes that rook's right with it.
-  if (arrivee == case_tournee(coin_petit_roque(autre))) perdre(partie.petit_roque_perdu[autre]);
-  if (arrivee == case_tournee(coin_grand_roque(autre))) perdre(partie.grand_roque_perdu[autre]);
+  if (arrivee == case_tournee(coin_petit_roque(autre))) perdre(position.petit_roque_perdu[autre]);
+  if (arrivee == case_tournee(coin_grand_roque(autre))) perdre(position.grand_roque_perdu[autre]);
 }
 
 // After a double step, the squares beside the pawn from which the opponent may take it, in
 // the opponent's view (the board turned 180 degrees).
-void en_passant_pour_l_adversaire(Partie& partie, Entier depart, Entier arrivee) {
-  partie.en_passant[1] = partie.en_passant[2] = AUCUNE;
-  if (partie.plateau[depart] != piece_du_camp(partie.trait, PION) || zj(depart) - zj(arrivee) != 2) return;
+void en_passant_pour_l_adversaire(Position& position, Entier depart, Entier arrivee) {
+  position.en_passant[1] = position.en_passant[2] = AUCUNE;
+  if (position.plateau[depart] != piece_du_camp(position.trait, PION) || zj(depart) - zj(arrivee) != 2) return;
   const Entier x = zi(depart), y = zj(arrivee);
-  if (x != 7) partie.en_passant[1] = case_tournee(position(static_cast<Entier>(x + 1), y));
-  if (x != 0) partie.en_passant[2] = case_tournee(position(static_cast<Entier>(x - 1), y));
+  if (x != 7) position.en_passant[1] = case_tournee(pionvert::position(static_cast<Entier>(x + 1), y));
+  if (x != 0) position.en_passant[2] = case_tournee(pionvert::position(static_cast<Entier>(x - 1), y));
 }
 
-// Everything before the check test and the notation: promotion, capture record, castling rook
-// and rights, en passant removal and squares.
-void preparer_coup(Partie& partie, Entier piece_promue) {
-  auto& plateau = partie.plateau;
-  const Entier trait = partie.trait, depart = partie.case_depart, arrivee = partie.case_arrivee;
-  partie.prise_faite = partie.coup_petit_roque = partie.coup_grand_roque = FAUX;
-  if (est_promotion(partie)) plateau[depart] = static_cast<Entier>(trait * piece_promue);
+// Everything before the check test: promotion, capture record, castling rook and rights, en
+// passant removal and squares. Returns what the move's text says.
+CoupJoue preparer_coup(Position& position, const Coup& coup) {
+  auto& plateau = position.plateau;
+  const Entier trait = position.trait, depart = coup.depart, arrivee = coup.arrivee;
+  CoupJoue ecrit{0, depart, arrivee, false, Roque::aucun};
+  if (est_promotion(position, depart)) plateau[depart] = static_cast<Entier>(trait * coup.promue);
   const bool prise = plateau[arrivee] != 0;
-  if (prise) noter_prise(partie, plateau[arrivee]);
+  if (prise) noter_prise(position, plateau[arrivee], ecrit);
   if (plateau[depart] == piece_du_camp(trait, ROI)) {
-    perdre(partie.petit_roque_perdu[trait]);
-    perdre(partie.grand_roque_perdu[trait]);
+    perdre(position.petit_roque_perdu[trait]);
+    perdre(position.grand_roque_perdu[trait]);
     const int colonnes = zi(arrivee) - zi(depart);
-    if (colonnes == 2 || colonnes == -2) roquer(partie, depart, arrivee);
+    if (colonnes == 2 || colonnes == -2) ecrit.roque = roquer(position, depart, arrivee);
   }
-  droits_des_coins(partie, depart, arrivee);
+  droits_des_coins(position, depart, arrivee);
   if (!prise && plateau[depart] == piece_du_camp(trait, PION)) {
     const int dx = zi(arrivee) - zi(depart);
-    if ((dx == 1 && depart == partie.en_passant[1]) || (dx == -1 && depart == partie.en_passant[2])) {
-      const Entier prise_en_passant = position(zi(arrivee), zj(depart));
-      noter_prise(partie, plateau[prise_en_passant]);
+    if ((dx == 1 && depart == position.en_passant[1]) || (dx == -1 && depart == position.en_passant[2])) {
+      const Entier prise_en_passant = pionvert::position(zi(arrivee), zj(depart));
+      noter_prise(position, plateau[prise_en_passant], ecrit);
       plateau[prise_en_passant] = 0;
     }
   }
-  en_passant_pour_l_adversaire(partie, depart, arrivee);
+  en_passant_pour_l_adversaire(position, depart, arrivee);
+  ecrit.piece = plateau[depart];
+  return ecrit;
 }
 
-void deplacer_piece(Partie& partie) {
-  partie.plateau[partie.case_arrivee] = partie.plateau[partie.case_depart];
-  partie.plateau[partie.case_depart] = 0;
+void deplacer_piece(Position& position, const Coup& coup) {
+  position.plateau[coup.arrivee] = position.plateau[coup.depart];
+  position.plateau[coup.depart] = 0;
 }
 
-// Why the selected move may not be committed; the record is left as it was.
-std::optional<RefusCoup> refus_du_coup(Partie& partie, Entier piece_promue) {
-  if (auto refus = refus_de_la_partie(partie)) return refus;
-  const Entier depart = partie.case_depart, arrivee = partie.case_arrivee;
+// Why the move may not be committed; the position is left as it was.
+std::optional<RefusCoup> refus_du_coup(const Position& position, const Coup& coup) {
+  if (auto refus = refus_de_la_partie(position)) return refus;
+  const Entier depart = coup.depart, arrivee = coup.arrivee;
   if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return RefusCoup::case_hors_plateau;
-  if (signe(partie.plateau[depart]) != partie.trait) return RefusCoup::pas_une_piece_au_trait;
-  if (est_promotion(partie) && !est_piece_promue(piece_promue)) return RefusCoup::piece_promue_invalide;
-  const regles::SelectionGardee selection(partie);
-  etoile(partie, partie.plateau[depart], depart);
-  if (partie.cible_possible[arrivee] != VRAI) return RefusCoup::destination_illegale;
+  if (signe(position.plateau[depart]) != position.trait) return RefusCoup::pas_une_piece_au_trait;
+  if (est_promotion(position, depart) && !est_piece_promue(coup.promue)) return RefusCoup::piece_promue_invalide;
+  if (!contient(etoile(position, position.plateau[depart], depart), arrivee)) return RefusCoup::destination_illegale;
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<RefusCoup> refus_de_la_partie(const Partie& partie) {
-  if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT) return RefusCoup::partie_finie;
-  if (partie.nbcoups >= MAX_COUPS) return RefusCoup::limite_atteinte;
+std::optional<RefusCoup> refus_de_la_partie(const Position& position) {
+  if (position.etat == ETAT_MAT || position.etat == ETAT_PAT) return RefusCoup::partie_finie;
+  if (position.nbcoups >= MAX_COUPS) return RefusCoup::limite_atteinte;
   return std::nullopt;
 }
 
-void jouer_sur_plateau(Partie& partie, Entier piece_promue) {
-  preparer_coup(partie, piece_promue);
-  deplacer_piece(partie);
+void jouer_sur_plateau(Position& position, const Coup& coup) {
+  preparer_coup(position, coup);
+  deplacer_piece(position, coup);
 }
 
-ResultatCoup valider_coup(Partie& partie, Entier piece_promue) {
-  if (auto refus = refus_du_coup(partie, piece_promue)) return {refus};
-  preparer_coup(partie, piece_promue);
+ResultatCoup valider_coup(Position& position, const Coup& coup) {
+  if (auto refus = refus_du_coup(position, coup)) return {refus, Verdict::aucun, {}};
+  ResultatCoup resultat;
+  resultat.ecrit = preparer_coup(position, coup);
   // On the board as it now stands: castling rook moved, en passant pawn taken.
-  partie.etat = test_echec(partie, partie.trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
-  ecrire_coup(partie);
-  deplacer_piece(partie);
+  const bool echec = test_echec(position, coup, position.trait) == VRAI;
+  position.etat = echec ? ETAT_ECHEC : ETAT_NORMAL;
+  deplacer_piece(position, coup);
+  if (test_du_mat(position) == VRAI) {
+    position.etat = echec ? ETAT_MAT : ETAT_PAT;
+    resultat.verdict = echec ? Verdict::mat : Verdict::pat;
+  } else {
+    resultat.verdict = echec ? Verdict::echec : Verdict::aucun;
+  }
+  return resultat;
+}
+
+ResultatCoup valider_coup(Partie& partie, const Coup& coup) {
+  const ResultatCoup resultat = valider_coup(static_cast<Position&>(partie), coup);
+  if (resultat.refus) return resultat;
+  ecrire_coup(partie, resultat.ecrit);
   std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
-  const bool echec = partie.etat == ETAT_ECHEC;
-  bool sans_coup = false;
-  {
-    // The mate test walks the other side's pieces; the move stays selected.
-    const regles::SelectionGardee selection(partie);
-    sans_coup = test_du_mat(partie) == VRAI;
+  switch (resultat.verdict) {
+    case Verdict::mat: texte += "#"; break;
+    case Verdict::echec: texte += "+"; break;
+    case Verdict::aucun: texte += " "; break;
+    case Verdict::pat: break;  // the file has never had a mark for it
   }
-  effacer_cibles_possible(partie);
-  if (sans_coup) {
-    partie.etat = echec ? ETAT_MAT : ETAT_PAT;
-    if (echec) texte += "#";
-    return {std::nullopt, echec ? Verdict::mat : Verdict::pat};
-  }
-  texte += echec ? "+" : " ";
-  return {std::nullopt, echec ? Verdict::echec : Verdict::aucun};
+  return resultat;
 }
 
 std::string texte_verdict(Verdict verdict) {

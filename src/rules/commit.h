@@ -1,10 +1,11 @@
 #pragma once
-// Committing the selected half-move case_depart -> case_arrivee.
+// Committing a half-move: on a position alone, or on the game record with its move text.
 
 #include <optional>
 #include <string>
 
 #include "game/partie.h"
+#include "notation/notation.h"
 
 namespace pionvert {
 
@@ -14,39 +15,42 @@ enum class Verdict { aucun, echec, mat, pat };
 enum class RefusCoup {
   partie_finie,            // etat says mate or stalemate
   limite_atteinte,         // the game already holds MAX_COUPS half-moves
-  case_hors_plateau,       // case_depart or case_arrivee is not 0..63
-  pas_une_piece_au_trait,  // case_depart holds no piece of trait
+  case_hors_plateau,       // the departure or arrival is not 0..63
+  pas_une_piece_au_trait,  // the departure holds no piece of trait
   piece_promue_invalide,   // a promoting move without DAME..CAVALIER
-  destination_illegale,    // case_arrivee is not a legal destination of that piece
+  destination_illegale,    // the arrival is not a legal destination of that piece
 };
 
-// What valider_coup did: the refusal, or the verdict of the move made.
+// What valider_coup did: the refusal, or the verdict of the move made and what its text says.
 struct ResultatCoup {
   std::optional<RefusCoup> refus;
   Verdict verdict = Verdict::aucun;
+  CoupJoue ecrit;
 };
 
 // The refusal that concerns the game rather than the move (game over, MAX_COUPS reached).
-std::optional<RefusCoup> refus_de_la_partie(const Partie& partie);
+std::optional<RefusCoup> refus_de_la_partie(const Position& position);
 
-// True when the piece on case_depart is a pawn leaving row 1, so the move promotes. Inline:
-// perft asks it for every piece.
-inline bool est_promotion(const Partie& partie) {
-  return valeur_absolue(partie.plateau[partie.case_depart]) == PION && zj(partie.case_depart) == 1;
+// True when the piece on depart is a pawn leaving row 1, so the move promotes. Inline: perft
+// asks it for every piece.
+inline bool est_promotion(const Position& position, Entier depart) {
+  return valeur_absolue(position.plateau[depart]) == PION && zj(depart) == 1;
 }
 
-// Plays the move with all its consequences (promotion to trait * piece_promue, capture record, castling rook and
-// rights, corner rights, en passant removal, en passant squares for the opponent, check test, notation in
-// coups[nbcoups + 1] with its suffix, mate test). trait and nbcoups do not change; case_depart and case_arrivee still
-// name the move and no target is marked. piece_promue (DAME..CAVALIER) is read only for a promotion.
-// Returns the refusal and changes nothing when the game is over, already holds MAX_COUPS half-moves, or the move is
-// not a legal move of trait (a promoting move needs piece_promue DAME..CAVALIER).
-ResultatCoup valider_coup(Partie& partie, Entier piece_promue);
+// Plays the move with all its consequences (promotion to trait * coup.promue, capture record, castling rook and
+// rights, corner rights, en passant removal, en passant squares for the opponent, check test, mate test). trait and
+// nbcoups do not change. coup.promue (DAME..CAVALIER) is read only for a promotion. Returns the refusal and changes
+// nothing when the game is over, already holds MAX_COUPS half-moves, or the move is not a legal move of trait (a
+// promoting move needs coup.promue DAME..CAVALIER).
+ResultatCoup valider_coup(Position& position, const Coup& coup);
+
+// The same on the record, which also gets the move's text in coups[nbcoups + 1], with its suffix.
+ResultatCoup valider_coup(Partie& partie, const Coup& coup);
 
 // The board change of valider_coup alone, for a move known to be legal: everything but the
-// check test, the notation and the mate test. etat is left to the caller (perft takes it from
-// the next position's context, which looks at that king anyway).
-void jouer_sur_plateau(Partie& partie, Entier piece_promue);
+// check test and the mate test. etat is left to the caller (perft takes it from the next
+// position's context, which looks at that king anyway).
+void jouer_sur_plateau(Position& position, const Coup& coup);
 
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".
 std::string texte_verdict(Verdict verdict);

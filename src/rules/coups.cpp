@@ -5,13 +5,13 @@
 
 namespace pionvert {
 
-std::vector<Coup> coups_legaux(Partie& partie) {
+std::vector<Coup> coups_legaux(const Position& position) {
   std::vector<Coup> coups;
-  const regles::ContexteTrait contexte = regles::contexte_trait(partie);
+  Position essai = position;  // the generator tries its moves on the board in place
+  const regles::ContexteTrait contexte = regles::contexte_trait(essai);
   for (const Entier depart : regles::CasesDuMasque{contexte.pieces}) {
-    const std::uint64_t cibles = regles::etoile_dans(partie, partie.plateau[depart], depart, contexte);
-    partie.case_depart = depart;
-    const bool promotion = est_promotion(partie);
+    const MasqueCases cibles = regles::etoile_dans(essai, essai.plateau[depart], depart, contexte);
+    const bool promotion = est_promotion(essai, depart);
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       if (!promotion) {
         coups.push_back({depart, arrivee, 0});

@@ -20,10 +20,10 @@ constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
 // king through its square, unless the king is already attacked.
 class Generateur {
  public:
-  Generateur(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte)
-      : partie_(partie),
-        plateau_(partie.plateau),
-        trait_(partie.trait),
+  Generateur(Position& position, Entier z, Entier pos, const ContexteTrait& contexte)
+      : position_(position),
+        plateau_(position.plateau),
+        trait_(position.trait),
         pos_(pos),
         x_(zi(pos)),
         y_(zj(pos)),
@@ -52,29 +52,22 @@ class Generateur {
  private:
   bool tient_adverse(Entier s) const { return signe(plateau_[s]) == adverse(trait_); }
 
-  void poser_coup(Entier s) {
-    partie_.case_depart = pos_;
-    partie_.case_arrivee = s;
-  }
-
   // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
   // opponent's pieces.
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
   std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~masque(s); }
 
   bool accepte(Entier s) {
-    poser_coup(s);
-    if (!rapide_) return test_echec(partie_, adverse(trait_)) == FAUX;
+    if (!rapide_) return test_echec(position_, {pos_, s}, adverse(trait_)) == FAUX;
     const CoupProvisoire essai(plateau_, pos_, s);
     return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), contexte_.roi,
                           attaquants_echec(adverse(trait_), trait_));
   }
 
   bool accepte_roi(Entier s) {
-    poser_coup(s);
     if (!rapide_) {
-      const Entier echec = test_echec(partie_, adverse(trait_));
-      const Entier roi_attaque = test_roi(partie_);
+      const Entier echec = test_echec(position_, {pos_, s}, adverse(trait_));
+      const Entier roi_attaque = test_roi(position_, {pos_, s});
       return echec == FAUX && roi_attaque == FAUX;
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s.
@@ -84,8 +77,7 @@ class Generateur {
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
   bool accepte_en_passant(Entier s, Entier prise) {
-    poser_coup(s);
-    return test_echec_sans(partie_, adverse(trait_), prise) == FAUX;
+    return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
   }
 
   // Candidates of a piece that is not the king, none holding a piece of trait. Out of check, on
@@ -93,7 +85,6 @@ class Generateur {
   void essayer(std::uint64_t candidates) {
     if (candidates == 0) return;
     if (rapide_ && !contexte_.en_echec) {
-      poser_coup(static_cast<Entier>(63 - std::countl_zero(candidates)));
       marquees_ |= candidates & permises_;
       return;
     }
@@ -120,9 +111,9 @@ class Generateur {
       if (signe(plateau_[s]) != trait_ && accepte_roi(s)) marquees_ |= masque(s);
     }
     // Only from the home square: a damaged file may claim a right the position cannot have.
-    if (partie_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
-    if (partie_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
-    if (partie_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
+    if (position_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
+    if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
+    if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
   }
 
   // Castling toward column direction d with the rook distance_coin columns away.
@@ -147,8 +138,8 @@ class Generateur {
       candidates |= masque(position(x_, 4));
     }
     essayer(candidates);
-    if (pos_ == partie_.en_passant[1] && x_ <= 6) en_passant(1);
-    if (pos_ == partie_.en_passant[2] && x_ >= 1) en_passant(-1);
+    if (pos_ == position_.en_passant[1] && x_ <= 6) en_passant(1);
+    if (pos_ == position_.en_passant[2] && x_ >= 1) en_passant(-1);
   }
 
   // Offered only onto an empty square beside an opponent's pawn, which is what a double step
@@ -160,7 +151,7 @@ class Generateur {
     if (accepte_en_passant(s, prise)) marquees_ |= masque(s);
   }
 
-  Partie& partie_;
+  Position& position_;
   std::array<Entier, 64>& plateau_;
   const Entier trait_;
   const Entier pos_;
@@ -183,15 +174,15 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
 }
 
 // The masks of row y read again from the board.
-void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
+void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   std::uint64_t noires = 0, blanches = 0, rois = 0;
   for (int x = 0; x < 8; ++x) {
-    const Entier piece = partie.plateau[8 * y + x];
+    const Entier piece = position.plateau[8 * y + x];
     noires |= std::uint64_t{piece > 0} << x;
     blanches |= std::uint64_t{piece < 0} << x;
     rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
   }
-  const bool blancs = partie.trait == BLANC;
+  const bool blancs = position.trait == BLANC;
   const int decalage = 8 * y;
   const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
   contexte.pieces = (contexte.pieces & autres) | (blancs ? blanches : noires) << decalage;
@@ -201,9 +192,9 @@ void lire_rangee(ContexteTrait& contexte, const Partie& partie, int y) {
 
 // The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
 // with the opponent's queen, or rook or bishop as the line goes, next beyond it.
-std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Partie& partie) {
+std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& position) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-  const Entier dame = piece_du_camp(adverse(partie.trait), DAME);
+  const Entier dame = piece_du_camp(adverse(position.trait), DAME);
   std::uint64_t clouees = 0;
   for (int d = 0; d < 8; ++d) {
     const std::uint64_t ligne = TABLES.rayon[contexte.roi][d] & occupees;
@@ -211,68 +202,65 @@ std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Partie& partie
     const int premiere = plus_proche(ligne, d);
     const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
     if ((contexte.pieces & masque(premiere)) == 0 || au_dela == 0) continue;
-    const Entier piece = partie.plateau[plus_proche(au_dela, d)];
-    if (piece == dame || piece == piece_du_camp(adverse(partie.trait), est_diagonale(d) ? FOU : TOUR))
+    const Entier piece = position.plateau[plus_proche(au_dela, d)];
+    if (piece == dame || piece == piece_du_camp(adverse(position.trait), est_diagonale(d) ? FOU : TOUR))
       clouees |= masque(premiere);
   }
   return clouees;
 }
 
 // What the masks say of trait's king.
-void completer(ContexteTrait& contexte, const Partie& partie) {
-  const Attaquants adverses = attaquants_echec(adverse(partie.trait), partie.trait);
+void completer(ContexteTrait& contexte, const Position& position) {
+  const Attaquants adverses = attaquants_echec(adverse(position.trait), position.trait);
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   contexte.roi = -1;
   contexte.en_echec = false;
   const std::uint64_t rois = contexte.rois & contexte.pieces;
   for (const Entier k : CasesDuMasque{rois}) {
     contexte.roi = k;
-    contexte.en_echec = contexte.en_echec || case_attaquee(partie.plateau, occupees, contexte.adverses, k, adverses);
+    contexte.en_echec = contexte.en_echec || case_attaquee(position.plateau, occupees, contexte.adverses, k, adverses);
   }
   contexte.roi_unique = std::has_single_bit(rois);
-  contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, partie) : 0;
+  contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, position) : 0;
 }
 
 }  // namespace
 
-ContexteTrait contexte_trait(const Partie& partie) {
+ContexteTrait contexte_trait(const Position& position) {
   ContexteTrait contexte;
-  for (int y = 0; y < 8; ++y) lire_rangee(contexte, partie, y);
-  completer(contexte, partie);
+  for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
+  completer(contexte, position);
   return contexte;
 }
 
-ContexteTrait contexte_apres(const ContexteTrait& avant, const Partie& partie, Entier depart, Entier arrivee) {
+ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
   ContexteTrait contexte;
   contexte.pieces = tourner_masque(avant.adverses);
   contexte.adverses = tourner_masque(avant.pieces);
   contexte.rois = tourner_masque(avant.rois);
-  lire_rangee(contexte, partie, 7 - zj(depart));
-  if (zj(arrivee) != zj(depart)) lire_rangee(contexte, partie, 7 - zj(arrivee));
-  completer(contexte, partie);
+  lire_rangee(contexte, position, 7 - zj(depart));
+  if (zj(arrivee) != zj(depart)) lire_rangee(contexte, position, 7 - zj(arrivee));
+  completer(contexte, position);
   return contexte;
 }
 
-std::uint64_t etoile_dans(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(partie, z, pos, contexte).generer(valeur_absolue(z));
+MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
 }
 
-bool a_un_coup_legal(Partie& partie) {
-  const ContexteTrait contexte = contexte_trait(partie);
+bool a_un_coup_legal(Position& position) {
+  const ContexteTrait contexte = contexte_trait(position);
   for (const Entier p : CasesDuMasque{contexte.pieces}) {
-    if (etoile_dans(partie, partie.plateau[p], p, contexte) != 0) return true;
+    if (etoile_dans(position, position.plateau[p], p, contexte) != 0) return true;
   }
   return false;
 }
 
 }  // namespace regles
 
-void effacer_cibles_possible(Partie& partie) { partie.cible_possible.fill(FAUX); }
-
-void etoile(Partie& partie, Entier z, Entier pos) {
-  const std::uint64_t marquees = regles::etoile_dans(partie, z, pos, regles::contexte_trait(partie));
-  effacer_cibles_possible(partie);
-  for (const Entier s : regles::CasesDuMasque{marquees}) partie.cible_possible[s] = VRAI;
+MasqueCases etoile(const Position& position, Entier z, Entier pos) {
+  Position essai = position;  // the generator tries its moves on the board in place
+  return regles::etoile_dans(essai, z, pos, regles::contexte_trait(essai));
 }
 
 }  // namespace pionvert

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/partie.h"
+#include "game/position.h"
 #include "rules/tables.h"
 
 namespace pionvert::regles {
@@ -21,18 +21,18 @@ struct ContexteTrait {
   bool operator==(const ContexteTrait&) const = default;
 };
 
-ContexteTrait contexte_trait(const Partie& partie);
+ContexteTrait contexte_trait(const Position& position);
 
 // The context after the move depart -> arrivee (squares of the view it was played in) and
 // passer_trait, from the one before it. A move changes only the rows of its two squares
 // (castling rook, pawn taken en passant, promotion included), so only those are read again.
-ContexteTrait contexte_apres(const ContexteTrait& avant, const Partie& partie, Entier depart, Entier arrivee);
+ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
-// The squares etoile(z, pos) marks, as a mask, for a position whose context is given;
-// cible_possible is left as it is.
-std::uint64_t etoile_dans(Partie& partie, Entier z, Entier pos, const ContexteTrait& contexte);
+// The squares etoile(z, pos) gives, for a position whose context is given. The board is tried
+// on in place and left as it was.
+MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
 
 // Whether the side to move has a legal move, trying its pieces in square order.
-bool a_un_coup_legal(Partie& partie);
+bool a_un_coup_legal(Position& position);
 
 }  // namespace pionvert::regles

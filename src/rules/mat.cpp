@@ -9,20 +9,20 @@ namespace {
 // The other side to move, on the board turned into its view, for as long as the guard lives.
 class VueAdverse {
  public:
-  explicit VueAdverse(Partie& partie) : partie_(partie) { changer_de_camp(partie_); }
-  ~VueAdverse() { changer_de_camp(partie_); }
+  explicit VueAdverse(Position& position) : position_(position) { changer_de_camp(position_); }
+  ~VueAdverse() { changer_de_camp(position_); }
   VueAdverse(const VueAdverse&) = delete;
   VueAdverse& operator=(const VueAdverse&) = delete;
 
  private:
-  Partie& partie_;
+  Position& position_;
 };
 
 }  // namespace
 
-Entier test_du_mat(Partie& partie) {
-  const VueAdverse vue(partie);
-  return regles::a_un_coup_legal(partie) ? FAUX : VRAI;
+Entier test_du_mat(Position& position) {
+  const VueAdverse vue(position);
+  return regles::a_un_coup_legal(position) ? FAUX : VRAI;
 }
 
 }  // namespace pionvert

@@ -2,7 +2,6 @@
 
 #include "rules/commit.h"
 #include "rules/generateur.h"
-#include "rules/instantane.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -10,29 +9,26 @@ namespace {
 
 constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
-std::uint64_t compter(Partie& partie, int profondeur, const regles::ContexteTrait& contexte) {
+std::uint64_t compter(Position& position, int profondeur, const regles::ContexteTrait& contexte) {
   std::uint64_t total = 0;
   for (const Entier depart : regles::CasesDuMasque{contexte.pieces}) {
-    const std::uint64_t cibles = regles::etoile_dans(partie, partie.plateau[depart], depart, contexte);
-    partie.case_depart = depart;
-    const bool promotion = est_promotion(partie);
+    const MasqueCases cibles = regles::etoile_dans(position, position.plateau[depart], depart, contexte);
+    const bool promotion = est_promotion(position, depart);
     if (profondeur == 1) {
       total += static_cast<std::uint64_t>(regles::nombre_de_cases(cibles)) * (promotion ? 4 : 1);
       continue;
     }
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       for (const Entier piece : PIECES_PROMUES) {
-        const regles::Instantane avant(partie);
-        partie.case_depart = depart;
-        partie.case_arrivee = arrivee;
-        jouer_sur_plateau(partie, piece);
-        passer_trait(partie);
+        const Position avant = position;
+        jouer_sur_plateau(position, {depart, arrivee, piece});
+        passer_trait(position);
         // The next side's context looks at its king anyway: that is the check state the commit
         // would have found.
-        const regles::ContexteTrait suivant = regles::contexte_apres(contexte, partie, depart, arrivee);
-        partie.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
-        total += compter(partie, profondeur - 1, suivant);
-        avant.remettre(partie);
+        const regles::ContexteTrait suivant = regles::contexte_apres(contexte, position, depart, arrivee);
+        position.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+        total += compter(position, profondeur - 1, suivant);
+        position = avant;
         if (!promotion) break;
       }
     }
@@ -42,9 +38,9 @@ std::uint64_t compter(Partie& partie, int profondeur, const regles::ContexteTrai
 
 }  // namespace
 
-std::uint64_t perft(Partie& partie, int profondeur) {
+std::uint64_t perft(Position& position, int profondeur) {
   if (profondeur <= 0) return 1;
-  return compter(partie, profondeur, regles::contexte_trait(partie));
+  return compter(position, profondeur, regles::contexte_trait(position));
 }
 
 }  // namespace pionvert

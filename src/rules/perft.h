@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "game/partie.h"
+#include "game/position.h"
 
 namespace pionvert {
 
 // The number of positions profondeur half-moves ahead of the side to move (a promotion counts
-// once per piece), through etoile, the commit's board change and passer_trait. The record is as
-// on entry afterwards but for case_depart and case_arrivee.
-std::uint64_t perft(Partie& partie, int profondeur);
+// once per piece), through etoile, the commit's board change and passer_trait. The position is
+// as on entry afterwards.
+std::uint64_t perft(Position& position, int profondeur);
 
 }  // namespace pionvert

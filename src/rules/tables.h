@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/partie.h"
+#include "game/position.h"
 
 namespace pionvert::regles {
 
@@ -80,7 +80,7 @@ constexpr Tables construire_tables() {
       }
     }
     for (int j = 1; j <= 8; ++j) {
-      const int cx = x + Partie::saut_cavalier_x[j], cy = y + Partie::saut_cavalier_y[j];
+      const int cx = x + Position::saut_cavalier_x[j], cy = y + Position::saut_cavalier_y[j];
       if (cx >= 0 && cx <= 7 && cy >= 0 && cy <= 7) t.sauts[a] |= masque(cx + 8 * cy);
     }
   }

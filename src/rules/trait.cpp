@@ -2,14 +2,14 @@
 
 namespace pionvert {
 
-void changer_de_camp(Partie& partie) {
-  partie.trait = adverse(partie.trait);
-  demi_tour(partie.plateau);
+void changer_de_camp(Position& position) {
+  position.trait = adverse(position.trait);
+  demi_tour(position.plateau);
 }
 
-void passer_trait(Partie& partie) {
-  ++partie.nbcoups;
-  changer_de_camp(partie);
+void passer_trait(Position& position) {
+  ++position.nbcoups;
+  changer_de_camp(position);
 }
 
 }  // namespace pionvert

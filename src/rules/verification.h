@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/partie.h"
+#include "game/position.h"
 
 namespace pionvert {
 
@@ -17,10 +17,10 @@ enum class DesaccordEtat {
 
 // Sets etat to the position's true check state (0, 1, 2 or 3). False, etat unchanged, when the
 // side not to move stands in check (by any piece, its king's neighbour included).
-bool etablir_etat(Partie& partie);
+bool etablir_etat(Position& position);
 
 // Refuses a claimed etat that the position contradicts; otherwise sets etat to the true verdict
 // (1 may become 2 when no legal move is left, 0 may become 3). Only etat changes.
-std::optional<DesaccordEtat> accorder_etat(Partie& partie);
+std::optional<DesaccordEtat> accorder_etat(Position& position);
 
 }  // namespace pionvert

@@ -335,7 +335,7 @@ bool Echiquier::abandon_accepte(Abandon abandon) {
 }
 
 void Echiquier::poser_pieces() {
-  effacer_cibles_possible(partie_);
+  cibles_ = 0;
   dessiner_partie();
 }
 
@@ -344,8 +344,8 @@ void Echiquier::dessiner_partie() {
   // Once sent, the game is the file written: the other side to move, the board in its view.
   const Partie& partie = tour_ == Tour::envoye ? fichier_ : partie_;
   scene_->poser_pieces(partie, joueur);
-  scene_->montrer_cibles(partie_.cible_possible, partie_.case_depart);
-  scene_->cibles(valider_->isVisible() ? partie_.case_arrivee : Entier{-1});
+  scene_->montrer_cibles(cibles_, case_depart_);
+  scene_->cibles(valider_->isVisible() ? case_arrivee_ : Entier{-1});
   // After a commit the check state is the opponent's.
   const Entier roi = case_roi_en_echec(partie, tour_ == Tour::joue ? adverse(partie.trait) : partie.trait);
   scene_->marquer_echec(roi < 0 ? roi : case_vue_par(roi, partie.trait, joueur));
@@ -371,7 +371,7 @@ void Echiquier::montrer_position(std::size_t demi_coup) {
   const Historique& historique = *historique_.historique;
   const PositionJouee& position = historique.position(demi_coup);
   const Entier joueur = partie_chargee_.trait;
-  scene_->poser_pieces(position.partie, joueur);
+  scene_->poser_pieces(position.position, joueur);
   scene_->marquer_echec(roi_en_echec_vu_par(position, joueur));
   scene_->marquer_dernier_coup(cases_du_demi_coup(historique, demi_coup, joueur));
   scene_->ecrire_echec(texte_position(historique, demi_coup));
@@ -463,7 +463,7 @@ void Echiquier::CopierFen_Click() {
   std::string fen;
   if (const auto k = navigation_.demi_coup()) {
     const PositionJouee& position = historique_.historique->position(*k);
-    fen = ecrire_fen(position.partie, position.horloge);
+    fen = ecrire_fen(position.position, position.horloge);
   } else {
     const Partie partie = partie_sur_le_plateau();
     const HistoriqueFichier historique = historique_du_fichier(partie);
@@ -488,15 +488,15 @@ void Echiquier::echiq_Click(Entier index) {
   scene_->cibles(-1);
   const Entier piece = partie_.plateau[static_cast<std::size_t>(index)];
   if (signe(piece) == partie_.trait) {
-    partie_.case_depart = index;
-    etoile(partie_, piece, index);
-    scene_->montrer_cibles(partie_.cible_possible, index);
-  } else if (signe(piece) == -partie_.trait && partie_.cible_possible[static_cast<std::size_t>(index)] == FAUX) {
+    case_depart_ = index;
+    cibles_ = etoile(partie_, piece, index);
+    scene_->montrer_cibles(cibles_, index);
+  } else if (signe(piece) == -partie_.trait && !contient(cibles_, index)) {
     avertir(this, QStringLiteral("Jouer avec vos pièces!"));
   }
-  if (partie_.cible_possible[static_cast<std::size_t>(index)] == VRAI) {
+  if (contient(cibles_, index)) {
     scene_->cibles(index);
-    partie_.case_arrivee = index;
+    case_arrivee_ = index;
     valider_->show();
   }
 }
@@ -504,13 +504,13 @@ void Echiquier::echiq_Click(Entier index) {
 void Echiquier::Valider_Click() {
   revenir_a_la_partie();
   Entier piece_promue = 0;
-  if (est_promotion(partie_)) {
+  if (est_promotion(partie_, case_depart_)) {
     const QString choix = choix_promotion().demander(partie_.trait);
     if (choix.isEmpty()) return;  // closed through its frame: nothing is played, the selection stays
     chpromo_ = choix;
     piece_promue = static_cast<Entier>(chpromo_.toInt());
   }
-  const ResultatCoup resultat = valider_coup(partie_, piece_promue);
+  const ResultatCoup resultat = valider_coup(partie_, {case_depart_, case_arrivee_, piece_promue});
   if (resultat.refus) {
     // The board stays as it is.
     avertir(this, QStringLiteral("Le coup n'est pas joué : ") +
@@ -519,7 +519,7 @@ void Echiquier::Valider_Click() {
   }
   valider_->hide();
   tour_ = Tour::joue;
-  dernier_coup_ = CasesCoup{partie_.case_depart, partie_.case_arrivee};
+  dernier_coup_ = CasesCoup{case_depart_, case_arrivee_};
   verdict_ = QString::fromStdString(texte_verdict(resultat.verdict));
   montrer_invite();
   poser_pieces();

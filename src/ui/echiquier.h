@@ -52,6 +52,9 @@ class Echiquier : public QMainWindow {
 
   // What the window shows, for the tests.
   const Partie& partie() const { return partie_; }
+  // The player's selection, for the tests.
+  MasqueCases cibles_marquees() const { return cibles_; }
+  Entier case_arrivee() const { return case_arrivee_; }
   const ScenePlateau& scene() const { return *scene_; }
   VuePlateau& vue() const { return *vue_; }
 
@@ -138,6 +141,10 @@ class Echiquier : public QMainWindow {
   HistoriqueFichier historique_;           // of fichier_
   std::optional<Partie> selon_les_coups_;  // a loaded file that is not what its moves give: theirs
   std::optional<CasesCoup> dernier_coup_;  // the opponent's after a load, the player's once committed
+  // The player's selection: the chosen piece's square, its legal targets, the chosen destination.
+  Entier case_depart_ = 0;
+  MasqueCases cibles_ = 0;
+  Entier case_arrivee_ = 0;
   bool ecart_a_signaler_ = false;
   Navigation navigation_;
   Tour tour_ = Tour::aucune_partie;

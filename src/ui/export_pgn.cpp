@@ -18,8 +18,8 @@ QString en_texte(const std::filesystem::path& chemin) { return QString::fromStdU
 }  // namespace
 
 void exporter_pgn(QWidget* parent, const Historique& historique) {
-  const Partie& partie = historique.finale().partie;
-  const std::string nom = prefixe_fichier(partie.noms[BLANC], partie.noms[NOIR]) + ".pgn";
+  const ParCote<std::string>& noms = historique.noms;
+  const std::string nom = prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn";
   QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), en_texte(dossier_par_defaut()),
                        QStringLiteral("Parties PGN (*.pgn)"));
   dialogue.setObjectName(QStringLiteral("ExporterPgn"));

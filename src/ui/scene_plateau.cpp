@@ -174,9 +174,9 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
   }
 }
 
-void ScenePlateau::poser_pieces(const Partie& partie) { poser_pieces(partie, partie.trait); }
+void ScenePlateau::poser_pieces(const Position& partie) { poser_pieces(partie, partie.trait); }
 
-void ScenePlateau::poser_pieces(const Partie& partie, Entier camp_du_bas) {
+void ScenePlateau::poser_pieces(const Position& partie, Entier camp_du_bas) {
   const std::array<Entier, 64> plateau = plateau_vu_par(partie, camp_du_bas);
   for (std::size_t s = 0; s < 64; ++s) echiq_[s]->poser(plateau[s]);
   affiche_bande(prbl_, partie, BLANC, camp_du_bas == BLANC);
@@ -184,7 +184,7 @@ void ScenePlateau::poser_pieces(const Partie& partie, Entier camp_du_bas) {
   montrer_cibles({});
 }
 
-void ScenePlateau::affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Partie& partie, Entier cote,
+void ScenePlateau::affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Position& partie, Entier cote,
                                  bool en_bas) {
   const int nombre = partie.nbprises[cote];
   for (int k = 0; k < MAX_PRISES; ++k) {
@@ -226,13 +226,9 @@ void ScenePlateau::marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee)
 
 void ScenePlateau::ecrire_echec(const QString& texte) { labelechec_->ecrire(texte); }
 
-void ScenePlateau::montrer_cibles(const std::array<Entier, 64>& cible_possible, Entier case_choisie) {
-  bool une_cible = false;
-  for (std::size_t i = 0; i < 64; ++i) {
-    cible_[i]->setVisible(cible_possible[i] == VRAI);
-    une_cible = une_cible || cible_possible[i] == VRAI;
-  }
-  case_choisie_->setVisible(une_cible && case_choisie >= 0 && case_choisie < 64);
+void ScenePlateau::montrer_cibles(MasqueCases cibles, Entier case_choisie) {
+  for (std::size_t i = 0; i < 64; ++i) cible_[i]->setVisible(contient(cibles, static_cast<int>(i)));
+  case_choisie_->setVisible(cibles != 0 && case_choisie >= 0 && case_choisie < 64);
   if (case_choisie_->isVisible()) case_choisie_->setPos(case_en_unites(case_choisie).topLeft());
 }
 

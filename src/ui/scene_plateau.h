@@ -27,9 +27,9 @@ class ScenePlateau : public QGraphicsScene {
 
   // Squares, pieces and both capture strips of partie as its side to move sees it (strip
   // pictures beyond the counts hidden); every target mark hidden.
-  void poser_pieces(const Partie& partie);
+  void poser_pieces(const Position& partie);
   // The same as camp_du_bas sees it: that side's pieces and captures at the bottom.
-  void poser_pieces(const Partie& partie, Entier camp_du_bas);
+  void poser_pieces(const Position& partie, Entier camp_du_bas);
   // Coordinate letters and digits, names and check text of a loaded game.
   void placer_textes(const VuePartie& vue);
   void ecrire_echec(const QString& texte);
@@ -37,9 +37,9 @@ class ScenePlateau : public QGraphicsScene {
   void marquer_echec(Entier case_roi);
   // The tint of the last move's departure and arrival squares (displayed board); none hides it.
   void marquer_dernier_coup(std::optional<CasesCoup> depart_arrivee);
-  // A mark is shown exactly on the squares where cible_possible is -1; while one is, the square of
-  // case_choisie (the piece whose destinations they are, -1 for none) is framed.
-  void montrer_cibles(const std::array<Entier, 64>& cible_possible, Entier case_choisie = -1);
+  // A mark is shown exactly on the squares of cibles; while one is, the square of case_choisie
+  // (the piece whose destinations they are, -1 for none) is framed.
+  void montrer_cibles(MasqueCases cibles, Entier case_choisie = -1);
   // Every mark red; the mark of cc green and wider unless cc is -1. Visibility unchanged.
   void cibles(Entier cc);
 
@@ -60,7 +60,7 @@ class ScenePlateau : public QGraphicsScene {
   const Etiquette& llig(int p) const { return *llig_[static_cast<std::size_t>(p)]; }
 
  private:
-  void affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Partie& partie, Entier cote, bool en_bas);
+  void affiche_bande(std::array<ImagePiece*, MAX_PRISES>& bande, const Position& partie, Entier cote, bool en_bas);
 
   std::array<QGraphicsRectItem*, 64> carre_{};
   std::array<QGraphicsEllipseItem*, 64> cible_{};

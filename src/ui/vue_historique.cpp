@@ -11,9 +11,9 @@ std::optional<CasesCoup> cases_du_demi_coup(const Historique& historique, std::s
 }
 
 Entier roi_en_echec_vu_par(const PositionJouee& position, Entier camp) {
-  const Partie& partie = position.partie;
-  const Entier roi = case_roi_en_echec(partie, partie.trait);
-  return roi < 0 ? roi : case_vue_par(roi, partie.trait, camp);
+  const Position& vue = position.position;
+  const Entier roi = case_roi_en_echec(vue, vue.trait);
+  return roi < 0 ? roi : case_vue_par(roi, vue.trait, camp);
 }
 
 QString texte_position(const Historique& historique, std::size_t k) {

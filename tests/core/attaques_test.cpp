@@ -27,14 +27,13 @@ class Attaque : public testing::TestWithParam<CasAttaque> {};
 TEST_P(Attaque, ReponseEtPlateauRendu) {
   const CasAttaque& cas = GetParam();
   Partie partie = essai::depuis_fen(cas.fen);
-  partie.case_depart = essai::case_nommee(partie, cas.depart);
-  partie.case_arrivee = essai::case_nommee(partie, cas.arrivee);
+  const Coup coup{essai::case_nommee(partie, cas.depart), essai::case_nommee(partie, cas.arrivee), 0};
   const Partie avant = partie;
   Entier reponse = FAUX;
   switch (cas.question) {
-    case Question::echec_adverse: reponse = test_echec(partie, static_cast<Entier>(-partie.trait)); break;
-    case Question::echec_donne: reponse = test_echec(partie, partie.trait); break;
-    case Question::roi: reponse = test_roi(partie); break;
+    case Question::echec_adverse: reponse = test_echec(partie, coup, static_cast<Entier>(-partie.trait)); break;
+    case Question::echec_donne: reponse = test_echec(partie, coup, partie.trait); break;
+    case Question::roi: reponse = test_roi(partie, coup); break;
   }
   EXPECT_EQ(reponse, cas.attendu) << cas.fen;
   EXPECT_EQ(partie, avant);

@@ -17,13 +17,19 @@ using essai::case_nommee;
 using essai::jouable;
 
 // A move written "e2e4", with the promoted piece's letter after it ("e7e8q").
-std::optional<Verdict> jouer(Partie& partie, const std::string& coup) {
-  partie.case_depart = case_nommee(partie, coup.substr(0, 2));
-  partie.case_arrivee = case_nommee(partie, coup.substr(2, 2));
+Coup coup_de(const Position& position, const std::string& coup) {
   const std::string lettres = "qrbn";
   const Entier promue = coup.size() > 4 ? static_cast<Entier>(DAME + lettres.find(coup[4])) : Entier{0};
-  const ResultatCoup resultat = valider_coup(partie, promue);
+  return {case_nommee(position, coup.substr(0, 2)), case_nommee(position, coup.substr(2, 2)), promue};
+}
+
+// What the last commit's text was made from, for the tests that look at it.
+CoupJoue dernier_ecrit;
+
+std::optional<Verdict> jouer(Partie& partie, const std::string& coup) {
+  const ResultatCoup resultat = valider_coup(partie, coup_de(partie, coup));
   if (resultat.refus) return std::nullopt;
+  dernier_ecrit = resultat.ecrit;
   return resultat.verdict;
 }
 
@@ -62,6 +68,20 @@ TEST_P(Validation, TexteEtVerdict) {
   EXPECT_EQ(partie.etat, etats[static_cast<int>(cas.verdict)]);
   EXPECT_EQ(partie.trait, avant.trait);
   EXPECT_EQ(partie.nbcoups, avant.nbcoups);
+}
+
+// The position alone goes through the same commit: the same position after it, the same verdict
+// and what the record's text is made of.
+TEST_P(Validation, SurLaPositionSeule) {
+  const CasCoup& cas = GetParam();
+  Partie partie = jouable(cas.fen);
+  Position seule = partie;
+  ASSERT_TRUE(jouer(partie, cas.coup));
+  const ResultatCoup resultat = valider_coup(seule, coup_de(seule, cas.coup));
+  ASSERT_FALSE(resultat.refus);
+  EXPECT_EQ(seule, static_cast<const Position&>(partie));
+  EXPECT_EQ(resultat.verdict, cas.verdict);
+  EXPECT_EQ(texte_joue(partie).rfind(texte_du_coup(resultat.ecrit, seule.trait), 0), 0u) << texte_joue(partie);
 }
 
 const auto nom_du_cas = [](const auto& info) { return std::string(info.param.nom); };
@@ -133,8 +153,7 @@ TEST_P(Roque, DeplaceLaTourEtPerdLesDroits) {
   EXPECT_EQ(partie.plateau[case_nommee(partie, cas.roi)], trait * ROI);
   EXPECT_EQ(partie.plateau[case_nommee(partie, cas.tour)], trait * TOUR);
   EXPECT_EQ(partie.plateau[case_nommee(partie, cas.coin)], 0);
-  EXPECT_EQ(partie.coup_petit_roque, cas.petit ? VRAI : FAUX);
-  EXPECT_EQ(partie.coup_grand_roque, cas.petit ? FAUX : VRAI);
+  EXPECT_EQ(dernier_ecrit.roque, cas.petit ? pionvert::Roque::petit : pionvert::Roque::grand);
   EXPECT_EQ(partie.petit_roque_perdu[trait], AUCUNE);
   EXPECT_EQ(partie.grand_roque_perdu[trait], AUCUNE);
   EXPECT_EQ(partie.petit_roque_perdu[adverse(trait)], 0);
@@ -194,9 +213,9 @@ TEST(Validation, CoinPrisPuisReoccupeNeRoquePlus) {
     passer_trait(partie);
   }
   ASSERT_EQ(partie.plateau[56], TOUR);  // h8 in black's view
-  etoile(partie, ROI, 59);
-  EXPECT_EQ(partie.cible_possible[57], FAUX);  // no 0-0
-  EXPECT_EQ(partie.cible_possible[61], VRAI);  // 0-0-0 still
+  const MasqueCases roi = etoile(partie, ROI, 59);
+  EXPECT_FALSE(contient(roi, 57));  // no 0-0
+  EXPECT_TRUE(contient(roi, 61));   // 0-0-0 still
 }
 
 struct CasEnPassant {
@@ -229,7 +248,7 @@ TEST(Validation, PriseEnPassantRetireLePionEtLeCompte) {
   ASSERT_TRUE(jouer(partie, "e5d6"));
   EXPECT_EQ(partie.plateau[case_nommee(partie, "d5")], 0);
   EXPECT_EQ(partie.plateau[case_nommee(partie, "d6")], -PION);
-  EXPECT_EQ(partie.prise_faite, VRAI);
+  EXPECT_TRUE(dernier_ecrit.prise);
   EXPECT_EQ(partie.nbprises[BLANC], 1);
   EXPECT_EQ(partie.prises[BLANC][1], PION);
 }
@@ -246,7 +265,7 @@ TEST(Validation, PieceSurUneCaseEnPassantNeRetireRien) {
   Partie partie = jouable("4k3/8/8/3pN3/8/8/8/4K3 w - d6");
   ASSERT_TRUE(jouer(partie, "e5c6"));
   EXPECT_EQ(partie.plateau[case_nommee(partie, "d5")], PION);
-  EXPECT_EQ(partie.prise_faite, FAUX);
+  EXPECT_FALSE(dernier_ecrit.prise);
 }
 
 // Only a damaged file lists 20 captures already: the next one is not recorded, and nothing
@@ -262,7 +281,7 @@ TEST(Validation, VingtEtUniemePriseNonNotee) {
     }
     const Partie avant = partie;
     ASSERT_TRUE(jouer(partie, cas.coup)) << cas.nom;
-    EXPECT_EQ(partie.prise_faite, VRAI) << cas.nom;
+    EXPECT_TRUE(dernier_ecrit.prise) << cas.nom;
     EXPECT_EQ(partie.prises, avant.prises) << cas.nom;
     EXPECT_EQ(partie.nbprises, avant.nbprises) << cas.nom;
   }
@@ -271,9 +290,7 @@ TEST(Validation, VingtEtUniemePriseNonNotee) {
 TEST(Validation, PromotionPoseLaPieceChoisie) {
   for (const Entier piece : {DAME, TOUR, FOU, CAVALIER}) {
     Partie partie = jouable("4k3/8/8/8/8/8/p7/4K3 b - -");
-    partie.case_depart = case_nommee(partie, "a2");
-    partie.case_arrivee = case_nommee(partie, "a1");
-    ASSERT_FALSE(valider_coup(partie, piece).refus);
+    ASSERT_FALSE(valider_coup(partie, {case_nommee(partie, "a2"), case_nommee(partie, "a1"), piece}).refus);
     EXPECT_EQ(partie.plateau[case_nommee(partie, "a1")], piece);
     EXPECT_EQ(partie.plateau[case_nommee(partie, "a2")], 0);
   }
@@ -289,34 +306,26 @@ TEST(Validation, CoupImpossibleNeChangeRien) {
         CasRefus{"promotion_en_roi", "4k3/P7/8/8/8/8/8/4K3 w - -", "a7a8k", RefusCoup::piece_promue_invalide},
         CasRefus{"roque_a_travers_l_echec", "4k3/8/b7/8/8/8/8/R3K2R w KQ -", "e1g1"}}) {
     Partie partie = jouable(cas.fen);
-    partie.case_depart = case_nommee(partie, std::string(cas.coup).substr(0, 2));
-    partie.case_arrivee = case_nommee(partie, std::string(cas.coup).substr(2, 2));
-    partie.cible_possible[7] = VRAI;
     const Partie avant = partie;
-    const Entier promue = std::string(cas.coup).size() > 4 ? ROI : Entier{0};
-    EXPECT_EQ(valider_coup(partie, promue).refus, cas.refus) << cas.nom;
+    Coup coup = coup_de(partie, std::string(cas.coup).substr(0, 4));
+    if (std::string(cas.coup).size() > 4) coup.promue = ROI;
+    EXPECT_EQ(valider_coup(partie, coup).refus, cas.refus) << cas.nom;
     EXPECT_EQ(partie, avant) << cas.nom;
   }
 }
 
 TEST(Validation, HorsDuPlateauOuPartieFinieRefuse) {
   Partie partie = jouable(INITIALE);
-  partie.case_depart = 64;
-  partie.case_arrivee = 36;
-  EXPECT_EQ(valider_coup(partie, 0).refus, RefusCoup::case_hors_plateau);
-  partie.case_depart = 52;
-  partie.case_arrivee = -1;
-  EXPECT_EQ(valider_coup(partie, 0).refus, RefusCoup::case_hors_plateau);
+  EXPECT_EQ(valider_coup(partie, {64, 36, 0}).refus, RefusCoup::case_hors_plateau);
+  EXPECT_EQ(valider_coup(partie, {52, -1, 0}).refus, RefusCoup::case_hors_plateau);
   Partie finie = jouable("k7/8/1Q6/8/8/8/8/K7 b - -");
   EXPECT_EQ(finie.etat, ETAT_PAT);
-  finie.case_depart = case_nommee(finie, "a8");
-  finie.case_arrivee = case_nommee(finie, "a7");
-  EXPECT_EQ(valider_coup(finie, 0).refus, RefusCoup::partie_finie);
+  EXPECT_EQ(valider_coup(finie, {case_nommee(finie, "a8"), case_nommee(finie, "a7"), 0}).refus,
+            RefusCoup::partie_finie);
   Partie pleine = jouable(INITIALE);
   pleine.nbcoups = MAX_COUPS;
-  pleine.case_depart = case_nommee(pleine, "e2");
-  pleine.case_arrivee = case_nommee(pleine, "e4");
-  EXPECT_EQ(valider_coup(pleine, 0).refus, RefusCoup::limite_atteinte);
+  EXPECT_EQ(valider_coup(pleine, {case_nommee(pleine, "e2"), case_nommee(pleine, "e4"), 0}).refus,
+            RefusCoup::limite_atteinte);
 }
 
 TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {
@@ -328,9 +337,7 @@ TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {
     Partie commis = jouable(cas.fen);
     Partie change = commis;
     ASSERT_TRUE(jouer(commis, cas.coup)) << cas.nom;
-    change.case_depart = commis.case_depart;
-    change.case_arrivee = commis.case_arrivee;
-    jouer_sur_plateau(change, std::string(cas.coup).size() > 4 ? DAME : Entier{0});
+    jouer_sur_plateau(change, coup_de(change, cas.coup));
     change.coups = commis.coups;
     change.etat = commis.etat;  // the check state is the caller's
     EXPECT_EQ(change, commis) << cas.nom;
@@ -339,10 +346,8 @@ TEST(Validation, JouerSurPlateauFaitLeMemeChangement) {
 
 TEST(Validation, EstPromotion) {
   Partie partie = jouable("4k3/P7/8/8/4P3/8/8/4K3 w - -");
-  partie.case_depart = case_nommee(partie, "a7");
-  EXPECT_TRUE(est_promotion(partie));
-  partie.case_depart = case_nommee(partie, "e4");
-  EXPECT_FALSE(est_promotion(partie));
+  EXPECT_TRUE(est_promotion(partie, case_nommee(partie, "a7")));
+  EXPECT_FALSE(est_promotion(partie, case_nommee(partie, "e4")));
 }
 
 struct CoupAttendu {

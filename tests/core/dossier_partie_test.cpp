@@ -32,9 +32,7 @@ Partie jouee(const std::string& coups) {
     const auto coup = lire_coup(partie, texte, erreur);
     EXPECT_TRUE(coup) << texte << " : " << erreur;
     if (!coup) break;
-    partie.case_depart = coup->depart;
-    partie.case_arrivee = coup->arrivee;
-    EXPECT_FALSE(valider_coup(partie, coup->promue).refus);
+    EXPECT_FALSE(valider_coup(partie, *coup).refus);
     passer_trait(partie);
   }
   partie.nomfic.clear();  // received from elsewhere unless a case says otherwise

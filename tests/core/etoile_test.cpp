@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 #include <string>
 
 #include "notation/notation.h"
 #include "position_fen.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 namespace {
@@ -16,10 +18,10 @@ using essai::jouable;
 
 std::set<std::string> destinations(Partie& partie, const std::string& depart) {
   const Entier pos = case_nommee(partie, depart);
-  etoile(partie, partie.plateau[pos], pos);
+  const MasqueCases cibles = etoile(partie, partie.plateau[pos], pos);
   std::set<std::string> noms;
   for (Entier s = 0; s < 64; ++s) {
-    if (partie.cible_possible[s] == VRAI) noms.insert(transf(s, partie.trait));
+    if (contient(cibles, s)) noms.insert(transf(s, partie.trait));
   }
   return noms;
 }
@@ -165,11 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, NombreDeCibles,
 
 TEST(Etoile, CodeSansPieceNeMarqueRien) {
   Partie partie = jouable("4k3/8/8/8/8/8/4P3/4K3 w - -");
-  for (const Entier z : {Entier{0}, Entier{7}}) {
-    partie.cible_possible.fill(VRAI);
-    etoile(partie, z, 52);
-    for (const Entier flag : partie.cible_possible) EXPECT_EQ(flag, FAUX);
-  }
+  for (const Entier z : {Entier{0}, Entier{7}}) EXPECT_EQ(etoile(partie, z, 52), MasqueCases{0}) << z;
 }
 
 // Only the magnitude of z counts: a rook's square asked as a bishop moves like a bishop, and the
@@ -177,31 +175,23 @@ TEST(Etoile, CodeSansPieceNeMarqueRien) {
 TEST(Etoile, LaPieceDemandeeCommandeLesCoups) {
   Partie partie = jouable("4r1k1/8/8/8/8/8/4R3/4K3 w - -");
   const Entier e2 = essai::case_nommee(partie, "e2");
-  etoile(partie, FOU, e2);
-  for (const Entier flag : partie.cible_possible) EXPECT_EQ(flag, FAUX);
-  etoile(partie, DAME, e2);
-  int cibles = 0;
-  for (const Entier flag : partie.cible_possible) cibles += flag == VRAI;
-  EXPECT_EQ(cibles, 6);  // e3 to e8
+  EXPECT_EQ(etoile(partie, FOU, e2), MasqueCases{0});
+  EXPECT_EQ(std::popcount(etoile(partie, DAME, e2)), 6);  // e3 to e8
   Partie libre = jouable("6k1/8/8/8/8/8/4R3/4K3 w - -");
-  etoile(libre, FOU, e2);
-  EXPECT_EQ(libre.cible_possible[essai::case_nommee(libre, "a6")], VRAI);
-  EXPECT_EQ(libre.cible_possible[essai::case_nommee(libre, "f1")], VRAI);
+  const MasqueCases fou = etoile(libre, FOU, e2);
+  EXPECT_TRUE(contient(fou, essai::case_nommee(libre, "a6")));
+  EXPECT_TRUE(contient(fou, essai::case_nommee(libre, "f1")));
 }
 
-TEST(Etoile, CaseDeDepartPoseeEtPlateauIntact) {
-  Partie partie = jouable("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
-  const auto plateau = partie.plateau;
+// The generator tries its moves on the board in place: every one is put back.
+TEST(Etoile, PositionIntacte) {
+  Position position = jouable("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+  const Position avant = position;
+  const regles::ContexteTrait contexte = regles::contexte_trait(position);
   for (Entier pos = 0; pos < 64; ++pos) {
-    if (signe(partie.plateau[pos]) != partie.trait) continue;
-    partie.case_depart = -1;
-    etoile(partie, partie.plateau[pos], pos);
-    bool une_cible = false;
-    for (const Entier flag : partie.cible_possible) une_cible = une_cible || flag == VRAI;
-    if (une_cible) {
-      EXPECT_EQ(partie.case_depart, pos);
-    }
-    EXPECT_EQ(partie.plateau, plateau);
+    if (signe(position.plateau[pos]) != position.trait) continue;
+    regles::etoile_dans(position, position.plateau[pos], pos, contexte);
+    EXPECT_EQ(position, avant) << pos;
   }
 }
 

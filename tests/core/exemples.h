@@ -12,28 +12,30 @@
 
 namespace pionvert {
 
-// Readable failures for comparisons of whole records.
-inline void PrintTo(const Partie& partie, std::ostream* os) {
-  auto liste = [os](const char* nom, const auto& valeurs) {
-    *os << "\n  " << nom << ":";
-    for (const auto& v : valeurs) *os << " [" << v << "]";
-  };
-  liste("plateau", partie.plateau);
-  liste("plateau_copie", partie.plateau_copie);
+template <typename Valeurs>
+void lister(std::ostream* os, const char* nom, const Valeurs& valeurs) {
+  *os << "\n  " << nom << ":";
+  for (const auto& v : valeurs) *os << " [" << v << "]";
+}
+
+// Readable failures for comparisons of positions and of whole records.
+inline void PrintTo(const Position& partie, std::ostream* os) {
+  lister(os, "plateau", partie.plateau);
   *os << "\n  trait " << partie.trait << " etat " << partie.etat << " roques " << partie.petit_roque_perdu[BLANC] << " "
       << partie.petit_roque_perdu[NOIR] << " " << partie.grand_roque_perdu[BLANC] << " "
       << partie.grand_roque_perdu[NOIR] << " en passant " << partie.en_passant[1] << " " << partie.en_passant[2]
-      << " nbcoups " << partie.nbcoups << " prise_faite " << partie.prise_faite << " roque joue "
-      << partie.coup_petit_roque << " " << partie.coup_grand_roque << " cases " << partie.case_depart << " "
-      << partie.case_arrivee;
+      << " nbcoups " << partie.nbcoups;
   for (Entier cote : {BLANC, NOIR}) {
     *os << "\n  prises " << cote << " (" << partie.nbprises[cote] << "):";
     for (Entier p : partie.prises[cote]) *os << " " << p;
   }
+}
+
+inline void PrintTo(const Partie& partie, std::ostream* os) {
+  PrintTo(static_cast<const Position&>(partie), os);
   *os << "\n  noms [" << partie.noms[BLANC] << "] [" << partie.noms[NOIR] << "] nomfic [" << partie.nomfic << "]";
-  liste("coups", partie.coups);
-  liste("lignes", partie.lignes);
-  liste("cible_possible", partie.cible_possible);
+  lister(os, "coups", partie.coups);
+  lister(os, "lignes", partie.lignes);
 }
 
 }  // namespace pionvert
@@ -59,7 +61,6 @@ inline Partie position_initiale() {
   partie.plateau = {3, 5, 4, 2, 1,  4,  5,  3,  6,  6,  6,  6,  6,  6,  6,  6,  0,  0,  0,  0, 0, 0,
                     0, 0, 0, 0, 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 0, 0,
                     0, 0, 0, 0, -6, -6, -6, -6, -6, -6, -6, -6, -3, -5, -4, -2, -1, -4, -5, -3};
-  partie.plateau_copie = partie.plateau;
   partie.noms[BLANC] = "Blancs";
   partie.noms[NOIR] = "Noirs";
   partie.trait = BLANC;
@@ -84,7 +85,6 @@ inline Partie apres_e2_e4_en_attente() {
 inline Partie apres_e2_e4_chargee() {
   Partie partie = apres_e2_e4_en_attente();
   passer_trait(partie);
-  partie.plateau_copie = partie.plateau;
   return partie;
 }
 

@@ -21,7 +21,6 @@ TEST(Fen, AllerRetourSurLesPositionsPerft) {
     ASSERT_EQ(lire_fen(fen, relue), std::nullopt) << position.nom << " : " << fen;
     EXPECT_EQ(ecrire_fen(relue), fen) << position.nom;
     EXPECT_EQ(relue.plateau, chargee.plateau) << position.nom;
-    EXPECT_EQ(relue.plateau_copie, chargee.plateau_copie) << position.nom;
     EXPECT_EQ(relue.trait, chargee.trait) << position.nom;
     EXPECT_EQ(relue.etat, chargee.etat) << position.nom;
     EXPECT_EQ(relue.petit_roque_perdu, chargee.petit_roque_perdu) << position.nom;

@@ -34,9 +34,7 @@ void comparer_les_chemins(Partie& partie, const regles::ContexteTrait& reporte, 
   if (profondeur == 0) return;
   for (const Coup& coup : coups_legaux(partie)) {
     Partie suivante = partie;
-    suivante.case_depart = coup.depart;
-    suivante.case_arrivee = coup.arrivee;
-    jouer_sur_plateau(suivante, coup.promue);
+    jouer_sur_plateau(suivante, coup);
     passer_trait(suivante);
     const regles::ContexteTrait suivant = regles::contexte_apres(depuis_le_roi, suivante, coup.depart, coup.arrivee);
     suivante.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;

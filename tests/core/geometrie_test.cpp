@@ -1,8 +1,4 @@
-#include "rules/geometrie.h"
-
 #include <gtest/gtest.h>
-
-#include <numeric>
 
 #include "rules/trait.h"
 
@@ -27,21 +23,8 @@ TEST(Geometrie, PositionSansControle) {
   EXPECT_EQ(position(0, -1), -8);
 }
 
-TEST(Geometrie, CopiesEtDemiTour) {
-  Partie partie;
-  std::iota(partie.plateau.begin(), partie.plateau.end(), Entier{1});
-  const auto origine = partie.plateau;
-  copie_plateau(partie);
-  transpose_plateau(partie);
-  transpose_plateau(partie);  // reads only the copy: twice gives the same turned board
-  for (Entier i = 0; i < 64; ++i) EXPECT_EQ(partie.plateau[i], origine[case_tournee(i)]);
-  EXPECT_EQ(partie.plateau_copie, origine);
-  recup_plateau(partie);
-  EXPECT_EQ(partie.plateau, origine);
-}
-
 TEST(Trait, PasserLeTraitTourneLePlateau) {
-  Partie partie;
+  Position partie;
   partie.plateau[60] = -ROI;
   partie.plateau[4] = ROI;
   passer_trait(partie);

@@ -85,9 +85,7 @@ class Scene : public AvecDossier {
       const std::optional<Coup> coup = lire_coup(partie, textes[k], erreur);
       EXPECT_TRUE(coup) << textes[k] << " : " << erreur;
       if (!coup) return {};
-      partie.case_depart = coup->depart;
-      partie.case_arrivee = coup->arrivee;
-      EXPECT_FALSE(valider_coup(partie, coup->promue).refus) << textes[k];
+      EXPECT_FALSE(valider_coup(partie, *coup).refus) << textes[k];
     }
     const ResultatEnvoi envoi = textes.empty() ? enregistrer(partie, dossier) : envoyer(partie, dossier);
     EXPECT_TRUE(envoi.ok) << envoi.message;

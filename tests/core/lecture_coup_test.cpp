@@ -135,9 +135,7 @@ TEST(TexteCoup, RelitChaqueCoupEtSuitLaNotationDuCoupJoue) {
       EXPECT_EQ(lire_coup(lecteur, uci, erreur), coup) << uci << ' ' << erreur;
 
       Partie jouee = origine;
-      jouee.case_depart = coup.depart;
-      jouee.case_arrivee = coup.arrivee;
-      ASSERT_FALSE(valider_coup(jouee, coup.promue).refus) << programme;
+      ASSERT_FALSE(valider_coup(jouee, coup).refus) << programme;
       std::string note = jouee.coups[static_cast<std::size_t>(jouee.nbcoups + 1)];
       if (note.front() == ' ') note.erase(0, 1);
       while (!note.empty() && (note.back() == ' ' || note.back() == '+' || note.back() == '#')) note.pop_back();

@@ -45,7 +45,7 @@ TEST(Repetition, TroisPuisCinqFois) {
 TEST(Repetition, UnDroitDeRoquePerduChangeLaPosition) {
   const Historique historique =
       historique_de(puis({"Nf3", "Nf6", "Rg1", "Ng8", "Rh1", "Nf6", "Ng1", "Ng8"}, fois(2, va_et_vient)));
-  EXPECT_EQ(historique.position(8).partie.plateau, historique.position(0).partie.plateau);
+  EXPECT_EQ(historique.position(8).position.plateau, historique.position(0).position.plateau);
   EXPECT_EQ(triples(historique), (std::vector<std::size_t>{13, 14, 15, 16}));
 }
 
@@ -68,7 +68,7 @@ TEST(Repetition, DesCasesDePriseEnPassantInutilisablesNeComptentPas) {
 TEST(Repetition, UnGrandRoquePerduChangeLaPosition) {
   const Historique historique =
       historique_de(puis({"Nc3", "Nc6", "Rb1", "Nb8", "Ra1", "Nc6", "Nb1", "Nb8"}, fois(2, va_et_vient)));
-  EXPECT_EQ(historique.position(8).partie.plateau, historique.position(0).partie.plateau);
+  EXPECT_EQ(historique.position(8).position.plateau, historique.position(0).position.plateau);
   EXPECT_EQ(triples(historique), (std::vector<std::size_t>{16}));
 }
 
@@ -86,9 +86,9 @@ TEST(Repetition, UnePriseEnPassantClouteeNeChangePasLaPosition) {
 // The same board with an en passant capture on c6, on e6, or none: three positions.
 TEST(Repetition, PrisesEnPassantDifferentesSurLeMemePlateau) {
   PositionJouee c6, e6, sans;
-  c6.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - c6");
-  e6.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - e6");
-  sans.partie = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - -");
+  c6.position = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - c6");
+  e6.position = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - e6");
+  sans.position = essai::depuis_fen("4k3/8/8/2pPp3/8/8/8/4K3 w - -");
   c6.prise_en_passant = e6.prise_en_passant = true;
   EXPECT_TRUE(meme_position(c6, c6));
   EXPECT_FALSE(meme_position(c6, e6));
@@ -126,7 +126,7 @@ TEST(Mat, PasseAvantToutesLesNulles) {
   const ConditionsNulle avant = conditions_nulle(historique, 153);
   EXPECT_TRUE(avant.soixante_quinze_coups);
   EXPECT_TRUE(avant.quintuple_repetition);
-  EXPECT_EQ(historique.position(154).partie.etat, ETAT_MAT);
+  EXPECT_EQ(historique.position(154).position.etat, ETAT_MAT);
   EXPECT_EQ(conditions_nulle(historique, 154), ConditionsNulle{});
 }
 

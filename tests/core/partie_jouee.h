@@ -27,9 +27,7 @@ inline Partie partie_jouee(const std::vector<std::string>& coups) {
     const std::optional<Coup>& coup = lecture.coup;
     EXPECT_TRUE(coup) << texte << " : " << lecture.erreur;
     if (!coup) break;
-    partie.case_depart = coup->depart;
-    partie.case_arrivee = coup->arrivee;
-    EXPECT_FALSE(valider_coup(partie, coup->promue).refus) << texte;
+    EXPECT_FALSE(valider_coup(partie, *coup).refus) << texte;
     passer_trait(partie);
   }
   return partie;

@@ -18,8 +18,6 @@ void verifier(const PositionPerft& position, std::size_t profondeurs) {
   for (std::size_t p = 1; p <= profondeurs; ++p) {
     EXPECT_EQ(perft(partie, static_cast<int>(p)), position.comptes[p - 1]) << position.nom << ", profondeur " << p;
   }
-  partie.case_depart = avant.case_depart;
-  partie.case_arrivee = avant.case_arrivee;
   EXPECT_EQ(partie, avant) << position.nom << " : perft doit rendre la partie telle qu'il l'a trouvée";
 }
 

@@ -28,7 +28,7 @@ inline Partie depuis_fen(const std::string& fen) {
 }
 
 // A square named as on a real board ("e4"), in the view of the side to move.
-inline Entier case_nommee(const Partie& partie, const std::string& nom) {
+inline Entier case_nommee(const Position& partie, const std::string& nom) {
   const auto blanc = position(static_cast<Entier>(nom[0] - 'a'), static_cast<Entier>('8' - nom[1]));
   return partie.trait == BLANC ? blanc : case_tournee(blanc);
 }

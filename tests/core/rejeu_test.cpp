@@ -59,11 +59,7 @@ TEST(Rejeu, ChaquePositionEstCelleDuFichierEnvoye) {
     SCOPED_TRACE(k);
     const std::vector<std::string> debut(partie_riche.begin(), partie_riche.begin() + static_cast<long>(k));
     Partie attendue = chargee(fichier_joue(debut));
-    Partie obtenue = historique.position(k).partie;
-    attendue.lignes.clear();
-    attendue.coups.clear();
-    obtenue.noms = attendue.noms;
-    EXPECT_EQ(obtenue, attendue);
+    EXPECT_EQ(historique.position(k).position, static_cast<const Position&>(attendue));
   }
   EXPECT_EQ(historique.demi_coups[14].coup, (Coup{60, 62, 0}));  // O-O as the king's move
   EXPECT_EQ(historique.demi_coups[11].coup, (Coup{59, 61, 0}));  // black's O-O-O in black's view

@@ -31,9 +31,7 @@ Partie jouee(const Coups& coups, const std::string& blancs = "Alice", const std:
   partie.noms[NOIR] = noirs;
   for (std::size_t k = 0; k < coups.size(); ++k) {
     if (k > 0) passer_trait(partie);
-    partie.case_depart = coups[k].first;
-    partie.case_arrivee = coups[k].second;
-    EXPECT_FALSE(valider_coup(partie, 0).refus);
+    EXPECT_FALSE(valider_coup(partie, {coups[k].first, coups[k].second, 0}).refus);
   }
   return partie;
 }

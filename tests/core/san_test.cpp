@@ -18,9 +18,7 @@ Coup coup_nomme(const Partie& partie, const std::string& depart, const std::stri
 // The SAN with its suffix, the suffix from the commit itself.
 std::string san_complet(Partie partie, const Coup& coup, Langue langue) {
   std::string texte = san_sans_suffixe(partie, coup, langue);
-  partie.case_depart = coup.depart;
-  partie.case_arrivee = coup.arrivee;
-  const ResultatCoup resultat = valider_coup(partie, coup.promue);
+  const ResultatCoup resultat = valider_coup(partie, coup);
   EXPECT_FALSE(resultat.refus) << texte;
   return texte + suffixe_san(resultat.verdict);
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "game/lecture.h"
-#include "rules/geometrie.h"
 #include "ui/image_piece.h"
 #include "ui/marque_dernier_coup.h"
 #include "ui/pieces.h"
@@ -105,9 +104,7 @@ class ContrasteTest : public QObject {
     scene.poser_pieces(Partie{});
     if (dernier_coup) scene.marquer_dernier_coup(CasesCoup{20, 21});
     const QImage sans = rendre(scene, pixels_par_unite);
-    std::array<Entier, 64> partout{};
-    partout.fill(VRAI);
-    scene.montrer_cibles(partout);
+    scene.montrer_cibles(~MasqueCases{0});
     for (const int i : {20, 21}) {  // a dark and a light square
       scene.cibles(choisie ? static_cast<Entier>(i) : -1);
       const QImage avec = rendre(scene, pixels_par_unite);
@@ -215,9 +212,7 @@ class ContrasteTest : public QObject {
     ScenePlateau scene(pieces_);
     scene.poser_pieces(Partie{});
     const QImage sans = rendre(scene, pixels_par_unite);
-    std::array<Entier, 64> partout{};
-    partout.fill(VRAI);
-    scene.montrer_cibles(partout);
+    scene.montrer_cibles(~MasqueCases{0});
     const QRect zone = case_en_pixels(case_, pixels_par_unite);
     const auto part_lisible = [&](Entier choisie) {
       scene.cibles(choisie);
@@ -248,8 +243,7 @@ class ContrasteTest : public QObject {
     partie.plateau[static_cast<std::size_t>(case_)] = -ROI;
     ScenePlateau scene(pieces_);
     scene.poser_pieces(partie);
-    std::array<Entier, 64> une_cible{};
-    une_cible[50] = VRAI;
+    const MasqueCases une_cible = MasqueCases{1} << 50;
     scene.montrer_cibles(une_cible);
     const QImage sans = rendre(scene, pixels_par_unite);
     scene.montrer_cibles(une_cible, static_cast<Entier>(case_));
@@ -271,9 +265,7 @@ class ContrasteTest : public QObject {
     ScenePlateau scene(pieces_);
     scene.poser_pieces(Partie{});
     const QImage nue = rendre(scene, 40);
-    std::array<Entier, 64> partout{};
-    partout.fill(VRAI);
-    scene.montrer_cibles(partout);
+    scene.montrer_cibles(~MasqueCases{0});
     scene.cibles(21);
     const QImage marques = rendre(scene, 40);
     scene.marquer_dernier_coup(CasesCoup{20, 21});

@@ -253,13 +253,12 @@ void EchiquierTest::marques() {
   QCOMPARE(fenetre.marques(), visibles);
   QCOMPARE(fenetre.vertes(), vertes);
   QCOMPARE(fenetre.visible("Valider"), valider);
-  if (valider) QCOMPARE(int(fenetre.echiquier.partie().case_arrivee), *vertes.begin());
+  if (valider) QCOMPARE(int(fenetre.echiquier.case_arrivee()), *vertes.begin());
   const QGraphicsRectItem& cadre = fenetre.echiquier.scene().case_choisie();
   QCOMPARE(cadre.isVisible(), choisie >= 0);
   if (choisie >= 0)
     QCOMPARE(cadre.pos(), QPointF(zi(static_cast<Entier>(choisie)) + 2, zj(static_cast<Entier>(choisie)) + 2));
-  for (int i = 0; i < 64; ++i)
-    QCOMPARE(fenetre.echiquier.partie().cible_possible[static_cast<std::size_t>(i)] == VRAI, visibles.count(i) == 1);
+  for (int i = 0; i < 64; ++i) QCOMPARE(contient(fenetre.echiquier.cibles_marquees(), i), visibles.count(i) == 1);
   QCOMPARE(boites.vues, 0);
 }
 

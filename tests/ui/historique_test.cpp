@@ -153,9 +153,9 @@ void HistoriqueTest::pas_a_pas() {
   }
   // The position after that half-move, white at the bottom, with its captures.
   const PositionJouee& position = historique_italienne().position(static_cast<std::size_t>(demi_coup));
-  QCOMPARE(plateau_dessine(fenetre), plateau_vu_par(position.partie, BLANC));
-  QCOMPARE(visibles(scene.prbl()), static_cast<int>(position.partie.nbprises[BLANC]));
-  QCOMPARE(visibles(scene.prno()), static_cast<int>(position.partie.nbprises[NOIR]));
+  QCOMPARE(plateau_dessine(fenetre), plateau_vu_par(position.position, BLANC));
+  QCOMPARE(visibles(scene.prbl()), static_cast<int>(position.position.nbprises[BLANC]));
+  QCOMPARE(visibles(scene.prno()), static_cast<int>(position.position.nbprises[NOIR]));
   QCOMPARE(choisies.size(), demi_coup == 0 ? 0 : 1);
   if (demi_coup > 0) QCOMPARE(liste(fenetre).row(choisies.first()), (demi_coup - 1) / 2);
 
@@ -183,7 +183,7 @@ void HistoriqueTest::pendant_un_coup_valide() {
 
   agir(fenetre, QStringLiteral("←"));
   QCOMPARE(scene.labelechec().texte(), QStringLiteral("Position après 8…d5 — Fin pour revenir"));
-  QCOMPARE(plateau_dessine(fenetre), historique_italienne().finale().partie.plateau);
+  QCOMPARE(plateau_dessine(fenetre), historique_italienne().finale().position.plateau);
   QCOMPARE(cases_marquees(fenetre), (QList<int>{11, 27}));
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(fenetre.visible("Reprendre"));

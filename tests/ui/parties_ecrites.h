@@ -26,9 +26,7 @@ inline QString ecrire_partie(const QString& dossier, const char* blancs, const c
   for (const QString& texte : coups) {
     const LectureSan lecture = lire_san(partie, texte.toStdString(), {Langue::anglais});
     if (!lecture.coup) return {};
-    partie.case_depart = lecture.coup->depart;
-    partie.case_arrivee = lecture.coup->arrivee;
-    if (valider_coup(partie, lecture.coup->promue).refus) return {};
+    if (valider_coup(partie, *lecture.coup).refus) return {};
     passer_trait(partie);
   }
   QDir().mkpath(dossier);
