@@ -43,8 +43,9 @@ struct RefusFen {
 
 // Reads placement, side, castling rights and en passant target (the last two may be left out,
 // as "-"), then the halfmove clock, which is not kept, and the move number, which sets nbcoups.
-// The board and en passant squares land in the view of the side to move, etat is 0. Only the text is checked: any placement of pieces is taken. nullopt on
-// success; otherwise the fault and partie unchanged.
+// The board and en passant squares land in the view of the side to move, etat is 0. Only the
+// text is checked: any placement of pieces is taken. nullopt on success; otherwise the fault and
+// partie unchanged.
 std::optional<RefusFen> lire_texte_fen(std::string_view fen, Partie& partie);
 
 }  // namespace pionvert
