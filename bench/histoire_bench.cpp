@@ -4,11 +4,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "exchange/conformite.h"
-#include "exchange/importation.h"
-#include "exchange/nulle.h"
-#include "exchange/pgn_ecriture.h"
-#include "exchange/rejeu.h"
+#include "history/conformite.h"
+#include "history/nulle.h"
+#include "history/rejeu.h"
+#include "pgn/importation.h"
+#include "pgn/pgn_ecriture.h"
 #include "positions.h"
 #include "rules/commit.h"
 #include "rules/coups.h"

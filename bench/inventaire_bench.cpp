@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "exchange/inventaire.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
+#include "games/inventaire.h"
 #include "positions.h"
 #include "rules/commit.h"
 #include "rules/coups.h"

@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "exchange/inventaire.h"
-#include "exchange/lecture_coup.h"
-#include "game/dossier.h"
-#include "game/ecriture.h"
+#include "gamefile/dossier.h"
+#include "gamefile/ecriture.h"
+#include "games/inventaire.h"
 #include "positions.h"
 #include "rules/commit.h"
+#include "rules/lecture_coup.h"
 #include "rules/trait.h"
 
 namespace pionvert::banc {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "exchange/fen.h"
+#include "rules/fen_verifiee.h"
 
 namespace pionvert::banc {
 

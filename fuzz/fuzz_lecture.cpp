@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "exchange/conformite.h"
-#include "game/ecriture.h"
-#include "game/encodage.h"
-#include "game/lecture.h"
-#include "game/vue.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
+#include "gamefile/vue.h"
+#include "history/conformite.h"
+#include "record/encodage.h"
 
 namespace {
 

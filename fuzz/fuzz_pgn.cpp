@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "exchange/conformite.h"
-#include "exchange/importation.h"
-#include "exchange/pgn_ecriture.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
+#include "history/conformite.h"
+#include "pgn/importation.h"
+#include "pgn/pgn_ecriture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
 #include "rules/trait.h"

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header from a floor above its own. Floors, from the bottom:
-# the record, its position and vocabulary (game/partie.h, game/position.h, game/vocabulaire.h),
-# notation/, rules/, the game file (the rest of game/), exchange/, then cli/ and ui/, which do not include each other.
+# Fails when a source file includes a header from a floor above its own. A file's floor is the
+# first folder of its path under src/, from the bottom: record/, notation/, rules/, gamefile/,
+# history/, pgn/, games/, then cli/ and ui/ (subfolders included), which do not include each other.
 # Usage: verifier_couches.sh [SOURCES], SOURCES being src/ by default.
 set -euo pipefail
 sources="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 
 etage() {
-  case "$1" in
-    game/partie.h | game/position.h | game/vocabulaire.h) echo 0 ;;
-    notation/*) echo 1 ;;
-    rules/*) echo 2 ;;
-    game/*) echo 3 ;;
-    exchange/*) echo 4 ;;
-    cli/*) echo 5 ;;
-    ui/*) echo 6 ;;
+  case "${1%%/*}" in
+    record) echo 0 ;;
+    notation) echo 1 ;;
+    rules) echo 2 ;;
+    gamefile) echo 3 ;;
+    history) echo 4 ;;
+    pgn) echo 5 ;;
+    games) echo 6 ;;
+    cli) echo 7 ;;
+    ui) echo 8 ;;
     *) echo inconnu ;;
   esac
 }
@@ -26,7 +28,7 @@ while IFS= read -r fichier; do
   while IFS= read -r inclus; do
     sien="$(etage "$inclus")"
     [ "$sien" = inconnu ] && continue  # a header beside the file, outside the floors
-    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 5 ] && [ "$sien" -ge 5 ] && [ "$sien" != "$mien" ]; }; then
+    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 7 ] && [ "$sien" -ge 7 ] && [ "$sien" != "$mien" ]; }; then
       echo "$nom inclut $inclus, d'un étage qu'il ne doit pas voir" >&2
       fautes=$((fautes + 1))
     fi

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/conformite.h"
-#include "exchange/nulle.h"
-#include "game/vue.h"
+#include "gamefile/vue.h"
+#include "history/conformite.h"
+#include "history/nulle.h"
 
 namespace pionvert::cli {
 

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "exchange/conformite.h"
-#include "game/dossier.h"
-#include "game/encodage.h"
-#include "game/lecture.h"
+#include "gamefile/dossier.h"
+#include "gamefile/lecture.h"
+#include "history/conformite.h"
+#include "record/encodage.h"
 
 namespace pionvert::cli {
 

@@ -10,9 +10,9 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
-#include "exchange/rejeu.h"
-#include "game/partie.h"
-#include "game/remplacement.h"
+#include "gamefile/remplacement.h"
+#include "history/rejeu.h"
+#include "record/partie.h"
 
 namespace pionvert::cli {
 

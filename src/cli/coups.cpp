@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/texte_coup.h"
+#include "notation/texte_coup.h"
 
 namespace pionvert::cli {
 

@@ -1,11 +1,10 @@
 // fen: the position in Forsyth-Edwards notation, in the standard orientation.
 
-#include "exchange/fen.h"
-
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/conformite.h"
+#include "history/conformite.h"
+#include "rules/fen_verifiee.h"
 
 namespace pionvert::cli {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/fen.h"
+#include "rules/fen_verifiee.h"
 
 namespace pionvert::cli {
 

@@ -5,12 +5,12 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/dossier_partie.h"
-#include "exchange/importation_fichier.h"
-#include "game/citation.h"
-#include "game/dossier.h"
-#include "game/ecriture.h"
+#include "gamefile/dossier.h"
+#include "gamefile/ecriture.h"
+#include "games/dossier_partie.h"
 #include "notation/mots_etat.h"
+#include "pgn/importation_fichier.h"
+#include "record/citation.h"
 
 namespace pionvert::cli {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "cli/commun.h"
-#include "exchange/conformite.h"
-#include "exchange/dossier_partie.h"
-#include "exchange/lecture_coup.h"
-#include "game/citation.h"
-#include "game/ecriture.h"
-#include "game/vue.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/vue.h"
+#include "games/dossier_partie.h"
+#include "history/conformite.h"
+#include "record/citation.h"
 #include "rules/commit.h"
+#include "rules/lecture_coup.h"
 
 namespace pionvert::cli {
 

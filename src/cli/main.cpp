@@ -6,7 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
-#include "game/citation.h"
+#include "record/citation.h"
 
 namespace {
 

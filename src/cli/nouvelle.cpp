@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/dossier_partie.h"
-#include "game/ecriture.h"
-#include "game/noms.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/noms.h"
+#include "games/dossier_partie.h"
 
 namespace pionvert::cli {
 

@@ -1,6 +1,6 @@
 // nulle: the draw conditions that hold after the last half-move.
 
-#include "exchange/nulle.h"
+#include "history/nulle.h"
 
 #include <iostream>
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/inventaire.h"
+#include "games/inventaire.h"
 
 namespace pionvert::cli {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "game/citation.h"
+#include "record/citation.h"
 
 namespace pionvert::cli {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/pgn_ecriture.h"
+#include "pgn/pgn_ecriture.h"
 
 namespace pionvert::cli {
 

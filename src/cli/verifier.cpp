@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "exchange/conformite.h"
+#include "history/conformite.h"
 
 namespace pionvert::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/partie.h"
+#include "record/partie.h"
 
 namespace pionvert {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/partie.h"
+#include "record/partie.h"
 
 namespace pionvert {
 

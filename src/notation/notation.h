@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/partie.h"
+#include "record/partie.h"
 
 namespace pionvert {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/partie.h"
 #include "notation/notation.h"
+#include "record/partie.h"
 
 namespace pionvert {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert::regles {
 

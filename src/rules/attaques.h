@@ -2,7 +2,7 @@
 // Attack tests on a tentative move coup.depart -> coup.arrivee. Both leave the board exactly as
 // they found it and answer -1 (attacked) or 0.
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

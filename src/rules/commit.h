@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/partie.h"
 #include "notation/notation.h"
+#include "record/partie.h"
 
 namespace pionvert {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/partie.h"
+#include "record/partie.h"
 
 namespace pionvert::regles {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one move generator: the legal destinations of one piece of the side to move.
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/position.h"
+#include "record/position.h"
 #include "rules/tables.h"
 
 namespace pionvert::regles {

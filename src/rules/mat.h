@@ -1,7 +1,7 @@
 #pragma once
 // Whether the side that moves next has any legal move.
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

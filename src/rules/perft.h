@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

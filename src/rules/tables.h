@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert::regles {
 

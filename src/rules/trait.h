@@ -1,7 +1,7 @@
 #pragma once
 // Handing the turn to the other side.
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/position.h"
+#include "record/position.h"
 
 namespace pionvert {
 

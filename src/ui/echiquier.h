@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
-#include "exchange/conformite.h"
-#include "game/partie.h"
+#include "history/conformite.h"
+#include "record/partie.h"
+#include "ui/board/navigation.h"
+#include "ui/board/vue_historique.h"
 #include "ui/invite.h"
-#include "ui/navigation.h"
 #include "ui/tour.h"
-#include "ui/vue_historique.h"
 
 class QAction;
 class QListWidget;

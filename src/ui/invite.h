@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "game/partie.h"
+#include "record/partie.h"
 #include "ui/tour.h"
 
 namespace pionvert {

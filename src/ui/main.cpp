@@ -7,11 +7,11 @@
 #include <iostream>
 #include <string_view>
 
-#include "ui/courriel.h"
+#include "ui/board/premiere_peinture.h"
+#include "ui/desktop/courriel.h"
+#include "ui/desktop/style_application.h"
+#include "ui/desktop/traduction_qt.h"
 #include "ui/echiquier.h"
-#include "ui/premiere_peinture.h"
-#include "ui/style_application.h"
-#include "ui/traduction_qt.h"
 
 int main(int argc, char* argv[]) {
   // Answered before the application starts, so that it needs no display.

@@ -1,6 +1,6 @@
 #include "ui/titre_fenetre.h"
 
-#include "ui/texte_brut.h"
+#include "ui/dialogs/texte_brut.h"
 
 namespace pionvert {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "exchange/rejeu.h"
+#include "history/rejeu.h"
 
 namespace pionvert {
 

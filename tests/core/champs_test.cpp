@@ -1,4 +1,4 @@
-#include "game/champs.h"
+#include "gamefile/champs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/citation.h"
+#include "record/citation.h"
 
 #include <gtest/gtest.h>
 

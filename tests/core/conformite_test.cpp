@@ -1,4 +1,4 @@
-#include "exchange/conformite.h"
+#include "history/conformite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/dossier_partie.h"
+#include "games/dossier_partie.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "dossier_temporaire.h"
-#include "exchange/lecture_coup.h"
 #include "exemples.h"
-#include "game/dossier.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/dossier.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
 #include "rules/commit.h"
+#include "rules/lecture_coup.h"
 #include "rules/trait.h"
 
 namespace pionvert {

@@ -1,4 +1,4 @@
-#include "game/dossier.h"
+#include "gamefile/dossier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ecriture_atomique.h"
+#include "gamefile/ecriture_atomique.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "game/ecriture.h"
+#include "gamefile/ecriture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "disque_limite.h"
 #include "dossier_temporaire.h"
 #include "exemples.h"
-#include "game/champs.h"
-#include "game/citation.h"
-#include "game/lecture.h"
-#include "game/noms.h"
+#include "gamefile/champs.h"
+#include "gamefile/lecture.h"
+#include "gamefile/noms.h"
+#include "record/citation.h"
 
 namespace pionvert {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/encodage.h"
+#include "record/encodage.h"
 
 #include <gtest/gtest.h>
 

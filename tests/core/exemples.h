@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/partie.h"
+#include "record/partie.h"
 #include "rules/trait.h"
 
 namespace pionvert {

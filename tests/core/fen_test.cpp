@@ -1,11 +1,10 @@
-#include "exchange/fen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "donnees_perft.h"
-#include "game/lecture.h"
+#include "gamefile/lecture.h"
+#include "rules/fen_verifiee.h"
 
 namespace pionvert {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "donnees_perft.h"
-#include "exchange/fen.h"
-#include "game/lecture.h"
+#include "gamefile/lecture.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
+#include "rules/fen_verifiee.h"
 #include "rules/trait.h"
 
 namespace pionvert {

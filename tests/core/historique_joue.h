@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "exchange/rejeu.h"
+#include "history/rejeu.h"
 #include "partie_jouee.h"
 
 namespace pionvert::essai {

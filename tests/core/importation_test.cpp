@@ -1,10 +1,10 @@
-#include "exchange/importation.h"
+#include "pgn/importation.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "game/noms.h"
+#include "gamefile/noms.h"
 #include "partie_jouee.h"
 
 namespace pionvert {

@@ -1,4 +1,4 @@
-#include "exchange/inventaire.h"
+#include "games/inventaire.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "dossier_temporaire.h"
-#include "exchange/lecture_coup.h"
 #include "exemples.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
 #include "rules/commit.h"
+#include "rules/lecture_coup.h"
 #include "rules/trait.h"
 
 namespace pionvert {

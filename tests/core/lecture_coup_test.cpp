@@ -1,10 +1,10 @@
-#include "exchange/lecture_coup.h"
+#include "rules/lecture_coup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "exchange/texte_coup.h"
+#include "notation/texte_coup.h"
 #include "position_fen.h"
 #include "rules/commit.h"
 

@@ -1,4 +1,4 @@
-#include "game/lecture.h"
+#include "gamefile/lecture.h"
 
 #include <gtest/gtest.h>
 

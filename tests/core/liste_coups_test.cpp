@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/encodage.h"
+#include "record/encodage.h"
 
 namespace pionvert {
 namespace {

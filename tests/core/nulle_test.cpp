@@ -1,4 +1,4 @@
-#include "exchange/nulle.h"
+#include "history/nulle.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "exchange/lecture_san.h"
-#include "exchange/position_initiale.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
+#include "history/position_initiale.h"
 #include "lignes_fichier.h"
 #include "rules/commit.h"
+#include "rules/lecture_san.h"
 #include "rules/trait.h"
 
 namespace pionvert::essai {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "donnees_perft.h"
-#include "game/lecture.h"
+#include "gamefile/lecture.h"
 
 namespace pionvert {
 namespace {

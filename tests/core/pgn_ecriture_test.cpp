@@ -1,11 +1,11 @@
-#include "exchange/pgn_ecriture.h"
+#include "pgn/pgn_ecriture.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "exchange/pgn_lecture.h"
 #include "historique_joue.h"
+#include "pgn/pgn_lecture.h"
 
 namespace pionvert {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/pgn_lecture.h"
+#include "pgn/pgn_lecture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "exchange/fen.h"
-#include "game/partie.h"
+#include "record/partie.h"
+#include "rules/fen_verifiee.h"
 
 namespace pionvert::essai {
 

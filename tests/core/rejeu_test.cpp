@@ -1,9 +1,9 @@
-#include "exchange/rejeu.h"
+#include "history/rejeu.h"
 
 #include <gtest/gtest.h>
 
-#include "exchange/conformite.h"
 #include "exemples.h"
+#include "history/conformite.h"
 #include "partie_jouee.h"
 
 namespace pionvert {

@@ -1,4 +1,4 @@
-#include "game/remplacement.h"
+#include "gamefile/remplacement.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 
 #include "dossier_temporaire.h"
 #include "exemples.h"
-#include "game/ecriture.h"
-#include "game/lecture.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/lecture.h"
 #include "rules/commit.h"
 #include "rules/trait.h"
 

@@ -1,9 +1,8 @@
-#include "exchange/san.h"
-
 #include <gtest/gtest.h>
 
-#include "exchange/lecture_san.h"
 #include "position_fen.h"
+#include "rules/lecture_san.h"
+#include "rules/san_du_coup.h"
 
 namespace pionvert {
 namespace {

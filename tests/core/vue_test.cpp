@@ -1,9 +1,9 @@
-#include "game/vue.h"
+#include "gamefile/vue.h"
 
 #include <gtest/gtest.h>
 
 #include "exemples.h"
-#include "game/lecture.h"
+#include "gamefile/lecture.h"
 
 namespace pionvert {
 namespace {

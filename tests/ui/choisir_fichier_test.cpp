@@ -2,7 +2,7 @@
 // folders followed as they change, the path handed over, templates opening the new-game dialog, and
 // folder and selection kept between showings.
 
-#include "ui/choisir_fichier.h"
+#include "ui/dialogs/choisir_fichier.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -17,7 +17,7 @@
 
 #include "modales.h"
 #include "parties_ecrites.h"
-#include "ui/depart.h"
+#include "ui/dialogs/depart.h"
 
 namespace pionvert {
 namespace {

@@ -1,13 +1,13 @@
 // The promotion choice: the answer of each picture, the promoting side's pictures, closing through
 // the frame, and the same window shown again.
 
-#include "ui/choix_promotion.h"
+#include "ui/dialogs/choix_promotion.h"
 
 #include <QLabel>
 #include <QTest>
 
 #include "modales.h"
-#include "ui/pieces.h"
+#include "ui/board/pieces.h"
 
 namespace pionvert {
 namespace {

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "game/lecture.h"
-#include "ui/image_piece.h"
-#include "ui/marque_dernier_coup.h"
-#include "ui/pieces.h"
-#include "ui/scene_plateau.h"
-#include "ui/unites_fenetre.h"
-#include "ui/vue_historique.h"
+#include "gamefile/lecture.h"
+#include "ui/board/image_piece.h"
+#include "ui/board/marque_dernier_coup.h"
+#include "ui/board/pieces.h"
+#include "ui/board/scene_plateau.h"
+#include "ui/board/unites_fenetre.h"
+#include "ui/board/vue_historique.h"
 
 namespace pionvert {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "fenetre_essai.h"
-#include "ui/etiquette.h"
+#include "ui/board/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

@@ -1,6 +1,6 @@
 // The new-game dialog: its name checks, the colour option, and contents kept between showings.
 
-#include "ui/depart.h"
+#include "ui/dialogs/depart.h"
 
 #include <QDir>
 #include <QFile>

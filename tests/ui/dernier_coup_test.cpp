@@ -3,8 +3,8 @@
 #include <QMenuBar>
 
 #include "fenetre_essai.h"
-#include "game/lecture.h"
-#include "ui/marque_dernier_coup.h"
+#include "gamefile/lecture.h"
+#include "ui/board/marque_dernier_coup.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

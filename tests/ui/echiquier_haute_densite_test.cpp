@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "ui/board/pieces.h"
+#include "ui/board/vue_plateau.h"
 #include "ui/echiquier.h"
-#include "ui/pieces.h"
-#include "ui/vue_plateau.h"
 
 using namespace pionvert;
 

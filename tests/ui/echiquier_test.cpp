@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "fenetre_essai.h"
-#include "ui/etiquette.h"
-#include "ui/image_piece.h"
-#include "ui/pieces.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/image_piece.h"
+#include "ui/board/pieces.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

@@ -17,12 +17,12 @@
 #include <QWindow>
 #include <set>
 
-#include "game/partie.h"
 #include "modales.h"
+#include "record/partie.h"
 #include "scenario.h"
+#include "ui/board/scene_plateau.h"
+#include "ui/board/vue_plateau.h"
 #include "ui/echiquier.h"
-#include "ui/scene_plateau.h"
-#include "ui/vue_plateau.h"
 
 namespace pionvert::essai {
 

@@ -3,7 +3,7 @@
 // refused before the drop.
 
 #include "fenetre_essai.h"
-#include "ui/etiquette.h"
+#include "ui/board/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

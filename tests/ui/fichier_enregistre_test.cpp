@@ -2,7 +2,7 @@
 // courriel…» starts xdg-email with a copy of the file under a plain name attached, and a folder or a
 // mail that cannot be opened is said, the folder then offered to attach the file by hand.
 
-#include "ui/fichier_enregistre.h"
+#include "ui/desktop/fichier_enregistre.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <filesystem>
 
 #include "modales.h"
-#include "ui/courriel.h"
+#include "ui/desktop/courriel.h"
 
 using namespace pionvert;
 using essai::ReponseBoite;

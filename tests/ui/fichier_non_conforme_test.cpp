@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "exchange/conformite.h"
 #include "fenetre_essai.h"
-#include "game/lecture.h"
-#include "ui/etiquette.h"
-#include "ui/image_piece.h"
+#include "gamefile/lecture.h"
+#include "history/conformite.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/image_piece.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

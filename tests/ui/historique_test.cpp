@@ -3,13 +3,13 @@
 
 #include <QFontMetrics>
 
-#include "exchange/conformite.h"
 #include "fenetre_essai.h"
-#include "game/lecture.h"
-#include "ui/etiquette.h"
-#include "ui/image_piece.h"
-#include "ui/marque_dernier_coup.h"
-#include "ui/unites_fenetre.h"
+#include "gamefile/lecture.h"
+#include "history/conformite.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/image_piece.h"
+#include "ui/board/marque_dernier_coup.h"
+#include "ui/board/unites_fenetre.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

@@ -6,8 +6,8 @@
 
 #include "fenetre_essai.h"
 #include "parties_ecrites.h"
-#include "ui/etiquette.h"
-#include "ui/unites_fenetre.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/unites_fenetre.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

@@ -1,6 +1,6 @@
 // The game file named on the command line.
 
-#include "ui/ligne_de_commande.h"
+#include "ui/desktop/ligne_de_commande.h"
 
 #include <QFile>
 #include <QProcess>

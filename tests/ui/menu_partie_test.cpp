@@ -9,12 +9,12 @@
 #include <QMenuBar>
 #include <QTreeWidget>
 
-#include "exchange/conformite.h"
-#include "exchange/pgn_ecriture.h"
 #include "fenetre_essai.h"
-#include "game/lecture.h"
-#include "ui/etiquette.h"
-#include "ui/marque_dernier_coup.h"
+#include "gamefile/lecture.h"
+#include "history/conformite.h"
+#include "pgn/pgn_ecriture.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/marque_dernier_coup.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

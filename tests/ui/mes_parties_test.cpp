@@ -1,7 +1,7 @@
 // "Mes parties": the listing of the player's games and files set apart, the game chosen, and the
 // window opening it from its «Partie» menu.
 
-#include "ui/mes_parties.h"
+#include "ui/dialogs/mes_parties.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -13,7 +13,7 @@
 
 #include "fenetre_essai.h"
 #include "parties_ecrites.h"
-#include "ui/etiquette.h"
+#include "ui/board/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

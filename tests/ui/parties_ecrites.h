@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include "exchange/lecture_san.h"
-#include "exchange/position_initiale.h"
-#include "game/ecriture.h"
+#include "gamefile/ecriture.h"
+#include "history/position_initiale.h"
 #include "rules/commit.h"
+#include "rules/lecture_san.h"
 #include "rules/trait.h"
 
 namespace pionvert::essai {

@@ -1,6 +1,6 @@
 // The piece pictures: one per code and colour, sharp at the size asked, transparent around the piece.
 
-#include "ui/pieces.h"
+#include "ui/board/pieces.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The start-up benchmark's hook: the event loop ends after the window's first paint, only when asked.
 
-#include "ui/premiere_peinture.h"
+#include "ui/board/premiere_peinture.h"
 
 #include <QLabel>
 #include <QTest>

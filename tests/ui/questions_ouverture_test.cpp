@@ -3,7 +3,7 @@
 
 #include "fenetre_essai.h"
 #include "parties_ecrites.h"
-#include "ui/etiquette.h"
+#include "ui/board/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

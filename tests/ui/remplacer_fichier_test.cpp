@@ -6,7 +6,7 @@
 
 #include "fenetre_essai.h"
 #include "parties_ecrites.h"
-#include "ui/etiquette.h"
+#include "ui/board/etiquette.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

@@ -1,6 +1,6 @@
 // The program's style: the menu bar's overflow arrow, read late, is the desktop style's own arrow.
 
-#include "ui/style_application.h"
+#include "ui/desktop/style_application.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 
 #include "fenetre_essai.h"
-#include "ui/etiquette.h"
-#include "ui/unites_fenetre.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/unites_fenetre.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;

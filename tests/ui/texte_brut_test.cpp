@@ -1,7 +1,7 @@
 // Text from outside (a name, a move line, a file name, a PGN tag) is shown as typed in every box,
 // label, list, tooltip and title, and never makes a link; no line of a box breaks inside a move.
 
-#include "ui/texte_brut.h"
+#include "ui/dialogs/texte_brut.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -14,12 +14,12 @@
 #include <QWindow>
 
 #include "modales.h"
-#include "ui/avertir.h"
-#include "ui/etiquette.h"
-#include "ui/fichier_enregistre.h"
-#include "ui/mes_parties.h"
-#include "ui/pieces.h"
-#include "ui/scene_plateau.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/pieces.h"
+#include "ui/board/scene_plateau.h"
+#include "ui/desktop/fichier_enregistre.h"
+#include "ui/dialogs/avertir.h"
+#include "ui/dialogs/mes_parties.h"
 
 using namespace pionvert;
 using essai::ReponseBoite;

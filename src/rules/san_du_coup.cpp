@@ -1,0 +1,46 @@
+#include "rules/san_du_coup.h"
+
+#include "rules/etoile.h"
+
+namespace pionvert {
+
+namespace {
+
+// The squares of the other pieces of the kind that could also go to coup's arrival.
+std::vector<std::string> rivales(Partie& partie, const Coup& coup) {
+  const Entier piece = partie.plateau[coup.depart];
+  std::vector<std::string> noms;
+  for (Entier s = 0; s < 64; ++s) {
+    if (s == coup.depart || partie.plateau[s] != piece) continue;
+    if (contient(etoile(partie, piece, s), coup.arrivee)) noms.push_back(transf(s, partie.trait));
+  }
+  return noms;
+}
+
+}  // namespace
+
+std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue) {
+  const Entier piece = partie.plateau[coup.depart];
+  CoupSan san;
+  san.depart = transf(coup.depart, partie.trait);
+  san.arrivee = transf(coup.arrivee, partie.trait);
+  if (est_roque(piece, coup.depart, coup.arrivee)) {
+    san.roque = san.arrivee[0] == 'g' ? Roque::petit : Roque::grand;
+    return ecrire_san(san, langue);
+  }
+  san.piece = valeur_absolue(piece);
+  san.prise = est_prise(partie.plateau, coup.depart, coup.arrivee);
+  san.promue = coup.promue;
+  if (san.piece != PION) san.rivales = rivales(partie, coup);
+  return ecrire_san(san, langue);
+}
+
+std::string suffixe_san(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::echec: return "+";
+    case Verdict::mat: return "#";
+    default: return "";
+  }
+}
+
+}  // namespace pionvert

@@ -1,0 +1,21 @@
+#include "ui/desktop/dossier_de_jeu.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "gamefile/dossier.h"
+
+namespace pionvert {
+
+QString preparer_dossier_de_jeu() {
+  const QString dossier = QString::fromStdU16String(dossier_par_defaut().u16string());
+  if (!QDir().mkpath(dossier)) return {};
+  const QString modele = QDir(dossier).filePath(QStringLiteral("start.sch"));
+  if (!QFileInfo::exists(modele) && QFile::copy(QStringLiteral(":/assets/start.sch"), modele)) {
+    // A copy from the resources is read-only, like them.
+    QFile::setPermissions(modele, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  }
+  return dossier;
+}
+
+}  // namespace pionvert

@@ -1,0 +1,17 @@
+#include "ui/desktop/traduction_qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace pionvert {
+
+void traduire_qt(QApplication& application) {
+  auto* traduction = new QTranslator(&application);
+  if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(traduction);
+  else
+    delete traduction;
+}
+
+}  // namespace pionvert

@@ -1,0 +1,39 @@
+#pragma once
+// "Mes parties": the player's games found in his folders, those waiting for him first, and the
+// files set apart with the reader's reason. Choosing a game gives its newest file to open.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "games/inventaire.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace pionvert {
+
+class MesParties : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit MesParties(QWidget* parent = nullptr);
+  // Lists inventaire, the folders it read named above the games. The files set apart have a
+  // section of their own, shown only when there are some.
+  void lister(const Inventaire& inventaire, const QStringList& dossiers);
+  // After exec() returned Accepted: the newest file of the game chosen («Ouvrir» or a double click).
+  QString fichier_choisi() const { return fichier_choisi_; }
+
+ private:
+  void ouvrir();
+
+  QLabel* dossiers_;
+  QTreeWidget* parties_;
+  QLabel* titre_ecartes_;
+  QTreeWidget* ecartes_;
+  QPushButton* ouvrir_;
+  QString fichier_choisi_;
+};
+
+}  // namespace pionvert

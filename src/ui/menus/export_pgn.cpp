@@ -1,0 +1,42 @@
+#include "ui/menus/export_pgn.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "gamefile/dossier.h"
+#include "gamefile/ecriture_atomique.h"
+#include "pgn/pgn_ecriture.h"
+#include "ui/dialogs/avertir.h"
+
+namespace pionvert {
+
+namespace {
+
+QString en_texte(const std::filesystem::path& chemin) { return QString::fromStdU16String(chemin.u16string()); }
+
+}  // namespace
+
+void exporter_pgn(QWidget* parent, const Historique& historique) {
+  const ParCote<std::string>& noms = historique.noms;
+  const std::string nom = prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn";
+  QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), en_texte(dossier_par_defaut()),
+                       QStringLiteral("Parties PGN (*.pgn)"));
+  dialogue.setObjectName(QStringLiteral("ExporterPgn"));
+  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  dialogue.setDefaultSuffix(QStringLiteral("pgn"));
+  // The question is the program's own, in French, with its title.
+  dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+  dialogue.selectFile(QString::fromStdString(nom));
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+  const QString chemin = dialogue.selectedFiles().first();
+  if (QFileInfo::exists(chemin) &&
+      !confirmer(parent, QStringLiteral("Le fichier %1 existe déjà.\nLe remplacer ?").arg(QFileInfo(chemin).fileName()),
+                 QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
+    return;
+  if (const auto faute = ecrire_atomiquement(std::filesystem::path(chemin.toStdU16String()), texte_pgn(historique)))
+    avertir(parent, QStringLiteral("Le PGN n'a pas été écrit dans %1 : %2")
+                        .arg(QDir::toNativeSeparators(chemin), QString::fromStdString(*faute)));
+}
+
+}  // namespace pionvert

@@ -1,0 +1,15 @@
+#pragma once
+// «Exporter en PGN…»: the game written as PGN into a file the player chooses.
+
+#include "history/rejeu.h"
+
+class QWidget;
+
+namespace pionvert {
+
+// A save dialog on "<Blancs>-<Noirs>.pgn" in the game folder; a file already there is replaced only
+// once the player agrees, and in one step, so that a failure leaves it whole. A failure is told in
+// a message.
+void exporter_pgn(QWidget* parent, const Historique& historique);
+
+}  // namespace pionvert

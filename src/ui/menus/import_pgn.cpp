@@ -1,0 +1,53 @@
+#include "ui/menus/import_pgn.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "gamefile/dossier.h"
+#include "gamefile/ecriture.h"
+#include "gamefile/remplacement.h"
+#include "games/dossier_partie.h"
+#include "pgn/importation_fichier.h"
+#include "record/citation.h"
+#include "ui/dialogs/accord_remplacement.h"
+#include "ui/dialogs/avertir.h"
+
+namespace pionvert {
+
+std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std::function<bool()>& peut_ouvrir) {
+  QFileDialog dialogue(parent, QStringLiteral("Importer un PGN"),
+                       QString::fromStdU16String(dossier_par_defaut().u16string()),
+                       QStringLiteral("Parties PGN (*.pgn);;Tous les fichiers (*)"));
+  dialogue.setObjectName(QStringLiteral("ImporterPgn"));
+  dialogue.setFileMode(QFileDialog::ExistingFile);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chemin = dialogue.selectedFiles().first();
+
+  auto importee = importer_fichier_pgn(std::filesystem::path(chemin.toStdU16String()), {});
+  // Named as pionvert-cli importer names it.
+  const std::string nom = "« " + citer(QFileInfo(chemin).fileName().toStdString()) + " » : ";
+  if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
+    avertir(parent, QString::fromStdString(nom + faute->message));
+    return std::nullopt;
+  }
+  if (!peut_ouvrir()) return std::nullopt;
+  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  Partie partie = importation.partie;
+  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_des_importees(dossier_par_defaut()));
+  if (!remplacement_accepte(parent, remplacement_enregistrer(partie, dossier))) return std::nullopt;
+  const ResultatEnvoi envoi = enregistrer(partie, dossier);
+  if (!envoi.ok) {
+    avertir(parent, QString::fromStdString(envoi.message));
+    return std::nullopt;
+  }
+  // The file is written all the same: the player judges whether it is the game he meant.
+  std::string remarques;
+  for (const auto& remarque : {importation.noms_rendus_valides, importation.partie_coupee}) {
+    if (remarque) remarques += (remarques.empty() ? "" : "\n") + nom + *remarque;
+  }
+  if (!remarques.empty()) avertir(parent, QString::fromStdString(remarques));
+  return envoi.chemin;
+}
+
+}  // namespace pionvert
