@@ -25,7 +25,4 @@ namespace pionvert {
 // belongs to no game. Only reads; the writer makes the folder.
 std::filesystem::path dossier_pour_enregistrer(const Partie& partie, const std::filesystem::path& dossier_jeu);
 
-// The same for envoyer(partie, …): the record with the turn passed, as the file holds it.
-std::filesystem::path dossier_pour_envoyer(const Partie& partie, const std::filesystem::path& dossier_jeu);
-
 }  // namespace pionvert
