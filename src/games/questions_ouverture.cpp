@@ -28,7 +28,6 @@ QuestionsOuverture questions_ouverture(Partie partie, const std::filesystem::pat
     return questions;
   }
   offert.fichier = fichier_ouvert(*plus_recent, std::move(lue));
-  offert.fichier->deja_repondu = reponse_deja_ecrite(inventaire, offert.fichier->partie);
   return questions;
 }
 

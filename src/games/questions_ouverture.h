@@ -29,8 +29,10 @@ FichierOuvert fichier_ouvert(const std::filesystem::path& chemin, Partie partie)
 // A newer file of the game, offered first: «Un fichier plus récent de cette partie existe : X.»
 struct PlusRecent {
   std::filesystem::path chemin;
-  std::optional<FichierOuvert> fichier;  // as read, with its own questions
-  std::string refus;                     // when the reader refuses it, its message
+  // As read. The newest file of its game, so no answer of the player's follows it: only whether it
+  // is what its moves give is left to ask.
+  std::optional<FichierOuvert> fichier;
+  std::string refus;  // when the reader refuses it, its message
 };
 
 struct QuestionsOuverture {
@@ -40,8 +42,9 @@ struct QuestionsOuverture {
 };
 
 // The questions, in order, about partie read from chemin, against the inventory of dossier_jeu and
-// autres (inventaire_parties, read once): the newer file, then of the file kept its answer, then,
-// once shown, whether it is what its moves give. Reads the newer file too; writes nothing.
+// autres (inventaire_parties, read once): the newer file, then the player's answer to the file
+// kept, then, once it is shown, whether it is what its moves give. Reads the newer file too;
+// writes nothing.
 QuestionsOuverture questions_ouverture(Partie partie, const std::filesystem::path& chemin,
                                        const std::filesystem::path& dossier_jeu,
                                        const std::vector<std::filesystem::path>& autres);
