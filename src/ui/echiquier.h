@@ -135,8 +135,8 @@ class Echiquier : public QMainWindow {
   const Historique* historique_ou_message(const QString& phrase);
   // The game on the board as a file would hold it: once a move is committed, with the turn passed.
   Partie partie_sur_le_plateau() const;
-  // True (desktop/envoi.cpp) when nothing unsent is at stake, or when the player agrees to drop the committed move
-  // by leaving the program or by opening another file.
+  // True (desktop/envoi.cpp) when nothing unsent is at stake, or when the player agrees to drop
+  // the committed move by leaving the program or by opening another file.
   enum class Abandon { quitter, ouvrir_un_autre };
   bool abandon_accepte(Abandon abandon);
 
