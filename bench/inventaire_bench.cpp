@@ -7,6 +7,7 @@
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
 #include "games/inventaire.h"
+#include "games/questions_ouverture.h"
 #include "positions.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
@@ -70,9 +71,9 @@ void BM_InventaireMilleFichiers(benchmark::State& etat) {
 
 BENCHMARK(BM_InventaireMilleFichiers)->Unit(benchmark::kMillisecond);
 
-// The two questions of an opening (every file opened in the window asks them): the inventory of an
-// empty game folder and of 1,000 received files in the downloads, then fichier_plus_recent and
-// reponse_deja_ecrite for a file of one of those games. The goal is under 100 ms.
+// The questions of an opening (every file opened in the window asks them): questions_ouverture over
+// an empty game folder and 1,000 received files in the downloads, for a file of one of those
+// games (the inventory, the newer file read, the histories). The goal is under 100 ms.
 void BM_QuestionsOuvertureMilleRecus(benchmark::State& etat) {
   static const Saison saison;
   static const fs::path tous = [] {
@@ -83,13 +84,11 @@ void BM_QuestionsOuvertureMilleRecus(benchmark::State& etat) {
         fs::copy_file(entree.path(), dossier / entree.path().filename(), fs::copy_options::skip_existing);
     return dossier;
   }();
+  const fs::path chemin = tous / "Joueur-Adversaire3_20.sch";
   Partie ouverte;
-  if (lecture_fic_entree(tous / "Joueur-Adversaire3_20.sch", ouverte)) etat.SkipWithError("fichier manquant");
-  for (auto _ : etat) {
-    const Inventaire inventaire = inventaire_parties(saison.jeu().parent_path() / "vide", {tous});
-    benchmark::DoNotOptimize(fichier_plus_recent(inventaire, ouverte));
-    benchmark::DoNotOptimize(reponse_deja_ecrite(inventaire, ouverte));
-  }
+  if (lecture_fic_entree(chemin, ouverte)) etat.SkipWithError("fichier manquant");
+  for (auto _ : etat)
+    benchmark::DoNotOptimize(questions_ouverture(ouverte, chemin, saison.jeu().parent_path() / "vide", {tous}));
 }
 
 BENCHMARK(BM_QuestionsOuvertureMilleRecus)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,7 @@
 
 #include "cli/commun.h"
 #include "gamefile/dossier.h"
-#include "gamefile/ecriture.h"
-#include "games/dossier_partie.h"
+#include "games/sauvegarde.h"
 #include "notation/mots_etat.h"
 #include "pgn/importation_fichier.h"
 #include "record/citation.h"
@@ -93,14 +92,13 @@ int commande_importer(const Mots& mots) {
   }
 
   const PartieImportee& importation = std::get<PartieImportee>(importee);
-  Partie partie = importation.partie;
-  const std::filesystem::path dossier =
-      dossier_pour_enregistrer(partie, dossier_des_importees(dossier_de_sortie(*arguments)));
-  if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
-  const ResultatEnvoi envoi = enregistrer(partie, dossier);
+  PlanSauvegarde plan = planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle,
+                                             dossier_des_importees(dossier_de_sortie(*arguments)));
+  if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
+  const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
-  if (const std::string verdict = texte_etat(partie.etat); !verdict.empty()) std::cout << verdict << '\n';
+  if (const std::string verdict = texte_etat(plan.partie.etat); !verdict.empty()) std::cout << verdict << '\n';
   // Said beside the file written, which stays: the player decides whether it is what he wanted.
   if (importation.noms_rendus_valides)
     std::cerr << "pionvert-cli : " << nom << " : " << *importation.noms_rendus_valides

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "cli/commun.h"
-#include "gamefile/ecriture.h"
 #include "gamefile/vue.h"
-#include "games/dossier_partie.h"
+#include "games/sauvegarde.h"
 #include "history/conformite.h"
 #include "record/citation.h"
 #include "rules/commit.h"
@@ -68,9 +67,9 @@ int commande_jouer(const Mots& mots) {
   const ResultatCoup resultat = valider_coup(partie, *coup);
   if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
-  const std::filesystem::path dossier = dossier_pour_envoyer(partie, dossier_de_sortie(*arguments));
-  if (!remplacement_permis(remplacement_envoyer(partie, dossier), *arguments)) return SORTIE_REFUS;
-  const ResultatEnvoi envoi = envoyer(partie, dossier);
+  PlanSauvegarde plan = planifier_sauvegarde(partie, Sauvegarde::coup_joue, dossier_de_sortie(*arguments));
+  if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
+  const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   const std::string texte = texte_verdict(resultat.verdict);

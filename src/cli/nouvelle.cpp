@@ -3,9 +3,8 @@
 #include <iostream>
 
 #include "cli/commun.h"
-#include "gamefile/ecriture.h"
 #include "gamefile/noms.h"
-#include "games/dossier_partie.h"
+#include "games/sauvegarde.h"
 
 namespace pionvert::cli {
 
@@ -54,9 +53,9 @@ int commande_nouvelle(const Mots& mots) {
   partie.noms[BLANC] = blancs;
   partie.noms[NOIR] = noirs;
 
-  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_de_sortie(*arguments));
-  if (!remplacement_permis(remplacement_enregistrer(partie, dossier), *arguments)) return SORTIE_REFUS;
-  const ResultatEnvoi envoi = enregistrer(partie, dossier);
+  PlanSauvegarde plan = planifier_sauvegarde(partie, Sauvegarde::telle_quelle, dossier_de_sortie(*arguments));
+  if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
+  const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);
   std::cout << envoi.chemin.string() << '\n';
   return SORTIE_OK;

@@ -7,7 +7,6 @@
 #include "gamefile/ecriture.h"
 #include "gamefile/fichier_ordinaire.h"
 #include "gamefile/lecture.h"
-#include "rules/trait.h"
 
 namespace pionvert {
 
@@ -46,12 +45,6 @@ ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::fi
   constat.genre = Remplacement::autre_coup;
   constat.coup = sans_blancs(existante.coups[static_cast<std::size_t>(existante.nbcoups)]);
   return constat;
-}
-
-ConstatRemplacement remplacement_envoyer(const Partie& partie, const std::filesystem::path& dossier) {
-  Partie envoyee = partie;
-  passer_trait(envoyee);
-  return remplacement_enregistrer(envoyee, dossier);
 }
 
 bool accord_necessaire(const ConstatRemplacement& constat) {

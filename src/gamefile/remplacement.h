@@ -2,7 +2,7 @@
 // Before a save: would it replace a file that holds something else? File names are made of the
 // players' names and the count only, so a second game between the same names, or names such as
 // "Jean-Pierre" / "Marie" and "Jean" / "Pierre-Marie", write the same names as another game.
-// Everything here only reads; whoever writes asks first and then calls enregistrer or envoyer.
+// Everything here only reads; whoever writes asks first and then calls enregistrer.
 
 #include <filesystem>
 #include <string>
@@ -28,9 +28,6 @@ struct ConstatRemplacement {
 // What enregistrer(partie, dossier) would do to the file of that name, judged on the bytes it
 // would write. A folder at that name is `aucun` too: the writer refuses it with its own message.
 ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier);
-
-// The same for envoyer(partie, dossier): the record with the turn passed, as the file holds it.
-ConstatRemplacement remplacement_envoyer(const Partie& partie, const std::filesystem::path& dossier);
 
 // True for autre_coup and autre_partie: the save may go ahead only with the player's word.
 bool accord_necessaire(const ConstatRemplacement& constat);

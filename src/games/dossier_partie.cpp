@@ -8,7 +8,6 @@
 #include "gamefile/dossier.h"
 #include "gamefile/lecture.h"
 #include "history/position_initiale.h"
-#include "rules/trait.h"
 
 namespace pionvert {
 
@@ -120,12 +119,6 @@ fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_
   if (const auto charge = dossier_charge(partie, dossier_jeu); charge && accueil(*charge, partie) >= 0) return *charge;
   if (accueil(dossier_jeu, partie) >= 0) return dossier_jeu;
   return dossier_propre(partie, dossier_jeu, true);
-}
-
-fs::path dossier_pour_envoyer(const Partie& partie, const fs::path& dossier_jeu) {
-  Partie envoyee = partie;
-  passer_trait(envoyee);
-  return dossier_pour_enregistrer(envoyee, dossier_jeu);
 }
 
 }  // namespace pionvert

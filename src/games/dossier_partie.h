@@ -7,8 +7,6 @@
 
 #include "record/partie.h"
 
-// (In this floor, not in game/, because a template is told by its content.)
-
 namespace pionvert {
 
 // The folder where enregistrer(partie, …) should write, partie.nomfic being the file loaded:
@@ -24,8 +22,5 @@ namespace pionvert {
 // another move of this game: the replace question judges it). A file that cannot be read
 // belongs to no game. Only reads; the writer makes the folder.
 std::filesystem::path dossier_pour_enregistrer(const Partie& partie, const std::filesystem::path& dossier_jeu);
-
-// The same for envoyer(partie, …): the record with the turn passed, as the file holds it.
-std::filesystem::path dossier_pour_envoyer(const Partie& partie, const std::filesystem::path& dossier_jeu);
 
 }  // namespace pionvert

@@ -13,6 +13,7 @@
 #include "record/partie.h"
 #include "ui/board/navigation.h"
 #include "ui/board/vue_historique.h"
+#include "ui/dialogs/depart.h"
 #include "ui/invite.h"
 #include "ui/tour.h"
 
@@ -24,7 +25,6 @@ namespace pionvert {
 
 class ChoisirFichier;
 class ChoixPromotion;
-class Depart;
 class MesParties;
 class Pieces;
 class ScenePlateau;
@@ -65,14 +65,15 @@ class Echiquier : public QMainWindow {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  // The file to load and the new-game values (debut "0" or "1" with both names, else empty).
+  // The file to load and the new-game values (debut the colour taken, with both names; else none).
   struct Choix {
     QString chemin;
-    QString debut;
+    std::optional<CouleurPrise> debut;
     QString nbdeb;
     QString nndeb;
   };
 
+  // The opening (dialogs/ouverture_partie.cpp).
   void Form_Load();
   // Reads choix's file and, once the player has answered the opening's questions and agreed to drop
   // an unsent move (when abandon_demande, he has been asked already), shows it in place of the game
@@ -85,9 +86,14 @@ class Echiquier : public QMainWindow {
   // or leaves (then fin has been called if the program is to end).
   std::optional<Choix> choisir_partie();
   void Fichier_Click();
-  void MesParties_Click();
+  // The dialogs, made when first needed and then shown again with their contents kept.
+  ChoisirFichier& choisir_fichier();
+  Depart& depart();
+  ChoixPromotion& choix_promotion();
   void Annuler_Click();
   void Valider_Click();
+  // The save (desktop/envoi.cpp): the next file as the core plans it, replacing another only
+  // with the player's word.
   void Envoyer_Click();
   void Reprendre_Click();
   // The position of the moves of a file that is not what they give, in place of the file's: offered
@@ -95,23 +101,23 @@ class Echiquier : public QMainWindow {
   bool reprise_possible() const;
   void ReprendreSelonLesCoups_Click();
   void echiq_Click(Entier index);
-  // The «Partie» menu: every entry in one place.
+  // The «Partie» menu (menus/menu_partie.cpp): every entry in one place.
   void construire_menu_partie();
+  void MesParties_Click();
   void ExporterPgn_Click();
   void CopierPgn_Click();
   void CopierFen_Click();
   void ImporterPgn_Click();
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
-  ChoisirFichier& choisir_fichier();
-  Depart& depart();
-  ChoixPromotion& choix_promotion();
   void afficher_partie_chargee();
   // Squares, pieces and capture strips; every target mark hidden and its flag cleared.
   void poser_pieces();
   // The game on the board as it stands: its pieces, marks, tints and prompt.
   void dessiner_partie();
-  // A step through the move list (a key or a click); what it shows, the game or a past position.
+  // The review of the game (board/revue_partie.cpp). A step through the move list (a key or a
+  // click); what it shows, the game or a past position.
+  void installer_raccourcis_revue();
   void naviguer(const std::function<bool(Navigation&)>& pas);
   void montrer_position(std::size_t demi_coup);
   // Back at the game, when a past position is shown.
@@ -129,8 +135,8 @@ class Echiquier : public QMainWindow {
   const Historique* historique_ou_message(const QString& phrase);
   // The game on the board as a file would hold it: once a move is committed, with the turn passed.
   Partie partie_sur_le_plateau() const;
-  // True when nothing unsent is at stake, or when the player agrees to drop the committed move
-  // by leaving the program or by opening another file.
+  // True (desktop/envoi.cpp) when nothing unsent is at stake, or when the player agrees to drop
+  // the committed move by leaving the program or by opening another file.
   enum class Abandon { quitter, ouvrir_un_autre };
   bool abandon_accepte(Abandon abandon);
 
@@ -154,12 +160,12 @@ class Echiquier : public QMainWindow {
   QString fichier_envoye_;
 
   // Values the dialogs hand to the window.
-  QString enter_ = QStringLiteral("True");
+  bool enter_ = true;  // the command line not yet used: only the first load takes it
   QString label_fic_ = QStringLiteral("labelfic");
-  QString debut_;
+  std::optional<CouleurPrise> debut_;  // a new game: the colour the player took; none for a game file
   QString nbdeb_;
   QString nndeb_;
-  QString chpromo_ = QStringLiteral("Promo");
+  Entier chpromo_ = 0;  // the last promoted piece chosen (DAME…CAVALIER)
 
   std::unique_ptr<Pieces> pieces_;
   ScenePlateau* scene_;

@@ -41,18 +41,24 @@ const std::pair<Entier, Entier> e4{52, 36}, d4{51, 35}, e5{51, 35}, c5{53, 37};
 
 void envoyer_la(Partie partie, const std::filesystem::path& dossier) { ASSERT_TRUE(envoyer(partie, dossier).ok); }
 
+// What sending partie's committed move into dossier would replace: the record as its file holds it.
+ConstatRemplacement remplacement_du_coup(Partie partie, const std::filesystem::path& dossier) {
+  passer_trait(partie);
+  return remplacement_enregistrer(partie, dossier);
+}
+
 TEST_F(Remplacer, CeQueLEnvoiRemplacerait) {
   const Partie ouverte = jouee({e4, e5});
-  EXPECT_EQ(remplacement_envoyer(ouverte, racine()).genre, Remplacement::aucun);
+  EXPECT_EQ(remplacement_du_coup(ouverte, racine()).genre, Remplacement::aucun);
   envoyer_la(ouverte, racine());
 
-  const ConstatRemplacement meme = remplacement_envoyer(ouverte, racine());
+  const ConstatRemplacement meme = remplacement_du_coup(ouverte, racine());
   EXPECT_EQ(meme.genre, Remplacement::identique);
   EXPECT_EQ(meme.chemin, racine() / "Alice-Bruno_2.sch");
   EXPECT_FALSE(accord_necessaire(meme));
 
   // The position replayed with another last move: the file's move is named.
-  const ConstatRemplacement rejouee = remplacement_envoyer(jouee({e4, c5}), racine());
+  const ConstatRemplacement rejouee = remplacement_du_coup(jouee({e4, c5}), racine());
   EXPECT_EQ(rejouee.genre, Remplacement::autre_coup);
   EXPECT_EQ(rejouee.coup, "e7-e5");
   EXPECT_TRUE(accord_necessaire(rejouee));
@@ -60,7 +66,7 @@ TEST_F(Remplacer, CeQueLEnvoiRemplacerait) {
             "Le fichier Alice-Bruno_2.sch contient un autre coup de cette partie (e7-e5).");
 
   // An earlier move differs too: another game between the same players.
-  const ConstatRemplacement autre = remplacement_envoyer(jouee({d4, c5}), racine());
+  const ConstatRemplacement autre = remplacement_du_coup(jouee({d4, c5}), racine());
   EXPECT_EQ(autre.genre, Remplacement::autre_partie);
   EXPECT_TRUE(accord_necessaire(autre));
   EXPECT_EQ(decrire_remplacement(autre), "Le fichier Alice-Bruno_2.sch existe déjà et contient une autre partie.");
@@ -69,7 +75,7 @@ TEST_F(Remplacer, CeQueLEnvoiRemplacerait) {
 
 TEST_F(Remplacer, NomsQuiDonnentLeMemeFichier) {
   envoyer_la(jouee({e4}, "Jean-Pierre", "Marie"), racine());
-  const ConstatRemplacement constat = remplacement_envoyer(jouee({e4}, "Jean", "Pierre-Marie"), racine());
+  const ConstatRemplacement constat = remplacement_du_coup(jouee({e4}, "Jean", "Pierre-Marie"), racine());
   EXPECT_EQ(constat.chemin.filename(), "Jean-Pierre-Marie_1.sch");
   EXPECT_EQ(constat.genre, Remplacement::autre_partie);
 }
@@ -117,7 +123,7 @@ TEST_F(Remplacer, CeQuiNEstPasUnePartie) {
     SCOPED_TRACE(c.nom);
     std::filesystem::remove_all(cible);
     c.preparer(cible);
-    EXPECT_EQ(remplacement_envoyer(partie, racine()).genre, c.attendu);
+    EXPECT_EQ(remplacement_du_coup(partie, racine()).genre, c.attendu);
   }
 }
 

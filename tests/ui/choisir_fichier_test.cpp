@@ -295,7 +295,7 @@ class ChoisirFichierTest : public QObject {
     QVERIFY(c.modele());
     QCOMPARE(c.label_fic(), QDir::toNativeSeparators(dossier_.path()) + QDir::separator() + "start.sch");
     if (resultat == QDialog::Accepted) {
-      QCOMPARE(depart.debut(), QStringLiteral("0"));
+      QVERIFY(depart.debut() == CouleurPrise::blancs);
       QCOMPARE(depart.nbdeb(), QStringLiteral("Paul"));
     }
   }

@@ -33,18 +33,18 @@ class ChoixPromotionTest : public QObject {
   void reponse_data() {
     QTest::addColumn<int>("trait");
     QTest::addColumn<QString>("image");
-    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<int>("reponse");
     const std::pair<const char*, Entier> cotes[] = {{"Blancs", BLANC}, {"Noirs", NOIR}};
-    const std::pair<const char*, const char*> choix[] = {
-        {"promoreine", "2"}, {"promotour", "3"}, {"promofou", "4"}, {"promocavalier", "5"}};
+    const std::pair<const char*, Entier> choix[] = {
+        {"promoreine", DAME}, {"promotour", TOUR}, {"promofou", FOU}, {"promocavalier", CAVALIER}};
     for (const auto& [cote, trait] : cotes)
-      for (const auto& [nom, chiffre] : choix)
-        QTest::addRow("%s %s", cote, nom) << int(trait) << QString::fromLatin1(nom) << QString::fromLatin1(chiffre);
+      for (const auto& [nom, piece] : choix)
+        QTest::addRow("%s %s", cote, nom) << int(trait) << QString::fromLatin1(nom) << int(piece);
   }
   void reponse() {
     QFETCH(int, trait);
     QFETCH(QString, image);
-    QFETCH(QString, reponse);
+    QFETCH(int, reponse);
     const std::pair<const char*, Entier> attendues[] = {
         {"promoreine", DAME}, {"promotour", TOUR}, {"promofou", FOU}, {"promocavalier", CAVALIER}};
     essai::pendant_modal([&] {
@@ -56,15 +56,15 @@ class ChoixPromotionTest : public QObject {
       }
       essai::cliquer(this->image(image), QPoint(20, 20));
     });
-    QCOMPARE(choix_.demander(static_cast<Entier>(trait)), reponse);
+    QCOMPARE(int(choix_.demander(static_cast<Entier>(trait))), reponse);
     QVERIFY(!choix_.isVisible());
   }
 
   void fermee_par_le_cadre_sans_reponse() {
     essai::pendant_modal([this] { essai::cliquer(image(QStringLiteral("promocavalier")), QPoint(20, 20)); });
-    QCOMPARE(choix_.demander(BLANC), QStringLiteral("5"));
+    QCOMPARE(choix_.demander(BLANC), CAVALIER);
     essai::pendant_modal([this] { choix_.close(); });
-    QCOMPARE(choix_.demander(BLANC), QString());
+    QCOMPARE(choix_.demander(BLANC), Entier{0});
   }
 
   // Pressing on a picture and releasing elsewhere is no choice.
@@ -76,7 +76,7 @@ class ChoixPromotionTest : public QObject {
       QVERIFY(choix_.isVisible());
       choix_.close();
     });
-    QCOMPARE(choix_.demander(NOIR), QString());
+    QCOMPARE(choix_.demander(NOIR), Entier{0});
   }
 };
 

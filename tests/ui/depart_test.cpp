@@ -135,7 +135,7 @@ class DepartTest : public QObject {
     QCOMPARE(blancs(d)->text(), blanc);
     QCOMPARE(noirs(d)->text(), noir);
     QVERIFY(option(d, 1)->isChecked());
-    QVERIFY(d.debut().isEmpty());
+    QVERIFY(!d.debut());
   }
 
   void noms_acceptes_data() {
@@ -170,21 +170,21 @@ class DepartTest : public QObject {
 
   void couleur_data() {
     QTest::addColumn<QList<int>>("clics");
-    QTest::addColumn<QString>("debut");
-    QTest::newRow("options non touchées") << QList<int>{} << "0";
-    QTest::newRow("Noirs") << QList<int>{1} << "1";
-    QTest::newRow("Noirs puis Blancs") << QList<int>{1, 0} << "0";
-    QTest::newRow("Blancs puis Noirs") << QList<int>{0, 1} << "1";
+    QTest::addColumn<CouleurPrise>("debut");
+    QTest::newRow("options non touchées") << QList<int>{} << CouleurPrise::blancs;
+    QTest::newRow("Noirs") << QList<int>{1} << CouleurPrise::noirs;
+    QTest::newRow("Noirs puis Blancs") << QList<int>{1, 0} << CouleurPrise::blancs;
+    QTest::newRow("Blancs puis Noirs") << QList<int>{0, 1} << CouleurPrise::noirs;
   }
   void couleur() {
     QFETCH(QList<int>, clics);
-    QFETCH(QString, debut);
+    QFETCH(CouleurPrise, debut);
     Depart d;
     d.show();
     for (int i : clics) cliquer_option(option(d, i));
     saisir(d, QStringLiteral("Paul"), QStringLiteral("Marie"));
     cliquer(bouton(d, "OKButton"));
-    QCOMPARE(d.debut(), debut);
+    QVERIFY(d.debut() == debut);
   }
 
   void contenu_garde_entre_deux_affichages() {
@@ -199,7 +199,7 @@ class DepartTest : public QObject {
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QCOMPARE(blancs(d)->text(), QStringLiteral("Paul"));
     QCOMPARE(noirs(d)->text(), QStringLiteral("Marie"));
-    QCOMPARE(d.debut(), QStringLiteral("1"));
+    QVERIFY(d.debut() == CouleurPrise::noirs);
   }
 
   // A game between the same names in the folder: OK starts the new one at once, with no box (it

@@ -4,11 +4,12 @@
 #include <QFile>
 
 #include "gamefile/dossier.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
 
 QString preparer_dossier_de_jeu() {
-  const QString dossier = QString::fromStdU16String(dossier_par_defaut().u16string());
+  const QString dossier = texte_de(dossier_par_defaut());
   if (!QDir().mkpath(dossier)) return {};
   const QString modele = QDir(dossier).filePath(QStringLiteral("start.sch"));
   if (!QFileInfo::exists(modele) && QFile::copy(QStringLiteral(":/assets/start.sch"), modele)) {

@@ -5,12 +5,12 @@
 #include <QStandardPaths>
 
 #include "gamefile/dossier.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
 
 namespace {
 
-QString texte(const std::filesystem::path& chemin) { return QString::fromStdU16String(chemin.u16string()); }
 std::filesystem::path chemin(const QString& texte) { return std::filesystem::path(texte.toStdU16String()); }
 
 // The same folder under another spelling (a trailing slash, a link) is one folder.
@@ -22,8 +22,8 @@ QString identite(const QString& dossier) {
 }  // namespace
 
 QStringList DossiersDesParties::noms() const {
-  QStringList noms{QDir::toNativeSeparators(texte(jeu))};
-  for (const auto& autre : autres) noms << QDir::toNativeSeparators(texte(autre));
+  QStringList noms{QDir::toNativeSeparators(texte_de(jeu))};
+  for (const auto& autre : autres) noms << QDir::toNativeSeparators(texte_de(autre));
   return noms;
 }
 
@@ -33,13 +33,13 @@ DossiersDesParties dossiers_des_parties(const QString& fichier_ouvert) {
 
 DossiersDesParties dossiers_des_parties_et(const QString& dossier) {
   DossiersDesParties dossiers{dossier_par_defaut(), {}};
-  QStringList vus{identite(texte(dossiers.jeu))};
+  QStringList vus{identite(texte_de(dossiers.jeu))};
   const auto ajouter = [&](const QString& dossier) {
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir() || vus.contains(identite(dossier))) return;
     vus << identite(dossier);
     dossiers.autres.push_back(chemin(dossier));
   };
-  ajouter(texte(dossier_des_importees(dossiers.jeu)));
+  ajouter(texte_de(dossier_des_importees(dossiers.jeu)));
   ajouter(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
   ajouter(dossier);
   return dossiers;

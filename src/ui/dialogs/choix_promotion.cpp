@@ -51,24 +51,24 @@ ChoixPromotion::ChoixPromotion(const Pieces& pieces, QWidget* parent) : QDialog(
       QStringLiteral("promocavalier"), 3240, [this] { promocavalier_Click(); }, this);
 }
 
-QString ChoixPromotion::demander(Entier trait) {
+Entier ChoixPromotion::demander(Entier trait) {
   const qreal dpr = devicePixelRatioF();
   const std::pair<ImagePromotion*, Entier> images[] = {
       {promoreine_, DAME}, {promotour_, TOUR}, {promofou_, FOU}, {promocavalier_, CAVALIER}};
   for (const auto& [image, piece] : images)
     image->setPixmap(pieces_.image(static_cast<Entier>(piece * trait), image->width(), dpr));
-  reponse_.clear();
+  reponse_ = 0;
   exec();
   return reponse_;
 }
 
-void ChoixPromotion::promoreine_Click() { repondre(QStringLiteral("2")); }
-void ChoixPromotion::promotour_Click() { repondre(QStringLiteral("3")); }
-void ChoixPromotion::promofou_Click() { repondre(QStringLiteral("4")); }
-void ChoixPromotion::promocavalier_Click() { repondre(QStringLiteral("5")); }
+void ChoixPromotion::promoreine_Click() { repondre(DAME); }
+void ChoixPromotion::promotour_Click() { repondre(TOUR); }
+void ChoixPromotion::promofou_Click() { repondre(FOU); }
+void ChoixPromotion::promocavalier_Click() { repondre(CAVALIER); }
 
-void ChoixPromotion::repondre(const QString& chiffre) {
-  reponse_ = chiffre;
+void ChoixPromotion::repondre(Entier piece) {
+  reponse_ = piece;
   accept();
 }
 

@@ -55,7 +55,7 @@ Depart::Depart(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &Depart::OKButton_Click);
 }
 
-QString Depart::debut() const { return debut_; }
+std::optional<CouleurPrise> Depart::debut() const { return debut_; }
 QString Depart::nbdeb() const { return nbdeb_; }
 QString Depart::nndeb() const { return nndeb_; }
 
@@ -68,7 +68,7 @@ void Depart::OKButton_Click() {
     avertir(this, QString::fromStdString(*message));
     return;
   }
-  debut_ = QString::number(choix_couleur_);
+  debut_ = choix_couleur_ == 1 ? CouleurPrise::noirs : CouleurPrise::blancs;
   nbdeb_ = blancs;
   nndeb_ = noirs;
   accept();

@@ -3,11 +3,16 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
 
 namespace pionvert {
+
+// The colour the user takes in a new game: with white he moves first, with black the template
+// goes out at once, as loaded.
+enum class CouleurPrise { blancs, noirs };
 
 class Depart : public QDialog {
   Q_OBJECT
@@ -16,9 +21,9 @@ class Depart : public QDialog {
   static constexpr int Quitter = 2;  // exec() result of the "Quitter" button
   explicit Depart(QWidget* parent = nullptr);
   // exec(): Accepted after OK with valid names; Rejected when closed through the frame; Quitter.
-  // After Accepted: debut() is "0" (user plays white) or "1" (black), nbdeb() the white name,
-  // nndeb() the black name. Contents kept between showings.
-  QString debut() const;
+  // After Accepted: debut() is the colour the user takes (nullopt before a first OK), nbdeb() the
+  // white name, nndeb() the black name. Contents kept between showings.
+  std::optional<CouleurPrise> debut() const;
   QString nbdeb() const;
   QString nndeb() const;
 
@@ -31,7 +36,7 @@ class Depart : public QDialog {
   QLineEdit* nomnstart_;
   QRadioButton* option1_[2];
   int choix_couleur_ = 0;
-  QString debut_;
+  std::optional<CouleurPrise> debut_;
   QString nbdeb_;
   QString nndeb_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/desktop/dossiers_des_parties.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
 
@@ -61,18 +62,18 @@ FichiersDuDossier fichiers_du_dossier(const QString& dossier) {
   // templates, and the newest file of each game waiting for him.
   const Inventaire inventaire = dossiers_des_parties_et(dossier).inventaire();
   const auto ici = [&](const std::filesystem::path& chemin) {
-    return QFileInfo(QString::fromStdU16String(chemin.u16string())).absolutePath() == QDir(dossier).absolutePath();
+    return QFileInfo(texte_de(chemin)).absolutePath() == QDir(dossier).absolutePath();
   };
   QStringList modeles;
   for (const FichierEcarte& ecarte : inventaire.ecartes)
-    if (ecarte.modele && ici(ecarte.chemin)) modeles << QString::fromStdU16String(ecarte.chemin.filename().u16string());
+    if (ecarte.modele && ici(ecarte.chemin)) modeles << texte_de(ecarte.chemin.filename());
   FichiersDuDossier resultat;
   for (const PartieTrouvee& partie : inventaire.parties) {
     const FichierPartie& recent = partie.plus_recent();
     // The games waiting for him come first in the inventory, and within them the newest.
     if (!partie.a_vous() || !ici(recent.chemin)) continue;
-    resultat.plus_recent = QString::fromStdU16String(recent.chemin.filename().u16string());
-    resultat.date_recente = QFileInfo(QString::fromStdU16String(recent.chemin.u16string())).lastModified();
+    resultat.plus_recent = texte_de(recent.chemin.filename());
+    resultat.date_recente = QFileInfo(texte_de(recent.chemin)).lastModified();
     resultat.a_repondre = true;
     break;
   }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/texte_brut.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
 
@@ -19,9 +20,7 @@ namespace {
 enum Colonne { tour, blancs, noirs, demi_coups, trait, dernier, etat, date, fichier, nombre_de_colonnes };
 
 QString texte(const std::string& octets) { return QString::fromStdString(octets); }
-QString texte(const std::filesystem::path& chemin) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(chemin.u16string()));
-}
+QString texte(const std::filesystem::path& chemin) { return QDir::toNativeSeparators(texte_de(chemin)); }
 
 QString date_locale(std::filesystem::file_time_type quand) {
   const auto depuis_1970 = std::chrono::file_clock::to_sys(quand).time_since_epoch();
@@ -97,7 +96,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(dernier, texte(dernier_coup(partie)));
     ligne->setText(etat, texte(texte_etat(partie)));
     ligne->setText(date, date_locale(recent.date));
-    ligne->setText(fichier, QString::fromStdU16String(recent.chemin.filename().u16string()));
+    ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
     if (partie.a_vous()) {

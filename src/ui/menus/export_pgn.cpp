@@ -8,19 +8,14 @@
 #include "gamefile/ecriture_atomique.h"
 #include "pgn/pgn_ecriture.h"
 #include "ui/dialogs/avertir.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
-
-namespace {
-
-QString en_texte(const std::filesystem::path& chemin) { return QString::fromStdU16String(chemin.u16string()); }
-
-}  // namespace
 
 void exporter_pgn(QWidget* parent, const Historique& historique) {
   const ParCote<std::string>& noms = historique.noms;
   const std::string nom = prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn";
-  QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), en_texte(dossier_par_defaut()),
+  QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), texte_de(dossier_par_defaut()),
                        QStringLiteral("Parties PGN (*.pgn)"));
   dialogue.setObjectName(QStringLiteral("ExporterPgn"));
   dialogue.setAcceptMode(QFileDialog::AcceptSave);

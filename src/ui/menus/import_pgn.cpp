@@ -5,19 +5,17 @@
 #include <QFileInfo>
 
 #include "gamefile/dossier.h"
-#include "gamefile/ecriture.h"
-#include "gamefile/remplacement.h"
-#include "games/dossier_partie.h"
+#include "games/sauvegarde.h"
 #include "pgn/importation_fichier.h"
 #include "record/citation.h"
 #include "ui/dialogs/accord_remplacement.h"
 #include "ui/dialogs/avertir.h"
+#include "ui/texte_chemin.h"
 
 namespace pionvert {
 
 std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std::function<bool()>& peut_ouvrir) {
-  QFileDialog dialogue(parent, QStringLiteral("Importer un PGN"),
-                       QString::fromStdU16String(dossier_par_defaut().u16string()),
+  QFileDialog dialogue(parent, QStringLiteral("Importer un PGN"), texte_de(dossier_par_defaut()),
                        QStringLiteral("Parties PGN (*.pgn);;Tous les fichiers (*)"));
   dialogue.setObjectName(QStringLiteral("ImporterPgn"));
   dialogue.setFileMode(QFileDialog::ExistingFile);
@@ -33,10 +31,10 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   }
   if (!peut_ouvrir()) return std::nullopt;
   const PartieImportee& importation = std::get<PartieImportee>(importee);
-  Partie partie = importation.partie;
-  const std::filesystem::path dossier = dossier_pour_enregistrer(partie, dossier_des_importees(dossier_par_defaut()));
-  if (!remplacement_accepte(parent, remplacement_enregistrer(partie, dossier))) return std::nullopt;
-  const ResultatEnvoi envoi = enregistrer(partie, dossier);
+  PlanSauvegarde plan =
+      planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier_par_defaut()));
+  if (!remplacement_accepte(parent, plan.constat)) return std::nullopt;
+  const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) {
     avertir(parent, QString::fromStdString(envoi.message));
     return std::nullopt;

@@ -1,0 +1,19 @@
+#include "games/sauvegarde.h"
+
+#include "games/dossier_partie.h"
+#include "rules/trait.h"
+
+namespace pionvert {
+
+PlanSauvegarde planifier_sauvegarde(const Partie& partie, Sauvegarde genre, const std::filesystem::path& dossier_jeu) {
+  PlanSauvegarde plan;
+  plan.partie = partie;
+  if (genre == Sauvegarde::coup_joue) passer_trait(plan.partie);
+  plan.dossier = dossier_pour_enregistrer(plan.partie, dossier_jeu);
+  plan.constat = remplacement_enregistrer(plan.partie, plan.dossier);
+  return plan;
+}
+
+ResultatEnvoi sauvegarder(PlanSauvegarde& plan) { return enregistrer(plan.partie, plan.dossier); }
+
+}  // namespace pionvert

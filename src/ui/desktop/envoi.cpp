@@ -1,0 +1,56 @@
+// The main window's save: the next game file written as the core plans it, and the question
+// before a committed move is dropped unsent.
+
+#include <QPushButton>
+
+#include "gamefile/dossier.h"
+#include "games/sauvegarde.h"
+#include "ui/desktop/fichier_enregistre.h"
+#include "ui/dialogs/accord_remplacement.h"
+#include "ui/dialogs/avertir.h"
+#include "ui/dialogs/fichier_non_conforme.h"
+#include "ui/echiquier.h"
+#include "ui/texte_chemin.h"
+
+namespace pionvert {
+
+void Echiquier::Envoyer_Click() {
+  revenir_a_la_partie();
+  // The damage of a file that is not what its moves give would go on into the next one.
+  if (!historique_.historique && !ecrire_malgre_l_ecart(this)) return;
+  // A new game taken with black goes out as loaded; otherwise the turn passes.
+  const Sauvegarde genre = debut_ == CouleurPrise::noirs ? Sauvegarde::telle_quelle : Sauvegarde::coup_joue;
+  PlanSauvegarde plan = planifier_sauvegarde(partie_, genre, dossier_par_defaut());
+  // Another game's file, or another move of this game, is replaced only with the player's word.
+  if (!remplacement_accepte(this, plan.constat)) return;
+  const ResultatEnvoi envoi = sauvegarder(plan);
+  if (!envoi.ok) {
+    // The committed move stays and so does "Envoyer": the player can try again.
+    avertir(this, QString::fromStdString(envoi.message));
+    return;
+  }
+  fichier_ = std::move(plan.partie);
+  historique_ = historique_du_fichier(fichier_);
+  // The verdict was the sender's news for the opponent: the file now carries it.
+  tour_ = Tour::envoye;
+  verdict_.clear();
+  fichier_envoye_ = texte_de(envoi.chemin.filename());
+  montrer_invite();
+  envoyer_->hide();
+  reprendre_->hide();
+  annoncer_fichier_enregistre(this, texte_de(envoi.chemin));
+}
+
+bool Echiquier::abandon_accepte(Abandon abandon) {
+  if (tour_ != Tour::joue) return true;
+  const auto coup = static_cast<std::size_t>(partie_.nbcoups + 1);
+  const QString texte = coup < partie_.coups.size() ? QString::fromStdString(partie_.coups[coup]).trimmed() : QString();
+  const bool quitter = abandon == Abandon::quitter;
+  return confirmer(this,
+                   QStringLiteral("Le coup %1 est validé mais n'a pas été envoyé.\n%2")
+                       .arg(texte, quitter ? QStringLiteral("Quitter sans l'envoyer ?")
+                                           : QStringLiteral("Ouvrir un autre fichier sans l'envoyer ?")),
+                   quitter ? QStringLiteral("Quitter") : QStringLiteral("Ouvrir"), QStringLiteral("Annuler"));
+}
+
+}  // namespace pionvert

@@ -1,0 +1,80 @@
+// The main window's «Partie» menu: the player's games, the PGN and FEN of the game, an import.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "notation/fen.h"
+#include "pgn/pgn_ecriture.h"
+#include "ui/desktop/dossiers_des_parties.h"
+#include "ui/dialogs/mes_parties.h"
+#include "ui/echiquier.h"
+#include "ui/menus/export_pgn.h"
+#include "ui/menus/import_pgn.h"
+#include "ui/texte_chemin.h"
+
+namespace pionvert {
+
+void Echiquier::construire_menu_partie() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Partie"));
+  menu->setObjectName(QStringLiteral("MenuPartie"));
+  const std::pair<QString, void (Echiquier::*)()> entrees[] = {
+      {QStringLiteral("Mes parties…"), &Echiquier::MesParties_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Exporter en PGN…"), &Echiquier::ExporterPgn_Click},
+      {QStringLiteral("Copier le PGN"), &Echiquier::CopierPgn_Click},
+      {QStringLiteral("Copier la FEN"), &Echiquier::CopierFen_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Importer un PGN…"), &Echiquier::ImporterPgn_Click},
+      {QString(), nullptr},
+      {QStringLiteral("Reprendre depuis les coups"), &Echiquier::ReprendreSelonLesCoups_Click},
+  };
+  for (const auto& [texte, action] : entrees) {
+    if (!action) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* entree = menu->addAction(texte, this, action);
+    if (action == &Echiquier::ReprendreSelonLesCoups_Click) reprendre_selon_les_coups_ = entree;
+  }
+  reprendre_selon_les_coups_->setEnabled(false);
+}
+
+void Echiquier::MesParties_Click() {
+  const DossiersDesParties dossiers = dossiers_des_parties(texte_de(partie_chargee_.nomfic));
+  if (!mes_parties_) mes_parties_ = new MesParties(this);
+  mes_parties_->lister(dossiers.inventaire(), dossiers.noms());
+  if (mes_parties_->exec() == QDialog::Accepted) ouvrir_fichier(mes_parties_->fichier_choisi());
+}
+
+void Echiquier::ExporterPgn_Click() {
+  if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
+    exporter_pgn(this, *h);
+}
+
+void Echiquier::CopierPgn_Click() {
+  if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texte_pgn(*h)));
+}
+
+// The position on the board: a past one while the list is read, else the game's, its move included.
+void Echiquier::CopierFen_Click() {
+  std::string fen;
+  if (const auto k = navigation_.demi_coup()) {
+    const PositionJouee& position = historique_.historique->position(*k);
+    fen = ecrire_fen(position.position, position.horloge);
+  } else {
+    const Partie partie = partie_sur_le_plateau();
+    const HistoriqueFichier historique = historique_du_fichier(partie);
+    fen = ecrire_fen(partie, historique.historique ? historique.historique->finale().horloge : 0);
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(fen));
+}
+
+void Echiquier::ImporterPgn_Click() {
+  const auto ecrit = importer_un_pgn(this, [this] { return abandon_accepte(Abandon::ouvrir_un_autre); });
+  if (ecrit) ouvrir(Choix{texte_de(*ecrit), {}, {}, {}}, true);
+}
+
+}  // namespace pionvert
