@@ -1,5 +1,6 @@
 #include "record/citation.h"
 
+#include "record/blancs_unicode.h"
 #include "record/encodage.h"
 #include "record/vocabulaire.h"
 
@@ -12,7 +13,8 @@ std::string citer(std::string_view texte) {
     if (caracteres == CITATION_MAX) return citation + "…";
     char32_t point = 0;
     const std::size_t longueur = sequence_utf8(texte, i, point);
-    if (longueur == 0 || longueur_controle(texte, i) != 0) {
+    // A direction mark would reorder the rest of the message around the quote.
+    if (longueur == 0 || longueur_controle(texte, i) != 0 || est_marque_invisible(point)) {
       citation += '?';
       i += longueur == 0 ? 1 : longueur;
     } else {

@@ -11,7 +11,8 @@ namespace pionvert {
 inline constexpr std::size_t CITATION_MAX = 60;
 
 // The first CITATION_MAX characters of texte followed by "…" when it is longer; control
-// characters and bytes that are not UTF-8 shown as '?', so that a quote never acts on a terminal.
+// characters, bytes that are not UTF-8, the byte order mark and the direction marks shown as '?',
+// so that a quote never acts on a terminal nor reorders the message around it.
 std::string citer(std::string_view texte);
 
 }  // namespace pionvert

@@ -30,7 +30,8 @@ TEST(Citation, SoixanteCaracteresSansControle) {
                           "b\x7F"
                           "c\xC2\x9B",
                           "a?]0;x?b?c?"},
-                         {"octets hors UTF-8", "No\xEBl\xFF", "No?l?"}}) {
+                         {"octets hors UTF-8", "No\xEBl\xFF", "No?l?"},
+                         {"marques invisibles", "Bob\u202Egpj.sch\u2066x\uFEFF", "Bob?gpj.sch?x?"}}) {
     EXPECT_EQ(citer(cas.texte), cas.citation) << cas.nom;
   }
 }

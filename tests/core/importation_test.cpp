@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "Ali ce",
                 "Bruno",
-                rendus + "« Ali ce » de l'étiquette White « Ali?ce\xE2\x80\xAE »"},
+                rendus + "« Ali ce » de l'étiquette White « Ali?ce? »"},
         CasNoms{"noms_egaux",
                 "[White \"NN\"]\n[Black \"NN\"]\n",
                 {},
