@@ -66,15 +66,19 @@ void ecrire_ligne(const Noeud& depuis, bool numero, Mots& mots) {
 
 }  // namespace
 
+std::string texte_des_coups(const Arbre& arbre, const std::string& resultat) {
+  Mots mots;
+  const Noeud& racine = arbre.racine();
+  if (!racine.commentaire.empty()) mots.commentaire(racine.commentaire);
+  ecrire_ligne(racine, false, mots);
+  mots.mot(resultat.empty() ? "*" : resultat);
+  return lignes_de(mots.mots());
+}
+
 std::string texte_entree(const EntreeCarnet& entree) {
   std::string texte;
   for (const EtiquettePgn& etiquette : entree.etiquettes) texte += ligne_etiquette(etiquette.nom, etiquette.valeur);
-  Mots mots;
-  const Noeud& racine = entree.arbre.racine();
-  if (!racine.commentaire.empty()) mots.commentaire(racine.commentaire);
-  ecrire_ligne(racine, false, mots);
-  mots.mot(entree.resultat.empty() ? "*" : entree.resultat);
-  return texte + '\n' + lignes_de(mots.mots()) + '\n';
+  return texte + '\n' + texte_des_coups(entree.arbre, entree.resultat) + '\n';
 }
 
 std::string texte_carnet(const std::vector<EntreeCarnet>& entrees) {

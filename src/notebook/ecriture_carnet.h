@@ -9,9 +9,13 @@
 
 namespace pionvert {
 
-// One game: its tags in their order, an empty line, the movetext, its result, an empty line.
-// A move number before every white move, and before a black move that follows a comment or a
-// variation ("12..."). lire_carnet reads it back into the same tree.
+// The movetext alone, lines ended by LF: the root's comment, the moves with their NAGs, comments
+// and variations, then resultat ("*" when empty). A move number before every white move, and
+// before a black move that follows a comment or a variation ("12...").
+std::string texte_des_coups(const Arbre& arbre, const std::string& resultat);
+
+// One game: its tags in their order, an empty line, its movetext, an empty line. lire_carnet
+// reads it back into the same tree.
 std::string texte_entree(const EntreeCarnet& entree);
 
 // Every game, one after the other: the notebook file's bytes.
