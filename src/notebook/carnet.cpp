@@ -17,7 +17,8 @@ namespace pionvert {
 
 namespace {
 
-std::string nomme(const fs::path& chemin) { return "« " + citer(chemin.string()) + " »"; }
+// By its name alone: the folder is always carnets/, and a long path would be cut by citer.
+std::string nomme(const fs::path& chemin) { return "« " + citer(chemin.filename().string()) + " »"; }
 
 std::string illisible(const fs::path& chemin, const std::string& raison) {
   return "Le carnet " + nomme(chemin) + " est illisible : " + raison;

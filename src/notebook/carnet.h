@@ -48,7 +48,7 @@ struct Carnet {
 // A notebook that cannot be read: not valid PGN, a link, a FIFO, unreadable, over the limits.
 struct CarnetAbime {
   std::filesystem::path chemin;
-  std::string message;  // French, naming the file and the line: «Le carnet « … » est illisible : ligne 3, …»
+  std::string message;  // French, naming the file and the line: «Le carnet « Alice-Bruno.pgn » est illisible : ligne 3, …»
 };
 
 // The notebook at chemin (a missing file is an empty notebook), or why it cannot be read.
