@@ -87,8 +87,7 @@ class LecteurPartie {
       return erreur(lexeme, "le fichier passe " + std::to_string(NOEUDS_MAX) + " coups, le plus qu'un carnet puisse tenir");
     const std::size_t avant = entree_.arbre.taille();
     auto ajoute = entree_.arbre.ajouter_san(*ligne.courant, lexeme.texte);
-    if (auto* faute = std::get_if<std::string>(&ajoute))
-      return erreur(lexeme, "le coup « " + lexeme.texte + " » : " + *faute);
+    if (auto* faute = std::get_if<std::string>(&ajoute)) return erreur(lexeme, *faute);  // it names the move
     noeuds_ += entree_.arbre.taille() - avant;
     ligne.avant = ligne.courant;
     ligne.courant = std::get<Noeud*>(ajoute);

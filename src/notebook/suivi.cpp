@@ -1,6 +1,7 @@
 #include "notebook/suivi.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -10,15 +11,22 @@ namespace pionvert {
 
 namespace {
 
-// The common length of the game's moves and the main line, when one is the start of the other.
+// The common length of the game's moves and the entry's played moves, when one is the start of
+// the other. The analysis after the played moves may go another way than the game did.
 std::optional<std::size_t> accord(const EntreeCarnet& entree, const std::vector<Coup>& coups) {
+  const std::size_t joues = coups_joues(entree);
   std::size_t k = 0;
   for (const Noeud* noeud : ligne_principale(entree.arbre.racine())) {
-    if (k == coups.size()) break;
+    if (k == coups.size() || k == joues) break;
     if (noeud->coup != coups[k]) return std::nullopt;
     ++k;
   }
   return k;
+}
+
+std::size_t rang_roster(const std::string& nom) {
+  static constexpr std::array<std::string_view, 7> roster{"Event", "Site", "Date", "Round", "White", "Black", "Result"};
+  return static_cast<std::size_t>(std::find(roster.begin(), roster.end(), nom) - roster.begin());
 }
 
 }  // namespace
@@ -69,7 +77,10 @@ Noeud& suivre_la_partie(EntreeCarnet& entree, const Historique& historique) {
   }
   entree.arbre.promouvoir(*noeud);
   // The PGN export's values for what the game file does not know.
-  for (const auto& [nom, valeur] : {std::pair{"Event", "?"}, {"Site", "?"}, {"Date", "????.??.??"}, {"Round", "-"}}) {
+  for (const auto& [nom, valeur] : {std::pair{"Event", "Partie par correspondance"},
+                                    {"Site", "?"},
+                                    {"Date", "????.??.??"},
+                                    {"Round", "-"}}) {
     if (valeur_etiquette(entree, nom) == nullptr) poser_etiquette(entree, nom, valeur);
   }
   poser_etiquette(entree, "White", historique.noms[BLANC]);
@@ -80,6 +91,9 @@ Noeud& suivre_la_partie(EntreeCarnet& entree, const Historique& historique) {
     entree.resultat = resultat;
   }
   poser_etiquette(entree, "PlyCount", std::to_string(noeud->demi_coup()));
+  // The export format puts the Seven Tag Roster first, in its order.
+  std::stable_sort(entree.etiquettes.begin(), entree.etiquettes.end(),
+                   [](const EtiquettePgn& a, const EtiquettePgn& b) { return rang_roster(a.nom) < rang_roster(b.nom); });
   return *noeud;
 }
 
@@ -90,7 +104,6 @@ EntreeCarnet& entree_suivie(std::vector<EntreeCarnet>& entrees, const Historique
     return entrees[*trouvee];
   }
   EntreeCarnet& nouvelle = entrees.emplace_back();
-  poser_etiquette(nouvelle, "Event", "Partie par correspondance");
   suivre_la_partie(nouvelle, historique);
   return nouvelle;
 }

@@ -18,7 +18,7 @@ std::vector<Coup> coups_de_la_partie(const Historique& historique);
 std::size_t coups_joues(const EntreeCarnet& entree);
 
 // The game's entry among entrees: one whose main line agrees with the game's moves (one is the
-// start of the other). Of several, the one whose played moves the game continues furthest, then
+// start of the other), its played moves only (coups_joues): past them it is analysis. Of several, the one whose played moves the game continues furthest, then
 // the one that agrees longest, then the first. nullopt when none agrees.
 std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& entrees,
                                                const Historique& historique);
@@ -26,11 +26,12 @@ std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& 
 // The entry's main line made the game's moves: each added where missing (a move already analysed
 // is kept with its comments and what follows it) and promoted, the variations the game left
 // behind kept as variations. Tags: the Seven Tag Roster's White, Black and Result from the game
-// (the others as they are, the PGN export's when missing), PlyCount its half-moves. Returns the node of the
+// (the others as they are, the PGN export's when missing), PlyCount its half-moves; the Seven
+// Tag Roster first, in its order. Returns the node of the
 // game's position, the place where a prepared answer hangs.
 Noeud& suivre_la_partie(EntreeCarnet& entree, const Historique& historique);
 
-// The game's entry in entrees made to follow it, appended (with the Seven Tag Roster) when none agrees.
+// The game's entry in entrees made to follow it, a new one appended when none agrees.
 EntreeCarnet& entree_suivie(std::vector<EntreeCarnet>& entrees, const Historique& historique);
 
 }  // namespace pionvert
