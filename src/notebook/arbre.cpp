@@ -68,8 +68,9 @@ std::variant<Noeud*, std::string> Arbre::ajouter(Noeud& noeud, const Coup& coup)
   nouveau->coup = coup;
   if (coup.depart >= 0 && coup.depart < 64 && coup.arrivee >= 0 && coup.arrivee < 64 &&
       signe(travail.plateau[coup.depart]) == travail.trait) {
-    nouveau->san = san_sans_suffixe(travail, coup, Langue::anglais);
-    nouveau->san_francais = san_sans_suffixe(travail, coup, Langue::francais);
+    const CoupSan san = coup_san(travail, coup);
+    nouveau->san = ecrire_san(san, Langue::anglais);
+    nouveau->san_francais = ecrire_san(san, Langue::francais);
   }
   const ResultatCoup resultat = valider_coup(static_cast<Position&>(travail), coup);
   if (resultat.refus) return texte_du_refus(*resultat.refus);

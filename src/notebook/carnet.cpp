@@ -68,10 +68,15 @@ std::variant<Carnet, CarnetAbime> charger_carnet(const fs::path& chemin) {
   return carnet;
 }
 
-std::optional<std::string> enregistrer_carnet(Carnet& carnet) {
+std::variant<EtatFichier, std::string> etat_fichier(const fs::path& chemin) {
   std::optional<std::string> octets;
-  const std::optional<std::string> raison = lire_octets(carnet.chemin, octets);
-  if (raison || etat_de(octets) != carnet.lu)
+  if (auto raison = lire_octets(chemin, octets)) return *raison;
+  return etat_de(octets);
+}
+
+std::optional<std::string> enregistrer_carnet(Carnet& carnet) {
+  const auto maintenant = etat_fichier(carnet.chemin);
+  if (!std::holds_alternative<EtatFichier>(maintenant) || std::get<EtatFichier>(maintenant) != carnet.lu)
     return "Le carnet " + nomme(carnet.chemin) +
            " a changé depuis sa lecture (une autre fenêtre ?) : rien n'est écrit, rouvrez la partie pour le relire";
   std::error_code faute;

@@ -55,6 +55,10 @@ struct CarnetAbime {
 // Reads nothing but chemin and writes nothing.
 std::variant<Carnet, CarnetAbime> charger_carnet(const std::filesystem::path& chemin);
 
+// What the file at chemin is now (existe false when there is none), read as charger_carnet reads
+// it but not parsed; the French reason when it cannot be read.
+std::variant<EtatFichier, std::string> etat_fichier(const std::filesystem::path& chemin);
+
 // Writes every entry of carnet to its file with ecrire_atomiquement (creating carnets/), after
 // checking that the file is still what charger_carnet (or the last save) found: when another
 // window or program changed, removed or created it since, nothing is written and the French

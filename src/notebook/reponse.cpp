@@ -18,7 +18,8 @@ std::string texte_du_fichier(const Position& position, const Coup& coup) {
 
 }  // namespace
 
-Repertoire::Repertoire(std::vector<EntreeCarnet> entrees) : entrees_(std::move(entrees)) {
+Repertoire::Repertoire(std::vector<EntreeCarnet> entrees, EtatFichier lu)
+    : entrees_(std::move(entrees)), lu_(lu) {
   std::vector<const Noeud*> a_voir;
   for (const EntreeCarnet& entree : entrees_) a_voir.push_back(&entree.arbre.racine());
   // Depth first, main line before variations, without recursion however deep the files go.
@@ -37,10 +38,14 @@ const Noeud* Repertoire::coup(const Position& position) const {
   return trouve == coups_.end() ? nullptr : trouve->second;
 }
 
-std::variant<Repertoire, CarnetAbime> charger_repertoire(const std::filesystem::path& chemin) {
+std::variant<Repertoire, CarnetAbime> charger_repertoire(const std::filesystem::path& chemin, Repertoire deja) {
+  const auto etat = etat_fichier(chemin);
+  if (deja.lu().existe && std::holds_alternative<EtatFichier>(etat) && std::get<EtatFichier>(etat) == deja.lu())
+    return deja;
   auto lu = charger_carnet(chemin);
   if (auto* abime = std::get_if<CarnetAbime>(&lu)) return std::move(*abime);
-  return Repertoire(std::move(std::get<Carnet>(lu).entrees));
+  Carnet& carnet = std::get<Carnet>(lu);
+  return Repertoire(std::move(carnet.entrees), carnet.lu);
 }
 
 std::optional<ReponsePreparee> reponse_preparee(const Historique& historique, const EntreeCarnet* entree,

@@ -37,21 +37,27 @@ struct ReponsePreparee {
 class Repertoire {
  public:
   Repertoire() = default;
-  explicit Repertoire(std::vector<EntreeCarnet> entrees);
+  // lu is what the file was when entrees were read from it.
+  explicit Repertoire(std::vector<EntreeCarnet> entrees, EtatFichier lu = {});
   Repertoire(Repertoire&&) noexcept = default;
   Repertoire& operator=(Repertoire&&) noexcept = default;
 
   // The move for position, nullptr when the repertoire has none.
   const Noeud* coup(const Position& position) const;
   std::size_t taille() const { return coups_.size(); }
+  const EtatFichier& lu() const { return lu_; }
 
  private:
   std::unordered_map<ClePosition, const Noeud*, HachageClePosition> coups_;
   std::vector<EntreeCarnet> entrees_;  // holds the nodes the table points to
+  EtatFichier lu_;
 };
 
-// The repertoire file at chemin (a missing one is an empty repertoire), read as charger_carnet reads.
-std::variant<Repertoire, CarnetAbime> charger_repertoire(const std::filesystem::path& chemin);
+// The repertoire file at chemin (a missing one is an empty repertoire), read as charger_carnet
+// reads. deja, the repertoire a previous call gave for chemin, is given back as it is when the file
+// has not changed since: comparing the bytes costs far less than replaying thousands of moves, so
+// the window keeps its repertoire from one opened file to the next.
+std::variant<Repertoire, CarnetAbime> charger_repertoire(const std::filesystem::path& chemin, Repertoire deja = {});
 
 // The answer to the game's last move: the first move the entry gives from the game's position
 // (found by the game's moves, main line or variation), else the repertoire's move for that
