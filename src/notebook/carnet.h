@@ -2,10 +2,19 @@
 // The notebook on disk: carnets/<Blancs>-<Noirs>.pgn in the game folder, one PGN game per game
 // between them, read whole at the opening of a game and written back after each change.
 //
-// The window and `pionvert-cli carnet` go through this file alone for the disk: charger_carnet
-// when a game is opened (a CarnetAbime is shown, the game goes on without a notebook, and
-// mettre_de_cote is offered before a new one is started), entree_suivie (suivi.h) to get the
-// game's entry, the tree's operations (arbre.h), then enregistrer_carnet after each change.
+// The window and `pionvert-cli carnet` go through this file alone for the disk, the same way:
+//   1. charger_carnet(chemin_carnet(dossier, blancs, noirs)) when a file of the game is opened; a
+//      CarnetAbime is shown as plain text, the game goes on without a notebook, and mettre_de_cote
+//      is offered before a new notebook is started;
+//   2. entree_suivie(carnet.entrees, historique) (suivi.h): the game's entry, its main line made
+//      the game's moves; suivre_la_partie gives the node of the game's position, and suivre(racine,
+//      the first k moves) that of a history position;
+//   3. the tree's operations (arbre.h) on that node: ajouter for a move made on the board,
+//      ajouter_ligne (ligne_san.h) for `--ajouter "LIGNE"`, commenter, poser_glyphe,
+//      supprimer_depuis, promouvoir;
+//   4. enregistrer_carnet after each change (its refusal shown as is: nothing was written);
+//   5. reponse_preparee (reponse.h) for the answer to select, with charger_repertoire's repertoire;
+//   6. texte_entree (ecriture_carnet.h) for `carnet FICHIER` and `pgn FICHIER --carnet`.
 
 #include <chrono>
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "carnet_essai.h"
+#include "notebook/ligne_san.h"
 
 namespace pionvert {
 namespace {
@@ -139,6 +140,40 @@ TEST(ArbreCarnet, GlyphesEtNags) {
   EXPECT_EQ(glyphe_du_nag(7), "");
   EXPECT_EQ(nag_du_glyphe("!!!"), std::nullopt);
 }
+
+struct CasLigne {
+  const char* nom;
+  const char* ligne;
+  const char* attendu;  // the movetext, or a part of the refusal
+  bool acceptee;
+};
+
+class LigneTapee : public testing::TestWithParam<CasLigne> {};
+
+TEST_P(LigneTapee, AjouteeEntiereOuPasDuTout) {
+  Arbre arbre;
+  Noeud& e5 = essai::jouer_ligne(arbre, arbre.racine(), {"e4", "e5"});
+  auto ajoutee = ajouter_ligne(arbre, e5, GetParam().ligne);
+  if (GetParam().acceptee) {
+    ASSERT_TRUE(std::holds_alternative<Noeud*>(ajoutee)) << std::get<std::string>(ajoutee);
+    EXPECT_EQ(essai::coups_ecrits(arbre), GetParam().attendu);
+  } else {
+    ASSERT_TRUE(std::holds_alternative<std::string>(ajoutee));
+    EXPECT_NE(std::get<std::string>(ajoutee).find(GetParam().attendu), std::string::npos) << std::get<std::string>(ajoutee);
+    EXPECT_EQ(arbre.taille(), 2u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carnet, LigneTapee,
+    testing::Values(CasLigne{"lettres_anglaises_et_numeros", "2. Nf3 Nc6 3.Bb5", "1. e4 e5 2. Nf3 Nc6 3. Bb5", true},
+                    CasLigne{"lettres_francaises_et_points_de_suspension", "2.Cf3 2...Cc6 3. Fc4 3… Fc5",
+                             "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5", true},
+                    CasLigne{"ligne_vide", "  ", "1. e4 e5", true},
+                    CasLigne{"coup_illegal_au_milieu", "2. Nf3 Nc6 3. Bb6", "« Bb6 »", false},
+                    CasLigne{"coup_ambigu", "2. Nf3 d6 3. d4 Nd7 4. Nc3 Nf6", "ambigu", false},
+                    CasLigne{"nombre_seul", "2. Nf3 12", "« 12 »", false}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pionvert
