@@ -22,6 +22,12 @@ int nag_lu(const std::string& texte) {
   return texte.size() > 4 ? -1 : nag;
 }
 
+// Bounds a stream of any length cannot pass: each needs a move or a comment per step, and the
+// notebook's own are far within them.
+constexpr std::size_t PROFONDEUR_MAX = 1000;             // variations inside variations
+constexpr std::size_t COMMENTAIRE_MAX = 4096;            // one move's comments together
+constexpr std::size_t COMMENTAIRES_MAX = 8 * 1024 * 1024;  // all of them
+
 // Where a line of moves stands: the node after its last move, and the one before it, from which
 // a variation of that move starts (nullptr before the line's first move).
 struct Ligne {
@@ -60,6 +66,8 @@ class LecteurPartie {
       case SortePgn::parenthese_ouvrante:
         if (ligne.avant == nullptr) return erreur(lexeme, "« ( » ouvre une variante avant tout coup");
         if (lignes_.size() == 1) ouverture_ = lexeme.ligne;
+        if (lignes_.size() > PROFONDEUR_MAX)
+          return erreur(lexeme, "plus de " + std::to_string(PROFONDEUR_MAX) + " variantes les unes dans les autres");
         lignes_.push_back({ligne.avant, nullptr});
         return std::nullopt;
       case SortePgn::parenthese_fermante:
@@ -72,7 +80,7 @@ class LecteurPartie {
           fini_ = true;
         }
         return std::nullopt;
-      case SortePgn::commentaire: commenter_ici(ligne, lexeme.texte); return std::nullopt;
+      case SortePgn::commentaire: return commenter_ici(ligne, lexeme);
       case SortePgn::nag: annoter(ligne, nag_lu(lexeme.texte)); return std::nullopt;
       case SortePgn::annotation: annoter(ligne, nag_du_glyphe(lexeme.texte).value_or(-1)); return std::nullopt;
       case SortePgn::symbole:
@@ -92,7 +100,7 @@ class LecteurPartie {
     ligne.avant = ligne.courant;
     ligne.courant = std::get<Noeud*>(ajoute);
     if (!en_attente_.empty()) {
-      commenter_ici(ligne, en_attente_);
+      commenter(*ligne.courant, en_attente_);
       en_attente_.clear();
     }
     return std::nullopt;
@@ -103,14 +111,22 @@ class LecteurPartie {
     if (ligne.avant != nullptr) ajouter_nag(*ligne.courant, nag);
   }
 
-  // A comment at the start of a variation waits for its first move.
-  void commenter_ici(const Ligne& ligne, const std::string& texte) {
-    if (ligne.avant == nullptr && lignes_.size() > 1) {
-      en_attente_ += (en_attente_.empty() ? "" : " ") + texte;
-      return;
+  // A comment at the start of a variation waits for its first move; several after a move are joined.
+  std::optional<ErreurPgn> commenter_ici(const Ligne& ligne, const LexemePgn& lexeme) {
+    const bool en_attente = ligne.avant == nullptr && lignes_.size() > 1;
+    std::string texte = en_attente ? en_attente_ : ligne.courant->commentaire;
+    texte += (texte.empty() ? "" : " ") + lexeme.texte;
+    octets_commentaires_ += lexeme.texte.size();
+    if (texte.size() > COMMENTAIRE_MAX)
+      return erreur(lexeme, "les commentaires d'un coup passent " + std::to_string(COMMENTAIRE_MAX) + " octets");
+    if (octets_commentaires_ > COMMENTAIRES_MAX)
+      return erreur(lexeme, "les commentaires passent " + std::to_string(COMMENTAIRES_MAX / (1024 * 1024)) + " Mo");
+    if (en_attente) {
+      en_attente_ = std::move(texte);
+    } else {
+      commenter(*ligne.courant, texte);
     }
-    Noeud& noeud = *ligne.courant;
-    commenter(noeud, noeud.commentaire.empty() ? texte : noeud.commentaire + " " + texte);
+    return std::nullopt;
   }
 
   LexiquePgn& lexique_;
@@ -118,6 +134,7 @@ class LecteurPartie {
   std::size_t& noeuds_;
   std::vector<Ligne> lignes_;
   std::string en_attente_;
+  std::size_t octets_commentaires_ = 0;
   int ouverture_ = 0;
   bool fini_ = false;
 };
