@@ -12,11 +12,10 @@ ClePosition cle_position(const Position& position) {
     const auto code = static_cast<std::uint8_t>(plateau[s] + 7);
     cle.octets[s / 2] = static_cast<std::uint8_t>(cle.octets[s / 2] | (s % 2 == 0 ? code : code << 4));
   }
-  cle.octets[32] = static_cast<std::uint8_t>((position.trait == BLANC ? 1 : 0) |
-                                             (position.petit_roque_perdu[BLANC] != 0 ? 2 : 0) |
-                                             (position.grand_roque_perdu[BLANC] != 0 ? 4 : 0) |
-                                             (position.petit_roque_perdu[NOIR] != 0 ? 8 : 0) |
-                                             (position.grand_roque_perdu[NOIR] != 0 ? 16 : 0));
+  cle.octets[32] = static_cast<std::uint8_t>(
+      (position.trait == BLANC ? 1 : 0) | (position.petit_roque_perdu[BLANC] != 0 ? 2 : 0) |
+      (position.grand_roque_perdu[BLANC] != 0 ? 4 : 0) | (position.petit_roque_perdu[NOIR] != 0 ? 8 : 0) |
+      (position.grand_roque_perdu[NOIR] != 0 ? 16 : 0));
   if (prise_en_passant_possible(position)) {
     cle.octets[33] = 1;
     cle.octets[34] = static_cast<std::uint8_t>(position.en_passant[1] + 1);

@@ -138,14 +138,16 @@ void ajouter_nag(Noeud& noeud, int nag) {
 
 std::vector<const Noeud*> ligne_principale(const Noeud& noeud) {
   std::vector<const Noeud*> ligne;
-  for (const Noeud* n = &noeud; !n->enfants.empty(); n = n->enfants.front().get()) ligne.push_back(n->enfants.front().get());
+  for (const Noeud* n = &noeud; !n->enfants.empty(); n = n->enfants.front().get())
+    ligne.push_back(n->enfants.front().get());
   return ligne;
 }
 
 const Noeud* suivre(const Noeud& noeud, const std::vector<Coup>& coups) {
   const Noeud* n = &noeud;
   for (const Coup& coup : coups) {
-    const auto enfant = std::find_if(n->enfants.begin(), n->enfants.end(), [&](const auto& e) { return e->coup == coup; });
+    const auto enfant =
+        std::find_if(n->enfants.begin(), n->enfants.end(), [&](const auto& e) { return e->coup == coup; });
     if (enfant == n->enfants.end()) return nullptr;
     n = enfant->get();
   }

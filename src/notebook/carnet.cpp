@@ -89,7 +89,8 @@ std::optional<std::string> enregistrer_carnet(Carnet& carnet) {
   return std::nullopt;
 }
 
-std::variant<fs::path, std::string> mettre_de_cote(const fs::path& chemin, std::chrono::system_clock::time_point quand) {
+std::variant<fs::path, std::string> mettre_de_cote(const fs::path& chemin,
+                                                   std::chrono::system_clock::time_point quand) {
   const auto jour = std::chrono::floor<std::chrono::days>(quand);
   const std::chrono::year_month_day date{jour};
   const std::chrono::hh_mm_ss heure{std::chrono::floor<std::chrono::seconds>(quand - jour)};

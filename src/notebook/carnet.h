@@ -57,7 +57,8 @@ struct Carnet {
 // A notebook that cannot be read: not valid PGN, a link, a FIFO, unreadable, over the limits.
 struct CarnetAbime {
   std::filesystem::path chemin;
-  std::string message;  // French, naming the file and the line: «Le carnet « Alice-Bruno.pgn » est illisible : ligne 3, …»
+  // French, naming the file and the line: «Le carnet « Alice-Bruno.pgn » est illisible : ligne 3, …»
+  std::string message;
 };
 
 // The notebook at chemin (a missing file is an empty notebook), or why it cannot be read.

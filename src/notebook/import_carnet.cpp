@@ -8,8 +8,8 @@ std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int nu
   auto lue = lire_entree(flux, numero);
   if (std::holds_alternative<ErreurPgn>(lue)) return lue;
   EntreeCarnet& entree = std::get<EntreeCarnet>(lue);
-  static constexpr std::array<const char*, 10> gardees{"Event",  "Site",  "Date",        "Round",    "White",
-                                                       "Black",  "Result", "Termination", "WhiteElo", "BlackElo"};
+  static constexpr std::array<const char*, 10> gardees{"Event", "Site",   "Date",        "Round",    "White",
+                                                       "Black", "Result", "Termination", "WhiteElo", "BlackElo"};
   std::vector<EtiquettePgn> etiquettes;
   for (const char* nom : gardees) {
     if (const std::string* valeur = valeur_etiquette(entree, nom)) etiquettes.push_back({nom, *valeur, 0});

@@ -24,8 +24,8 @@ int nag_lu(const std::string& texte) {
 
 // Bounds a stream of any length cannot pass: each needs a move or a comment per step, and the
 // notebook's own are far within them.
-constexpr std::size_t PROFONDEUR_MAX = 1000;             // variations inside variations
-constexpr std::size_t COMMENTAIRE_MAX = 4096;            // one move's comments together
+constexpr std::size_t PROFONDEUR_MAX = 1000;               // variations inside variations
+constexpr std::size_t COMMENTAIRE_MAX = 4096;              // one move's comments together
 constexpr std::size_t COMMENTAIRES_MAX = 8 * 1024 * 1024;  // all of them
 
 // Where a line of moves stands: the node after its last move, and the one before it, from which
@@ -92,7 +92,8 @@ class LecteurPartie {
 
   std::optional<ErreurPgn> jouer(Ligne& ligne, const LexemePgn& lexeme) {
     if (noeuds_ >= NOEUDS_MAX)
-      return erreur(lexeme, "le fichier passe " + std::to_string(NOEUDS_MAX) + " coups, le plus qu'un carnet puisse tenir");
+      return erreur(lexeme,
+                    "le fichier passe " + std::to_string(NOEUDS_MAX) + " coups, le plus qu'un carnet puisse tenir");
     const std::size_t avant = entree_.arbre.taille();
     auto ajoute = entree_.arbre.ajouter_san(*ligne.courant, lexeme.texte);
     if (auto* faute = std::get_if<std::string>(&ajoute)) return erreur(lexeme, *faute);  // it names the move

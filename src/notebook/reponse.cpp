@@ -18,8 +18,7 @@ std::string texte_du_fichier(const Position& position, const Coup& coup) {
 
 }  // namespace
 
-Repertoire::Repertoire(std::vector<EntreeCarnet> entrees, EtatFichier lu)
-    : entrees_(std::move(entrees)), lu_(lu) {
+Repertoire::Repertoire(std::vector<EntreeCarnet> entrees, EtatFichier lu) : entrees_(std::move(entrees)), lu_(lu) {
   std::vector<const Noeud*> a_voir;
   for (const EntreeCarnet& entree : entrees_) a_voir.push_back(&entree.arbre.racine());
   // Depth first, main line before variations, without recursion however deep the files go.
@@ -64,8 +63,8 @@ std::optional<ReponsePreparee> reponse_preparee(const Historique& historique, co
     source = SourceReponse::repertoire;
   }
   if (reponse == nullptr) return std::nullopt;
-  ReponsePreparee preparee{reponse->coup, reponse->san, reponse->san_francais,
-                           texte_du_fichier(position, reponse->coup), source, ""};
+  ReponsePreparee preparee{
+      reponse->coup, reponse->san, reponse->san_francais, texte_du_fichier(position, reponse->coup), source, ""};
   const std::string coup = texte_numerote(k + 1, reponse->san_francais);
   preparee.message = source == SourceReponse::carnet
                          ? "Réponse préparée à " + texte_numerote(k, historique.demi_coups.back().san_francais) +

@@ -22,9 +22,9 @@ namespace pionvert {
 enum class SourceReponse { carnet, repertoire };
 
 struct ReponsePreparee {
-  Coup coup;                 // in the view of the side to move, as the window's selection takes it
-  std::string san;           // English letters: "Bg5"
-  std::string san_francais;  // "Fg5"
+  Coup coup;                  // in the view of the side to move, as the window's selection takes it
+  std::string san;            // English letters: "Bg5"
+  std::string san_francais;   // "Fg5"
   std::string texte_fichier;  // the move as the game file writes it: "Ff4-g5 "
   SourceReponse source = SourceReponse::carnet;
   // «Réponse préparée à 23…Cf6 : 24.Fg5 — Valider pour la jouer», or «Coup du répertoire :

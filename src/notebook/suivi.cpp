@@ -47,8 +47,7 @@ std::size_t coups_joues(const EntreeCarnet& entree) {
   return std::min(n, ligne);
 }
 
-std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& entrees,
-                                               const Historique& historique) {
+std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& entrees, const Historique& historique) {
   const std::vector<Coup> coups = coups_de_la_partie(historique);
   std::optional<std::size_t> meilleure;
   std::pair<std::size_t, std::size_t> meilleur_rang{0, 0};
@@ -77,10 +76,8 @@ Noeud& suivre_la_partie(EntreeCarnet& entree, const Historique& historique) {
   }
   entree.arbre.promouvoir(*noeud);
   // The PGN export's values for what the game file does not know.
-  for (const auto& [nom, valeur] : {std::pair{"Event", "Partie par correspondance"},
-                                    {"Site", "?"},
-                                    {"Date", "????.??.??"},
-                                    {"Round", "-"}}) {
+  for (const auto& [nom, valeur] :
+       {std::pair{"Event", "Partie par correspondance"}, {"Site", "?"}, {"Date", "????.??.??"}, {"Round", "-"}}) {
     if (valeur_etiquette(entree, nom) == nullptr) poser_etiquette(entree, nom, valeur);
   }
   poser_etiquette(entree, "White", historique.noms[BLANC]);
@@ -92,8 +89,9 @@ Noeud& suivre_la_partie(EntreeCarnet& entree, const Historique& historique) {
   }
   poser_etiquette(entree, "PlyCount", std::to_string(noeud->demi_coup()));
   // The export format puts the Seven Tag Roster first, in its order.
-  std::stable_sort(entree.etiquettes.begin(), entree.etiquettes.end(),
-                   [](const EtiquettePgn& a, const EtiquettePgn& b) { return rang_roster(a.nom) < rang_roster(b.nom); });
+  std::stable_sort(
+      entree.etiquettes.begin(), entree.etiquettes.end(),
+      [](const EtiquettePgn& a, const EtiquettePgn& b) { return rang_roster(a.nom) < rang_roster(b.nom); });
   return *noeud;
 }
 

@@ -18,10 +18,10 @@ std::vector<Coup> coups_de_la_partie(const Historique& historique);
 std::size_t coups_joues(const EntreeCarnet& entree);
 
 // The game's entry among entrees: one whose main line agrees with the game's moves (one is the
-// start of the other), its played moves only (coups_joues): past them it is analysis. Of several, the one whose played moves the game continues furthest, then
-// the one that agrees longest, then the first. nullopt when none agrees.
-std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& entrees,
-                                               const Historique& historique);
+// start of the other), its played moves only (coups_joues): past them it is analysis. Of
+// several, the one whose played moves the game continues furthest, then the one that agrees
+// longest, then the first. nullopt when none agrees.
+std::optional<std::size_t> entree_de_la_partie(const std::vector<EntreeCarnet>& entrees, const Historique& historique);
 
 // The entry's main line made the game's moves: each added where missing (a move already analysed
 // is kept with its comments and what follows it) and promoted, the variations the game left

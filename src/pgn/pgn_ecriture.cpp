@@ -45,8 +45,9 @@ std::string texte_pgn(const Historique& historique) {
   const ParCote<std::string>& noms = historique.noms;
   const std::string resultat = resultat_pgn(historique);
   std::string texte = ligne_etiquette("Event", "Partie par correspondance") + ligne_etiquette("Site", "?") +
-                      ligne_etiquette("Date", "????.??.??") + ligne_etiquette("Round", "-") + ligne_etiquette("White", noms[BLANC]) +
-                      ligne_etiquette("Black", noms[NOIR]) + ligne_etiquette("Result", resultat) + '\n';
+                      ligne_etiquette("Date", "????.??.??") + ligne_etiquette("Round", "-") +
+                      ligne_etiquette("White", noms[BLANC]) + ligne_etiquette("Black", noms[NOIR]) +
+                      ligne_etiquette("Result", resultat) + '\n';
   std::vector<std::string> mots;
   for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
     if (k % 2 == 1) mots.push_back(std::to_string((k + 1) / 2) + ".");

@@ -1,10 +1,9 @@
-#include "notebook/arbre.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "carnet_essai.h"
+#include "notebook/arbre.h"
 #include "notebook/ligne_san.h"
 
 namespace pionvert {
@@ -33,75 +32,82 @@ Noeud& racine(Arbre& a) { return a.racine(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Carnet, OperationsArbre,
-    testing::Values(
-        CasArbre{"une_ligne", [](Arbre& a) { jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"}); }, "1. e4 e5 2. Nf3", 3},
-        CasArbre{"le_meme_coup_rend_l_enfant_qui_existe",
-                 [](Arbre& a) {
-                   Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
-                   EXPECT_EQ(&jouer_ligne(a, racine(a), {"e4"}), &e4);
-                 },
-                 "1. e4", 1},
-        CasArbre{"variante_blanche",
-                 [](Arbre& a) {
-                   jouer_ligne(a, racine(a), {"e4"});
-                   jouer_ligne(a, racine(a), {"d4", "d5"});
-                 },
-                 "1. e4 (1. d4 d5)", 3},
-        CasArbre{"variante_noire_renumerotee",
-                 [](Arbre& a) {
-                   Noeud& e4 = jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
-                   jouer_ligne(a, *e4.parent->parent, {"c5", "Nf3"});
-                 },
-                 "1. e4 e5 (1... c5 2. Nf3) 2. Nf3", 5},
-        CasArbre{"variantes_imbriquees",
-                 [](Arbre& a) {
-                   Noeud& e5 = jouer_ligne(a, racine(a), {"e4", "e5"});
-                   Noeud& c5 = jouer_ligne(a, *e5.parent, {"c5", "Nf3"});
-                   jouer_ligne(a, *c5.parent, {"c3"});
-                 },
-                 "1. e4 e5 (1... c5 2. Nf3 (2. c3))", 5},
-        CasArbre{"supprimer_depuis_un_coup",
-                 [](Arbre& a) {
-                   Noeud& f3 = jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
-                   EXPECT_EQ(&a.supprimer_depuis(*f3.parent), f3.parent->parent);
-                 },
-                 "1. e4", 1},
-        CasArbre{"supprimer_depuis_la_racine",
-                 [](Arbre& a) {
-                   jouer_ligne(a, racine(a), {"e4", "e5"});
-                   a.supprimer_depuis(racine(a));
-                 },
-                 "", 0},
-        CasArbre{"promouvoir_une_variante_profonde",
-                 [](Arbre& a) {
-                   Noeud& e5 = jouer_ligne(a, racine(a), {"e4", "e5"});
-                   a.promouvoir(jouer_ligne(a, *e5.parent, {"c5", "Nf3", "d6"}));
-                 },
-                 "1. e4 c5 (1... e5) 2. Nf3 d6", 5},
-        CasArbre{"commentaire_replie",
-                 [](Arbre& a) { commenter(jouer_ligne(a, racine(a), {"e4"}), "  le meilleur\n coup {selon} Fischer  "); },
-                 "1. e4 {le meilleur coup {selon) Fischer}", 1},
-        CasArbre{"glyphe_remplace_et_nag_garde",
-                 [](Arbre& a) {
-                   Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
-                   ajouter_nag(e4, 18);
-                   poser_glyphe(e4, 5);
-                   poser_glyphe(e4, 1);
-                   ajouter_nag(e4, 18);
-                 },
-                 "1. e4 $1 $18", 1},
-        CasArbre{"glyphe_retire",
-                 [](Arbre& a) {
-                   Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
-                   poser_glyphe(e4, 4);
-                   poser_glyphe(e4, 0);
-                 },
-                 "1. e4", 1},
-        CasArbre{"roque_prise_en_passant_et_promotion",
-                 [](Arbre& a) {
-                   jouer_ligne(a, racine(a), {"e4", "Nf6", "e5", "d5", "exd6", "e6", "dxc7", "Be7", "cxb8=Q", "O-O", "Qxa7"});
-                 },
-                 "1. e4 Nf6 2. e5 d5 3. exd6 e6 4. dxc7 Be7 5. cxb8=Q O-O 6. Qxa7", 11}),
+    testing::Values(CasArbre{"une_ligne",
+                             [](Arbre& a) {
+                               jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
+                             },
+                             "1. e4 e5 2. Nf3", 3},
+                    CasArbre{"le_meme_coup_rend_l_enfant_qui_existe",
+                             [](Arbre& a) {
+                               Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
+                               EXPECT_EQ(&jouer_ligne(a, racine(a), {"e4"}), &e4);
+                             },
+                             "1. e4", 1},
+                    CasArbre{"variante_blanche",
+                             [](Arbre& a) {
+                               jouer_ligne(a, racine(a), {"e4"});
+                               jouer_ligne(a, racine(a), {"d4", "d5"});
+                             },
+                             "1. e4 (1. d4 d5)", 3},
+                    CasArbre{"variante_noire_renumerotee",
+                             [](Arbre& a) {
+                               Noeud& e4 = jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
+                               jouer_ligne(a, *e4.parent->parent, {"c5", "Nf3"});
+                             },
+                             "1. e4 e5 (1... c5 2. Nf3) 2. Nf3", 5},
+                    CasArbre{"variantes_imbriquees",
+                             [](Arbre& a) {
+                               Noeud& e5 = jouer_ligne(a, racine(a), {"e4", "e5"});
+                               Noeud& c5 = jouer_ligne(a, *e5.parent, {"c5", "Nf3"});
+                               jouer_ligne(a, *c5.parent, {"c3"});
+                             },
+                             "1. e4 e5 (1... c5 2. Nf3 (2. c3))", 5},
+                    CasArbre{"supprimer_depuis_un_coup",
+                             [](Arbre& a) {
+                               Noeud& f3 = jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
+                               EXPECT_EQ(&a.supprimer_depuis(*f3.parent), f3.parent->parent);
+                             },
+                             "1. e4", 1},
+                    CasArbre{"supprimer_depuis_la_racine",
+                             [](Arbre& a) {
+                               jouer_ligne(a, racine(a), {"e4", "e5"});
+                               a.supprimer_depuis(racine(a));
+                             },
+                             "", 0},
+                    CasArbre{"promouvoir_une_variante_profonde",
+                             [](Arbre& a) {
+                               Noeud& e5 = jouer_ligne(a, racine(a), {"e4", "e5"});
+                               a.promouvoir(jouer_ligne(a, *e5.parent, {"c5", "Nf3", "d6"}));
+                             },
+                             "1. e4 c5 (1... e5) 2. Nf3 d6", 5},
+                    CasArbre{"commentaire_replie",
+                             [](Arbre& a) {
+                               commenter(jouer_ligne(a, racine(a), {"e4"}), "  le meilleur\n coup {selon} Fischer  ");
+                             },
+                             "1. e4 {le meilleur coup {selon) Fischer}", 1},
+                    CasArbre{"glyphe_remplace_et_nag_garde",
+                             [](Arbre& a) {
+                               Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
+                               ajouter_nag(e4, 18);
+                               poser_glyphe(e4, 5);
+                               poser_glyphe(e4, 1);
+                               ajouter_nag(e4, 18);
+                             },
+                             "1. e4 $1 $18", 1},
+                    CasArbre{"glyphe_retire",
+                             [](Arbre& a) {
+                               Noeud& e4 = jouer_ligne(a, racine(a), {"e4"});
+                               poser_glyphe(e4, 4);
+                               poser_glyphe(e4, 0);
+                             },
+                             "1. e4", 1},
+                    CasArbre{"roque_prise_en_passant_et_promotion",
+                             [](Arbre& a) {
+                               jouer_ligne(
+                                   a, racine(a),
+                                   {"e4", "Nf6", "e5", "d5", "exd6", "e6", "dxc7", "Be7", "cxb8=Q", "O-O", "Qxa7"});
+                             },
+                             "1. e4 Nf6 2. e5 d5 3. exd6 e6 4. dxc7 Be7 5. cxb8=Q O-O 6. Qxa7", 11}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(ArbreCarnet, CoupsEnLettresFrancaisesEtSuffixes) {
@@ -159,7 +165,8 @@ TEST_P(LigneTapee, AjouteeEntiereOuPasDuTout) {
     EXPECT_EQ(essai::coups_ecrits(arbre), GetParam().attendu);
   } else {
     ASSERT_TRUE(std::holds_alternative<std::string>(ajoutee));
-    EXPECT_NE(std::get<std::string>(ajoutee).find(GetParam().attendu), std::string::npos) << std::get<std::string>(ajoutee);
+    EXPECT_NE(std::get<std::string>(ajoutee).find(GetParam().attendu), std::string::npos)
+        << std::get<std::string>(ajoutee);
     EXPECT_EQ(arbre.taille(), 2u);
   }
 }

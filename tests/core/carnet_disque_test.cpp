@@ -1,5 +1,3 @@
-#include "notebook/carnet.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 
 #include "carnet_essai.h"
 #include "dossier_temporaire.h"
+#include "notebook/carnet.h"
 
 namespace pionvert {
 namespace {
@@ -100,9 +99,9 @@ TEST_P(CarnetAbimeRefuse, MessageEtFichierIntact) {
     EXPECT_EQ(octets(chemin()), contenu);
   }
   // Set aside, it is kept whole beside the new notebook.
-  const auto a_cote = mettre_de_cote(chemin(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} +
-                                                   std::chrono::hours{21} + std::chrono::minutes{5} +
-                                                   std::chrono::seconds{9});
+  const auto a_cote =
+      mettre_de_cote(chemin(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} + std::chrono::hours{21} +
+                                   std::chrono::minutes{5} + std::chrono::seconds{9});
   ASSERT_TRUE(std::holds_alternative<fs::path>(a_cote)) << std::get<std::string>(a_cote);
   EXPECT_EQ(std::get<fs::path>(a_cote), chemin().parent_path() / "Alice-Bruno.abime-20261225-210509.pgn");
   EXPECT_FALSE(fs::exists(fs::symlink_status(chemin())));
@@ -114,29 +113,29 @@ TEST_P(CarnetAbimeRefuse, MessageEtFichierIntact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Carnet, CarnetAbimeRefuse,
-    testing::Values(
-        CasAbime{"pgn_invalide", [](const fs::path& c) { std::ofstream(c) << "[White \"A\"]\n\n1. e4 e5\n2. Ke3 *\n"; },
-                 "ligne 4, le coup « Ke3 »"},
-        CasAbime{"lien_symbolique",
-                 [](const fs::path& c) {
-                   std::ofstream(c.parent_path() / "vrai.pgn") << "1. e4 *\n";
-                   fs::create_symlink(c.parent_path() / "vrai.pgn", c);
-                 },
-                 "lien symbolique"},
-        CasAbime{"tube_nomme", [](const fs::path& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "FIFO"},
-        CasAbime{"illisible",
-                 [](const fs::path& c) {
-                   std::ofstream(c) << "1. e4 *\n";
-                   fs::permissions(c, fs::perms::none);
-                 },
-                 "droits"},
-        CasAbime{"trop_grand",
-                 [](const fs::path& c) {
-                   std::ofstream flux(c);
-                   const std::string ligne(1023, ' ');
-                   for (std::size_t i = 0; i <= TAILLE_CARNET_MAX / 1024; ++i) flux << ligne << '\n';
-                 },
-                 "8 Mo"}),
+    testing::Values(CasAbime{"pgn_invalide",
+                             [](const fs::path& c) { std::ofstream(c) << "[White \"A\"]\n\n1. e4 e5\n2. Ke3 *\n"; },
+                             "ligne 4, le coup « Ke3 »"},
+                    CasAbime{"lien_symbolique",
+                             [](const fs::path& c) {
+                               std::ofstream(c.parent_path() / "vrai.pgn") << "1. e4 *\n";
+                               fs::create_symlink(c.parent_path() / "vrai.pgn", c);
+                             },
+                             "lien symbolique"},
+                    CasAbime{"tube_nomme", [](const fs::path& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "FIFO"},
+                    CasAbime{"illisible",
+                             [](const fs::path& c) {
+                               std::ofstream(c) << "1. e4 *\n";
+                               fs::permissions(c, fs::perms::none);
+                             },
+                             "droits"},
+                    CasAbime{"trop_grand",
+                             [](const fs::path& c) {
+                               std::ofstream flux(c);
+                               const std::string ligne(1023, ' ');
+                               for (std::size_t i = 0; i <= TAILLE_CARNET_MAX / 1024; ++i) flux << ligne << '\n';
+                             },
+                             "8 Mo"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(CarnetDisque, MisDeCoteSansEcraserUnAutre) {

@@ -20,8 +20,13 @@ using essai::lu;
 // wrap.
 EntreeCarnet entree_riche() {
   EntreeCarnet entree;
-  for (const auto& [nom, valeur] : {std::pair{"Event", "Tournoi \"amical\""}, {"Site", "?"}, {"Date", "2026.12.25"},
-                                    {"Round", "-"}, {"White", "Alice"}, {"Black", "Bruno"}, {"Result", "*"}})
+  for (const auto& [nom, valeur] : {std::pair{"Event", "Tournoi \"amical\""},
+                                    {"Site", "?"},
+                                    {"Date", "2026.12.25"},
+                                    {"Round", "-"},
+                                    {"White", "Alice"},
+                                    {"Black", "Bruno"},
+                                    {"Result", "*"}})
     poser_etiquette(entree, nom, valeur);
   Arbre& a = entree.arbre;
   commenter(a.racine(), "Préparation pour la ronde 3");
@@ -33,8 +38,9 @@ EntreeCarnet entree_riche() {
   poser_glyphe(*c5.parent, 6);
   jouer_ligne(a, *c5.parent, {"c3", "d5"});
   jouer_ligne(a, a.racine(), {"d4", "Nf6"});
-  Noeud& fin = jouer_ligne(a, e5, {"Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7", "Re1", "b5", "Bb3", "d6", "c3",
-                                   "O-O", "h3", "Nb8", "d4", "Nbd7"});
+  Noeud& fin = jouer_ligne(a, e5,
+                           {"Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7", "Re1", "b5", "Bb3", "d6", "c3",
+                            "O-O", "h3", "Nb8", "d4", "Nbd7"});
   commenter(fin, "la Breyer, une longue explication qui passe la largeur d'une ligne de PGN pour voir la coupure");
   jouer_ligne(a, *fin.parent, {"Bb7"});
   return entree;
@@ -54,18 +60,19 @@ TEST(CarnetPgn, AllerRetourDonneLeMemeArbre) {
   EXPECT_EQ(texte_entree(relues[0]), texte) << "a second writing changes nothing";
   std::istringstream lignes(texte);
   for (std::string ligne; std::getline(lignes, ligne);) EXPECT_LE(ligne.size(), 79u) << ligne;
-  EXPECT_NE(texte.find("1. e4 $1 $14 (1. d4 Nf6) 1... e5 (1... c5 $6 {la\nsicilienne, à éviter ?} 2. Nf3 (2. c3 d5)) 2. Nf3"),
-            std::string::npos)
+  EXPECT_NE(
+      texte.find("1. e4 $1 $14 (1. d4 Nf6) 1... e5 (1... c5 $6 {la\nsicilienne, à éviter ?} 2. Nf3 (2. c3 d5)) 2. Nf3"),
+      std::string::npos)
       << texte;
 }
 
 TEST(CarnetPgn, LuDepuisUnPgnDEtranger) {
-  const std::vector<EntreeCarnet> entrees = lu(
-      "[Event \"Base\"]\n\n"
-      "{ouverture} 1.e4!? {le coup du roi ;-)} (1.d4 $2 {trop calme}) (1.c4) 1...e5 (1...c5 2.Nf3\n"
-      "(2.c3) d6) ; le reste de la ligne est ignoré\n"
-      "2.Nf3 $1 Nc6 ({Au lieu de} 2...d6) 1-0\n\n"
-      "1. d4 d5 *\n");
+  const std::vector<EntreeCarnet> entrees =
+      lu("[Event \"Base\"]\n\n"
+         "{ouverture} 1.e4!? {le coup du roi ;-)} (1.d4 $2 {trop calme}) (1.c4) 1...e5 (1...c5 2.Nf3\n"
+         "(2.c3) d6) ; le reste de la ligne est ignoré\n"
+         "2.Nf3 $1 Nc6 ({Au lieu de} 2...d6) 1-0\n\n"
+         "1. d4 d5 *\n");
   ASSERT_EQ(entrees.size(), 2u);
   const Arbre& a = entrees[0].arbre;
   EXPECT_EQ(essai::coups_ecrits(a),
@@ -102,22 +109,21 @@ std::string fois(int n, const std::string& texte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Carnet, CarnetRefuse,
-    testing::Values(
-        CasRefus{"coup_illegal", "[White \"A\"]\n\n1. e4 e5\n2. Ke3 *\n", 4, "« Ke3 »"},
-        CasRefus{"coup_illegal_dans_une_variante", "1. e4 (1. d4 Nf3) *\n", 1, "« Nf3 »"},
-        CasRefus{"lettres_francaises", "1. e4 e5 2. Cf3 *\n", 1, "« Cf3 »"},
-        CasRefus{"variante_jamais_fermee", "1. e4\n(1. d4 d5\n*\n", 2, "jamais fermée"},
-        CasRefus{"variante_avant_tout_coup", "(1. e4) *\n", 1, "avant tout coup"},
-        CasRefus{"parenthese_fermante_seule", "1. e4 ) *\n", 1, "pas été ouverte"},
-        CasRefus{"commentaire_jamais_ferme", "1. e4\n{sans fin\n\n", 2, "jamais fermé"},
-        CasRefus{"commentaire_trop_long", "1. e4 {" + std::string(5000, 'x') + "} *\n", 1, "4096 octets"},
-        CasRefus{"commentaires_d_un_coup_trop_longs", "1. e4 " + fois(3, "{" + std::string(2000, 'x') + "} ") + "*\n", 1,
-                 "4096 octets"},
-        CasRefus{"variantes_trop_imbriquees", "1. e4 " + fois(1001, "(1. d4 ") + "\n", 1, "1000 variantes"},
-        CasRefus{"chaine_parmi_les_coups", "1. e4 \"e5\" *\n", 1, "inattendu"},
-        CasRefus{"position_posee", "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 1\"]\n\n1. Kb1 *\n", 1,
-                 "position posée"},
-        CasRefus{"trop_de_parties", fois(10'001, "*\n"), 10'001, "10000 parties"}),
+    testing::Values(CasRefus{"coup_illegal", "[White \"A\"]\n\n1. e4 e5\n2. Ke3 *\n", 4, "« Ke3 »"},
+                    CasRefus{"coup_illegal_dans_une_variante", "1. e4 (1. d4 Nf3) *\n", 1, "« Nf3 »"},
+                    CasRefus{"lettres_francaises", "1. e4 e5 2. Cf3 *\n", 1, "« Cf3 »"},
+                    CasRefus{"variante_jamais_fermee", "1. e4\n(1. d4 d5\n*\n", 2, "jamais fermée"},
+                    CasRefus{"variante_avant_tout_coup", "(1. e4) *\n", 1, "avant tout coup"},
+                    CasRefus{"parenthese_fermante_seule", "1. e4 ) *\n", 1, "pas été ouverte"},
+                    CasRefus{"commentaire_jamais_ferme", "1. e4\n{sans fin\n\n", 2, "jamais fermé"},
+                    CasRefus{"commentaire_trop_long", "1. e4 {" + std::string(5000, 'x') + "} *\n", 1, "4096 octets"},
+                    CasRefus{"commentaires_d_un_coup_trop_longs",
+                             "1. e4 " + fois(3, "{" + std::string(2000, 'x') + "} ") + "*\n", 1, "4096 octets"},
+                    CasRefus{"variantes_trop_imbriquees", "1. e4 " + fois(1001, "(1. d4 ") + "\n", 1, "1000 variantes"},
+                    CasRefus{"chaine_parmi_les_coups", "1. e4 \"e5\" *\n", 1, "inattendu"},
+                    CasRefus{"position_posee", "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 1\"]\n\n1. Kb1 *\n", 1,
+                             "position posée"},
+                    CasRefus{"trop_de_parties", fois(10'001, "*\n"), 10'001, "10000 parties"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 class CarnetPgnExtract : public exemples::AvecDossier {};
@@ -127,8 +133,8 @@ TEST_F(CarnetPgnExtract, LuSansAvertissement) {
   if (programme.empty()) GTEST_SKIP() << "pgn-extract n'est pas installé (scripts/installer.sh l'installe)";
   const std::filesystem::path pgn = racine() / "carnet.pgn", journal = racine() / "journal", relu = racine() / "relu";
   std::ofstream(pgn) << texte_entree(entree_riche()) << texte_entree(entree_riche());
-  const std::string commande = programme + " -l'" + journal.string() + "' -o'" + relu.string() + "' '" + pgn.string() +
-                               "' > /dev/null 2>&1";
+  const std::string commande =
+      programme + " -l'" + journal.string() + "' -o'" + relu.string() + "' '" + pgn.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(commande.c_str()), 0);
   std::ifstream flux(journal);
   const std::string texte{std::istreambuf_iterator<char>(flux), {}};
@@ -152,10 +158,11 @@ TEST(ImportCarnet, GardeCommentairesVariantesEtEtiquettes) {
   const EntreeCarnet& entree = std::get<EntreeCarnet>(lue);
   std::vector<std::string> noms;
   for (const EtiquettePgn& e : entree.etiquettes) noms.push_back(e.nom);
-  EXPECT_EQ(noms, (std::vector<std::string>{"Event", "Site", "Date", "Round", "White", "Black", "Result",
-                                            "Termination", "WhiteElo", "BlackElo"}));
+  EXPECT_EQ(noms, (std::vector<std::string>{"Event", "Site", "Date", "Round", "White", "Black", "Result", "Termination",
+                                            "WhiteElo", "BlackElo"}));
   EXPECT_EQ(entree.resultat, "1-0");
-  EXPECT_EQ(essai::coups_ecrits(entree.arbre), "1. e4 e5 {symétrique} 2. Qh5 $6 (2. Nf3) 2... Nc6 3. Bc4 Nf6 $4 4. Qxf7#");
+  EXPECT_EQ(essai::coups_ecrits(entree.arbre),
+            "1. e4 e5 {symétrique} 2. Qh5 $6 (2. Nf3) 2... Nc6 3. Bc4 Nf6 $4 4. Qxf7#");
   std::istringstream absente("1. e4 *\n");
   EXPECT_TRUE(std::holds_alternative<ErreurPgn>(entree_importee(absente, 2)));
 }

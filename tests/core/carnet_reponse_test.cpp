@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "carnet_essai.h"
+#include "historique_joue.h"
 #include "history/cle_position.h"
 #include "history/nulle.h"
-#include "historique_joue.h"
 #include "notebook/reponse.h"
 #include "notebook/suivi.h"
 
@@ -70,7 +70,8 @@ TEST(SuiviPartie, LaLignePrincipaleSuitLaPartieEtGardeLesVariantes) {
 TEST(ReponsePreparee, AuCoupDeLAdversaireEtPlusLoin) {
   // Alice has sent 2.Nf3 and prepared her answers to two replies, one of them two moves deep; the
   // opponent plays the one that is not the main line.
-  std::vector<EntreeCarnet> entrees = lu("[PlyCount \"3\"]\n\n1. e4 e5 2. Nf3 Nc6 (2... Nf6 3. Nxe5 d6 4. Nf3) 3. Bb5 *\n");
+  std::vector<EntreeCarnet> entrees =
+      lu("[PlyCount \"3\"]\n\n1. e4 e5 2. Nf3 Nc6 (2... Nf6 3. Nxe5 d6 4. Nf3) 3. Bb5 *\n");
   const auto reponse = [&](const std::vector<std::string>& coups) {
     const Historique partie = historique_de(coups);
     suivre_la_partie(entrees[0], partie);
@@ -131,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasCle{"transposition", {"d4", "Nf6", "c4", "e6"}, {"c4", "e6", "d4", "Nf6"}, true},
                     CasCle{"double_pas_sans_prise_possible", {"e4"}, {"e4", "Nf6", "Nf3", "Ng8", "Ng1"}, true},
                     CasCle{"roque_perdu", {}, {"Nf3", "Nf6", "Rg1", "Ng8", "Rh1", "Nf6", "Ng1", "Ng8"}, false},
-                    CasCle{"prise_en_passant_possible", {"e4", "Nf6", "e5", "d5"},
-                           {"e4", "d5", "e5", "Nf6", "Nf3", "Ng8", "Ng1", "Nf6"}, false}),
+                    CasCle{"prise_en_passant_possible",
+                           {"e4", "Nf6", "e5", "d5"},
+                           {"e4", "d5", "e5", "Nf6", "Nf3", "Ng8", "Ng1", "Nf6"},
+                           false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
