@@ -17,12 +17,17 @@ class Mots {
   }
   void ouvrir() { ouvrante_ = true; }
   void fermer() { mots_.back() += ")"; }
+  // A word beginning with "%" stays on the line of the word before it: at the start of a line it
+  // would make the line an escape line, which readers skip.
   void commentaire(const std::string& texte) {
     std::istringstream flux(texte);
-    std::string premier, suivant;
-    flux >> premier;
-    std::string mot = "{" + premier;
+    std::string mot = "{", suivant;
+    if (flux >> suivant) mot += suivant;
     while (flux >> suivant) {
+      if (suivant.front() == '%') {
+        mot += " " + suivant;
+        continue;
+      }
       this->mot(mot);
       mot = suivant;
     }

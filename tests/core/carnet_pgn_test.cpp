@@ -42,7 +42,9 @@ EntreeCarnet entree_riche() {
                            {"Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7", "Re1", "b5", "Bb3", "d6", "c3",
                             "O-O", "h3", "Nb8", "d4", "Nbd7"});
   commenter(fin, "la Breyer, une longue explication qui passe la largeur d'une ligne de PGN pour voir la coupure");
-  jouer_ligne(a, *fin.parent, {"Bb7"});
+  commenter(jouer_ligne(a, *fin.parent, {"Bb7"}),
+            "les moteurs donnent 52 % puis 55 % puis 60 % et même 61 % selon la profondeur, soit 70 % "
+            "pour les blancs, % toujours");
   return entree;
 }
 
@@ -64,6 +66,17 @@ TEST(CarnetPgn, AllerRetourDonneLeMemeArbre) {
       texte.find("1. e4 $1 $14 (1. d4 Nf6) 1... e5 (1... c5 $6 {la\nsicilienne, à éviter ?} 2. Nf3 (2. c3 d5)) 2. Nf3"),
       std::string::npos)
       << texte;
+}
+
+TEST(CarnetPgn, PourcentJamaisEnDebutDeLigne) {
+  // Cut before its "%", the comment's second line would be an escape line, skipped by readers.
+  EntreeCarnet entree;
+  commenter(jouer_ligne(entree.arbre, entree.arbre.racine(), {"e4"}), std::string(70, 'x') + " 100 % % sûr");
+  const std::string texte = texte_entree(entree);
+  EXPECT_EQ(texte.find("\n%"), std::string::npos) << texte;
+  const std::vector<EntreeCarnet> relues = lu(texte);
+  ASSERT_EQ(relues.size(), 1u);
+  EXPECT_EQ(relues[0].arbre.racine().enfants[0]->commentaire, entree.arbre.racine().enfants[0]->commentaire);
 }
 
 TEST(CarnetPgn, LuDepuisUnPgnDEtranger) {
