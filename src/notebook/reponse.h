@@ -62,7 +62,7 @@ std::variant<Repertoire, CarnetAbime> charger_repertoire(const std::filesystem::
 // The answer to the game's last move: the first move the entry gives from the game's position
 // (found by the game's moves, main line or variation), else the repertoire's move for that
 // position. nullopt when the game has no move yet, or neither has one. entree and repertoire may
-// be null.
+// be null. Meant for the player to move: the caller asks only when the game's side to move is his.
 std::optional<ReponsePreparee> reponse_preparee(const Historique& historique, const EntreeCarnet* entree,
                                                 const Repertoire* repertoire);
 

@@ -93,6 +93,10 @@ TEST_P(CarnetAbimeRefuse, MessageEtFichierIntact) {
   const std::string& message = std::get<CarnetAbime>(lu).message;
   EXPECT_NE(message.find("Le carnet « Alice-Bruno.pgn » est illisible : "), std::string::npos) << message;
   EXPECT_NE(message.find(GetParam().raison), std::string::npos) << message;
+  // A new notebook saved over it is refused: the damaged one is what the file still holds.
+  Carnet neuf{chemin(), {}, {}};
+  neuf.entrees.emplace_back();
+  EXPECT_TRUE(enregistrer_carnet(neuf));
   EXPECT_EQ(fs::symlink_status(chemin()).type(), avant.type());
   if (avant.type() == fs::file_type::regular) {
     fs::permissions(chemin(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
