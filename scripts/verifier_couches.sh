@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header from a floor above its own. A file's floor is the
 # first folder of its path under src/, from the bottom: record/, notation/, rules/, gamefile/,
-# history/, pgn/, games/, then cli/ and ui/ (subfolders included), which do not include each other.
+# history/, pgn/, games/, notebook/, then cli/ and ui/ (subfolders included), which do not include each other.
 # Usage: verifier_couches.sh [SOURCES], SOURCES being src/ by default.
 set -euo pipefail
 sources="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
@@ -15,8 +15,9 @@ etage() {
     history) echo 4 ;;
     pgn) echo 5 ;;
     games) echo 6 ;;
-    cli) echo 7 ;;
-    ui) echo 8 ;;
+    notebook) echo 7 ;;
+    cli) echo 8 ;;
+    ui) echo 9 ;;
     *) echo inconnu ;;
   esac
 }
@@ -28,7 +29,7 @@ while IFS= read -r fichier; do
   while IFS= read -r inclus; do
     sien="$(etage "$inclus")"
     [ "$sien" = inconnu ] && continue  # a header beside the file, outside the floors
-    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 7 ] && [ "$sien" -ge 7 ] && [ "$sien" != "$mien" ]; }; then
+    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 8 ] && [ "$sien" -ge 8 ] && [ "$sien" != "$mien" ]; }; then
       echo "$nom inclut $inclus, d'un étage qu'il ne doit pas voir" >&2
       fautes=$((fautes + 1))
     fi

@@ -56,20 +56,6 @@ std::optional<Coup> coup_du_texte(Partie& partie, const std::string& texte, std:
   return coup;
 }
 
-// Whether the side to move can take en passant, as etoile decides.
-bool prise_en_passant_possible(const Position& position) {
-  bool possible = false;
-  for (std::size_t sens = 1; sens <= 2 && !possible; ++sens) {
-    const Entier depart = position.en_passant[sens];
-    if (depart < 0 || depart > 63 || position.plateau[depart] != piece_du_camp(position.trait, PION)) continue;
-    const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
-    if (!sur_plateau(colonne, zj(depart) - 1)) continue;
-    possible = contient(etoile(position, position.plateau[depart], depart),
-                        pionvert::position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1)));
-  }
-  return possible;
-}
-
 // The position alone, without the record's move texts: a history of N half-moves costs N
 // positions, not N copies of up to N texts.
 PositionJouee instantane(const Position& travail, int horloge) {
@@ -118,6 +104,19 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
     if (auto faute = rejouer_demi_coup(travail, texte, historique)) return *faute;
   }
   return historique;
+}
+
+bool prise_en_passant_possible(const Position& position) {
+  bool possible = false;
+  for (std::size_t sens = 1; sens <= 2 && !possible; ++sens) {
+    const Entier depart = position.en_passant[sens];
+    if (depart < 0 || depart > 63 || position.plateau[depart] != piece_du_camp(position.trait, PION)) continue;
+    const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
+    if (!sur_plateau(colonne, zj(depart) - 1)) continue;
+    possible = contient(etoile(position, position.plateau[depart], depart),
+                        pionvert::position(static_cast<Entier>(colonne), static_cast<Entier>(zj(depart) - 1)));
+  }
+  return possible;
 }
 
 std::array<Entier, 64> plateau_vu_par(const Position& position, Entier camp) {

@@ -55,6 +55,9 @@ struct RefusRejeu {
 // the commit gives (" ", "+", "#", or none after stalemate). The names are kept once, from partie.
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
 
+// Whether the side to move of position has a legal en passant capture, as etoile decides.
+bool prise_en_passant_possible(const Position& position);
+
 // The square case_ of the view of side vue, in the view of side camp.
 constexpr Entier case_vue_par(Entier case_, Entier vue, Entier camp) {
   return vue == camp ? case_ : case_tournee(case_);

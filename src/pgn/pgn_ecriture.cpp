@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::size_t LARGEUR = 79;
 
-std::string etiquette(const std::string& nom, const std::string& valeur) {
+}  // namespace
+
+std::string ligne_etiquette(const std::string& nom, const std::string& valeur) {
   std::string texte = "[" + nom + " \"";
   for (const char c : valeur) {
     if (c == '"' || c == '\\') texte += '\\';
@@ -19,7 +21,6 @@ std::string etiquette(const std::string& nom, const std::string& valeur) {
   return texte + "\"]\n";
 }
 
-// Words joined by blanks, a new line before any word that would pass the width.
 std::string lignes_de(const std::vector<std::string>& mots) {
   std::string texte, ligne;
   for (const std::string& mot : mots) {
@@ -32,8 +33,6 @@ std::string lignes_de(const std::vector<std::string>& mots) {
   return texte + ligne + '\n';
 }
 
-}  // namespace
-
 std::string resultat_pgn(const Historique& historique) {
   const Position& finale = historique.finale().position;
   if (finale.etat == ETAT_MAT) return finale.trait == NOIR ? "1-0" : "0-1";
@@ -45,9 +44,10 @@ std::string resultat_pgn(const Historique& historique) {
 std::string texte_pgn(const Historique& historique) {
   const ParCote<std::string>& noms = historique.noms;
   const std::string resultat = resultat_pgn(historique);
-  std::string texte = etiquette("Event", "Partie par correspondance") + etiquette("Site", "?") +
-                      etiquette("Date", "????.??.??") + etiquette("Round", "-") + etiquette("White", noms[BLANC]) +
-                      etiquette("Black", noms[NOIR]) + etiquette("Result", resultat) + '\n';
+  std::string texte = ligne_etiquette("Event", "Partie par correspondance") + ligne_etiquette("Site", "?") +
+                      ligne_etiquette("Date", "????.??.??") + ligne_etiquette("Round", "-") +
+                      ligne_etiquette("White", noms[BLANC]) + ligne_etiquette("Black", noms[NOIR]) +
+                      ligne_etiquette("Result", resultat) + '\n';
   std::vector<std::string> mots;
   for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
     if (k % 2 == 1) mots.push_back(std::to_string((k + 1) / 2) + ".");

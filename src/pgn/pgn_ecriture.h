@@ -2,10 +2,17 @@
 // The replayed game in the PGN standard's export format, for the player's database.
 
 #include <string>
+#include <vector>
 
 #include "history/rejeu.h"
 
 namespace pionvert {
+
+// A tag pair line, [nom "valeur"] with " and \\ escaped, ended by LF.
+std::string ligne_etiquette(const std::string& nom, const std::string& valeur);
+
+// Words joined by blanks, a new line before any word that would pass 79 columns; ended by LF.
+std::string lignes_de(const std::vector<std::string>& mots);
 
 // "1-0" or "0-1" after a mate, "1/2-1/2" after a stalemate or when the rules draw the game
 // (fivefold repetition, 75 moves, insufficient material), "*" while it goes on.

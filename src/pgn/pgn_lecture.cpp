@@ -70,7 +70,8 @@ std::variant<EtiquettePgn, ErreurPgn> lire_etiquette(LexiquePgn& lexique) {
   return etiquette;
 }
 
-// The tag section, bounded so that a file of nothing but tags holds little in memory.
+}  // namespace
+
 std::optional<ErreurPgn> lire_etiquettes(LexiquePgn& lexique, std::vector<EtiquettePgn>& etiquettes) {
   std::size_t octets = 0;
   while (lexique.regarder().sorte == SortePgn::crochet_ouvrant) {
@@ -88,6 +89,8 @@ std::optional<ErreurPgn> lire_etiquettes(LexiquePgn& lexique, std::vector<Etique
   }
   return std::nullopt;
 }
+
+namespace {
 
 std::variant<PartiePgn, ErreurPgn> lire_partie(LexiquePgn& lexique, std::size_t max_coups) {
   PartiePgn partie;

@@ -2,6 +2,7 @@
 // One game of a PGN file: its tag pairs and the moves of its main line, as written.
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,6 +34,13 @@ struct ErreurPgn {
 // A game's tag section: far more than any real game has, and little memory whatever the file.
 inline constexpr std::size_t ETIQUETTES_MAX = 256;
 inline constexpr std::size_t OCTETS_ETIQUETTES_MAX = 64 * 1024;  // names and values together
+
+class LexiquePgn;
+
+// The tag section at the lexer's place (none when no "[" comes), appended to etiquettes and
+// bounded by ETIQUETTES_MAX and OCTETS_ETIQUETTES_MAX, so that a file of nothing but tags holds
+// little in memory. The fault at its line otherwise.
+std::optional<ErreurPgn> lire_etiquettes(LexiquePgn& lexique, std::vector<EtiquettePgn>& etiquettes);
 
 // The game numero (1 for the first) of the PGN text in flux, read token by token: the games
 // before it are skipped without being kept. Stops with an error beyond max_coups half-moves,

@@ -39,7 +39,8 @@ std::string nom_caractere(int c) {
 
 }  // namespace
 
-LexiquePgn::LexiquePgn(std::istream& flux) : tampon_(flux.rdbuf()) {
+LexiquePgn::LexiquePgn(std::istream& flux, bool garder_commentaires)
+    : tampon_(flux.rdbuf()), garder_commentaires_(garder_commentaires) {
   static constexpr unsigned char marque[] = {0xEF, 0xBB, 0xBF};
   for (const unsigned char octet : marque) {
     if (voir() != octet) return;
@@ -63,7 +64,7 @@ bool LexiquePgn::sauter_blancs_et_commentaires(LexemePgn& faute) {
       lire();
     } else if (c == ';' || (c == '%' && debut_de_ligne_)) {
       while (voir() != FIN && voir() != '\n') lire();
-    } else if (c == '{') {
+    } else if (c == '{' && !garder_commentaires_) {
       const int debut = ligne_;
       while ((c = lire()) != FIN && c != '}') {
       }
@@ -88,12 +89,26 @@ LexemePgn& LexiquePgn::lire_suite(LexemePgn& lexeme, bool (*en_fait_partie)(int)
   return lexeme;
 }
 
+LexemePgn LexiquePgn::lire_commentaire() {
+  LexemePgn lexeme;
+  lexeme.ligne = ligne_;
+  lire();  // {
+  int c;
+  bool entier = true;
+  while ((c = lire()) != FIN && c != '}') entier = ajouter(lexeme.texte, c) && entier;
+  lexeme.sorte = c == FIN || !entier ? SortePgn::inconnu : SortePgn::commentaire;
+  if (c == FIN) lexeme.texte = "le commentaire ouvert par « { » n'est jamais fermé";
+  if (c != FIN && !entier) lexeme.texte = trop_long("un commentaire");
+  return lexeme;
+}
+
 LexemePgn LexiquePgn::lire_lexeme() {
   LexemePgn lexeme;
   if (!sauter_blancs_et_commentaires(lexeme)) return lexeme;
   lexeme.ligne = ligne_;
   const int c = voir();
   if (c == FIN) return lexeme;
+  if (c == '{') return lire_commentaire();
   switch (c) {
     case '[': lexeme.sorte = SortePgn::crochet_ouvrant; break;
     case ']': lexeme.sorte = SortePgn::crochet_fermant; break;

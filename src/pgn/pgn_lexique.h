@@ -1,8 +1,8 @@
 #pragma once
 // The tokens of a PGN text, read from a stream as they are needed, so that a file of any size
-// is never held whole, nor any token longer than 4,096 bytes. Comments ("{...}" and "; ..." to the end of the line) and
-// escape lines
-// ("%" in the first column) are skipped here.
+// is never held whole, nor any token longer than 4,096 bytes. Comments ("{...}" and "; ..." to
+// the end of the line) and escape lines ("%" in the first column) are skipped, unless the reader
+// asks to keep the "{...}" ones (the notebook does, the import does not).
 
 #include <istream>
 #include <optional>
@@ -21,6 +21,7 @@ enum class SortePgn {
   annotation,           // !, ?, !!, ??, !?, ?!
   parenthese_ouvrante,  // (
   parenthese_fermante,  // )
+  commentaire,          // {...} when kept, texte holds what is between the braces
   inconnu,              // a character PGN does not allow there, or an unterminated string or comment
   fin,
 };
@@ -33,8 +34,9 @@ struct LexemePgn {
 
 class LexiquePgn {
  public:
-  // A byte order mark at the start of the stream is skipped.
-  explicit LexiquePgn(std::istream& flux);
+  // A byte order mark at the start of the stream is skipped. With garder_commentaires, "{...}"
+  // comes out as a commentaire token, bounded like the others.
+  explicit LexiquePgn(std::istream& flux, bool garder_commentaires = false);
 
   LexemePgn suivant();
   // The next token without taking it.
@@ -50,7 +52,10 @@ class LexiquePgn {
   LexemePgn& lire_suite(LexemePgn& lexeme, bool (*en_fait_partie)(int), SortePgn sorte, const char* quoi);
   LexemePgn lire_lexeme();
 
+  LexemePgn lire_commentaire();
+
   std::streambuf* tampon_;
+  bool garder_commentaires_ = false;
   int ligne_ = 1;
   bool debut_de_ligne_ = true;
   std::optional<LexemePgn> en_attente_;

@@ -19,20 +19,24 @@ std::vector<std::string> rivales(Partie& partie, const Coup& coup) {
 
 }  // namespace
 
-std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue) {
+CoupSan coup_san(Partie& partie, const Coup& coup) {
   const Entier piece = partie.plateau[coup.depart];
   CoupSan san;
   san.depart = transf(coup.depart, partie.trait);
   san.arrivee = transf(coup.arrivee, partie.trait);
   if (est_roque(piece, coup.depart, coup.arrivee)) {
     san.roque = san.arrivee[0] == 'g' ? Roque::petit : Roque::grand;
-    return ecrire_san(san, langue);
+    return san;
   }
   san.piece = valeur_absolue(piece);
   san.prise = est_prise(partie.plateau, coup.depart, coup.arrivee);
   san.promue = coup.promue;
   if (san.piece != PION) san.rivales = rivales(partie, coup);
-  return ecrire_san(san, langue);
+  return san;
+}
+
+std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue) {
+  return ecrire_san(coup_san(partie, coup), langue);
 }
 
 std::string suffixe_san(Verdict verdict) {

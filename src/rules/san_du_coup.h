@@ -14,6 +14,8 @@ namespace pionvert {
 // make ecrire_san name the departure are the other pieces of the kind that etoile lets reach the
 // same square.
 std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue);
+// What ecrire_san needs to write it, for a caller that writes it in both letter sets.
+CoupSan coup_san(Partie& partie, const Coup& coup);
 
 // "+" after a check, "#" after a mate, "" otherwise.
 std::string suffixe_san(Verdict verdict);
