@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasArbre{"supprimer_depuis_un_coup",
                              [](Arbre& a) {
                                Noeud& f3 = jouer_ligne(a, racine(a), {"e4", "e5", "Nf3"});
-                               EXPECT_EQ(&a.supprimer_depuis(*f3.parent), f3.parent->parent);
+                               // Read before the deletion frees f3.
+                               Noeud* const e4 = f3.parent->parent;
+                               EXPECT_EQ(&a.supprimer_depuis(*f3.parent), e4);
                              },
                              "1. e4", 1},
                     CasArbre{"supprimer_depuis_la_racine",
