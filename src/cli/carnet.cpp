@@ -85,8 +85,8 @@ int repondre(const Carnet& carnet, const Historique& historique, const Arguments
   auto repertoire = charger_repertoire(chemin_repertoire(dossier_de_sortie(arguments)));
   if (const auto* abime = std::get_if<CarnetAbime>(&repertoire)) return refuser(abime->message);
   const auto rang = entree_de_la_partie(carnet.entrees, historique);
-  const auto reponse = reponse_preparee(historique, rang ? &carnet.entrees[*rang] : nullptr,
-                                        &std::get<Repertoire>(repertoire));
+  const auto reponse =
+      reponse_preparee(historique, rang ? &carnet.entrees[*rang] : nullptr, &std::get<Repertoire>(repertoire));
   if (!reponse) return refuser("Aucune réponse préparée à cette position, ni dans le carnet ni dans le répertoire.");
   std::cout << affichable(sans_blancs(reponse->texte_fichier)) << '\t' << reponse->san_francais << '\t'
             << (reponse->source == SourceReponse::carnet ? "carnet" : "répertoire") << '\n';

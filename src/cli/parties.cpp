@@ -66,10 +66,10 @@ std::string date_locale(std::filesystem::file_time_type date) {
 
 void ecrire_partie(const PartieTrouvee& partie, const std::filesystem::path& dossier, const Repertoire* repertoire) {
   const FichierPartie& fichier = partie.plus_recent();
-  std::cout << tour_et_reponse(partie, dossier, repertoire) << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR])
-            << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie))
-            << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date) << '\t'
-            << affichable(fichier.chemin.string()) << '\n';
+  std::cout << tour_et_reponse(partie, dossier, repertoire) << '\t' << affichable(partie.noms[BLANC]) << '\t'
+            << affichable(partie.noms[NOIR]) << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t'
+            << affichable(dernier_coup(partie)) << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date)
+            << '\t' << affichable(fichier.chemin.string()) << '\n';
 }
 
 }  // namespace

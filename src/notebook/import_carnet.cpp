@@ -31,7 +31,8 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
 }
 
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
-                                                        const std::filesystem::path& dossier_jeu, const Partie& partie) {
+                                                        const std::filesystem::path& dossier_jeu,
+                                                        const Partie& partie) {
   auto historique = rejouer(partie);
   if (auto* refus = std::get_if<RefusRejeu>(&historique)) return refus->message;
   Historique& rejoue = std::get<Historique>(historique);

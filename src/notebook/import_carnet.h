@@ -25,7 +25,7 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree);
 
 // What an import keeps, read before the game file is written.
 struct CarnetImporte {
-  Carnet carnet;        // the game's notebook as it is on disk
+  Carnet carnet;  // the game's notebook as it is on disk
   // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
   // hold them, the game file alone being imported then, as it always could be.
   std::optional<EntreeCarnet> entree;

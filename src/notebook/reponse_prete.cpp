@@ -6,7 +6,8 @@
 
 namespace pionvert {
 
-bool reponse_prete(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu, const Repertoire* repertoire) {
+bool reponse_prete(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
+                   const Repertoire* repertoire) {
   if (!partie.a_vous() || dossier_jeu.empty()) return false;
   Partie fichier;
   if (lecture_fic_entree(partie.plus_recent().chemin, fichier)) return false;
@@ -19,7 +20,6 @@ bool reponse_prete(const PartieTrouvee& partie, const std::filesystem::path& dos
   }
   return reponse_preparee(*historique.historique, entree, repertoire).has_value();
 }
-
 
 std::optional<Repertoire> repertoire_du_dossier(const std::filesystem::path& dossier_jeu) {
   if (dossier_jeu.empty()) return std::nullopt;

@@ -58,10 +58,12 @@ std::string texte_pgn(const Historique& historique, const std::vector<EtiquetteP
                                                           {"Result", resultat_pgn(historique)}};
   std::string autres;
   for (const EtiquettePgn& etiquette : etiquettes) {
-    const auto place = std::find_if(roster.begin(), roster.end(), [&](const auto& e) { return e.first == etiquette.nom; });
+    const auto place =
+        std::find_if(roster.begin(), roster.end(), [&](const auto& e) { return e.first == etiquette.nom; });
     if (place == roster.end())
       autres += ligne_etiquette(etiquette.nom, etiquette.valeur);
-    else if (etiquette.nom != "White" && etiquette.nom != "Black" && (etiquette.nom != "Result" || (place->second == "*" && resultat_valide(etiquette.valeur))))
+    else if (etiquette.nom != "White" && etiquette.nom != "Black" &&
+             (etiquette.nom != "Result" || (place->second == "*" && resultat_valide(etiquette.valeur))))
       place->second = etiquette.valeur;
   }
   const std::string resultat = roster.back().second;
