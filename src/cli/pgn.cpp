@@ -45,6 +45,11 @@ int commande_pgn(const Mots& mots) {
   const std::optional<Historique> historique = historique_de(arguments->mots[0]);
   if (!historique) return SORTIE_REFUS;
   const bool avec_carnet = arguments->drapeaux.count("carnet") != 0;
+  // Without a game folder there is no notebook to ask for, and no fault to tell of.
+  if (!avec_carnet && dossier_de_sortie(*arguments).empty()) {
+    std::cout << texte_pgn(*historique);
+    return SORTIE_OK;
+  }
   auto lu = carnet_de(*arguments, *historique);
   if (const auto* abime = std::get_if<CarnetAbime>(&lu)) {
     if (avec_carnet) return refuser(abime->message);

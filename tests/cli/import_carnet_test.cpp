@@ -47,8 +47,10 @@ TEST_F(ImportAvecCarnet, EtiquettesResultatEtCommentairesGardes) {
   EXPECT_EQ(contenu(fichier).find("Paris"), std::string::npos);
   // The notebooks' folder is not a games' folder, whatever is put there.
   fs::copy_file(fichier, sortie() / "carnets" / fichier.filename());
+  std::ofstream(sortie() / "carnets" / "notes.txt") << "pas une partie\n";
   const Execution liste = lancer({"parties"});
   EXPECT_EQ(liste.sortie.find("carnets"), std::string::npos) << liste.sortie;
+  EXPECT_EQ(liste.sortie.find("Fichiers écartés"), std::string::npos) << liste.sortie;
 }
 
 TEST_F(ImportAvecCarnet, UnCarnetAbimeRefuseLImport) {
