@@ -21,5 +21,6 @@ int commande_nulle(const Mots& mots);
 int commande_parties(const Mots& mots);
 int commande_pgn(const Mots& mots);
 int commande_importer(const Mots& mots);
+int commande_carnet(const Mots& mots);
 
 }  // namespace pionvert::cli

@@ -8,6 +8,7 @@
 #include "gamefile/dossier.h"
 #include "games/sauvegarde.h"
 #include "notation/mots_etat.h"
+#include "notebook/import_carnet.h"
 #include "pgn/importation_fichier.h"
 #include "record/citation.h"
 
@@ -28,8 +29,12 @@ const Syntaxe syntaxe{
     "votre réponse va dans le dossier des parties.\n"
     "\n"
     "Les coups en notation algébrique standard (SAN), en lettres anglaises\n"
-    "(K Q R B N) ou, pour toute la partie, françaises (R D T F C) ; les\n"
-    "commentaires, les variantes et les annotations sont ignorés. Seules les\n"
+    "(K Q R B N) ou, pour toute la partie, françaises (R D T F C). Ce que le\n"
+    "fichier de partie ne peut tenir va dans le carnet d'analyse de la partie\n"
+    "(voir pionvert-cli carnet) : commentaires, variantes, annotations et les\n"
+    "étiquettes Event, Site, Date, Round, Result, Termination, WhiteElo et\n"
+    "BlackElo, que pionvert-cli pgn écrit ensuite. Un carnet abîmé refuse\n"
+    "l'import, et rien n'est écrit. Seules les\n"
     "parties d'échecs (pas d'autre Variant) depuis la position de départ sont\n"
     "lues, 999 demi-coups au plus. Une faute est refusée avec sa ligne du PGN et\n"
     "rien n'est écrit.\n"
@@ -92,11 +97,17 @@ int commande_importer(const Mots& mots) {
   }
 
   const PartieImportee& importation = std::get<PartieImportee>(importee);
-  PlanSauvegarde plan = planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle,
-                                             dossier_des_importees(dossier_de_sortie(*arguments)));
+  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  PlanSauvegarde plan =
+      planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
+  // Read before anything is written: a damaged notebook refuses the import whole.
+  auto carnet = carnet_importe(chemin, *numero, dossier, plan.partie);
+  if (const auto* refus = std::get_if<std::string>(&carnet)) return refuser(nom + " : " + *refus);
   const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);
+  if (const auto refus = garder_l_importation(std::get<CarnetImporte>(carnet)))
+    return refuser(envoi.chemin.string() + " est écrit, mais pas son carnet : " + *refus);
   std::cout << envoi.chemin.string() << '\n';
   if (const std::string verdict = texte_etat(plan.partie.etat); !verdict.empty()) std::cout << verdict << '\n';
   // Said beside the file written, which stays: the player decides whether it is what he wanted.

@@ -31,9 +31,12 @@ constexpr Commande commandes[] = {
     {"historique", "FICHIER", "chaque demi-coup : le coup, sa notation SAN, la position FEN", commande_historique},
     {"nulle", "FICHIER", "les conditions de nulle réunies après le dernier demi-coup", commande_nulle},
     {"parties", "[--dossier DIR] [DOSSIER…]", "vos parties, d'abord celles où c'est à vous de jouer", commande_parties},
-    {"pgn", "FICHIER", "la partie en PGN", commande_pgn},
+    {"pgn", "FICHIER [--carnet] [--dossier DIR]", "la partie en PGN, avec son carnet d'analyse sur demande",
+     commande_pgn},
     {"importer", "PARTIE.pgn [--partie N] [--blancs NOM] [--noirs NOM] [--dossier DIR] [--remplacer]",
-     "le fichier de partie d'une partie PGN", commande_importer},
+     "le fichier de partie d'une partie PGN, ses commentaires et variantes dans son carnet", commande_importer},
+    {"carnet", "FICHIER [--ajouter LIGNE [--commentaire TEXTE] | --reponse] [--dossier DIR]",
+     "le carnet d'analyse de la partie, une ligne à y ajouter, la réponse préparée", commande_carnet},
 };
 
 void usage(std::ostream& sortie) {

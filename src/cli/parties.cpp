@@ -6,6 +6,7 @@
 
 #include "cli/commun.h"
 #include "games/inventaire.h"
+#include "notebook/reponse_prete.h"
 
 namespace pionvert::cli {
 
@@ -21,7 +22,9 @@ const Syntaxe syntaxe{
     "une ligne par partie, les champs séparés par des tabulations, d'abord celles où\n"
     "c'est à vous de jouer, puis de la plus récente à la plus ancienne.\n"
     "\n"
-    "  Tour          à vous, à l'adversaire, ou finie (mat, pat ou nulle)\n"
+    "  Tour          à vous, à l'adversaire, ou finie (mat, pat ou nulle) ; « à vous\n"
+    "                (réponse préparée) » quand le carnet d'analyse de la partie\n"
+    "                ou le répertoire a une réponse prête (pionvert-cli carnet)\n"
     "  Blancs, Noirs les deux joueurs\n"
     "  Demi-coups    le nombre de demi-coups du fichier le plus récent\n"
     "  Trait         le camp qui a le trait dans ce fichier\n"
@@ -33,6 +36,7 @@ const Syntaxe syntaxe{
     "  Date          la date du fichier (AAAA-MM-JJ HH:MM, heure locale)\n"
     "  Fichier       le fichier le plus récent de la partie, celui à ouvrir\n"
     "\n"
+    "Le sous-dossier « carnets » (les carnets d'analyse) n'est pas lu.\n"
     "Les fichiers d'une même paire de joueurs appartiennent à la même partie quand\n"
     "leurs coups sont le début des siens. C'est à vous de jouer quand le fichier le\n"
     "plus récent vient de l'adversaire : les fichiers hors du dossier des parties\n"
@@ -60,12 +64,12 @@ std::string date_locale(std::filesystem::file_time_type date) {
   return std::strftime(texte, sizeof texte, "%Y-%m-%d %H:%M", &locale) > 0 ? texte : "?";
 }
 
-void ecrire_partie(const PartieTrouvee& partie) {
+void ecrire_partie(const PartieTrouvee& partie, const std::filesystem::path& dossier, const Repertoire* repertoire) {
   const FichierPartie& fichier = partie.plus_recent();
-  std::cout << texte_tour(partie) << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR])
-            << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie))
-            << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date) << '\t'
-            << affichable(fichier.chemin.string()) << '\n';
+  std::cout << tour_et_reponse(partie, dossier, repertoire) << '\t' << affichable(partie.noms[BLANC]) << '\t'
+            << affichable(partie.noms[NOIR]) << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t'
+            << affichable(dernier_coup(partie)) << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date)
+            << '\t' << affichable(fichier.chemin.string()) << '\n';
 }
 
 }  // namespace
@@ -75,13 +79,16 @@ int commande_parties(const Mots& mots) {
   const auto arguments = lire_arguments(mots, syntaxe, sortie);
   if (!arguments) return sortie;
   const std::vector<std::filesystem::path> autres(arguments->mots.begin(), arguments->mots.end());
-  const Inventaire inventaire = inventaire_parties(dossier_de_sortie(*arguments), autres);
+  const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const Inventaire inventaire = inventaire_parties(dossier, autres);
+  const std::optional<Repertoire> repertoire = repertoire_du_dossier(dossier);
 
   if (inventaire.parties.empty()) {
     std::cout << "Aucune partie trouvée.\n";
   } else {
     std::cout << "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n";
-    for (const PartieTrouvee& partie : inventaire.parties) ecrire_partie(partie);
+    for (const PartieTrouvee& partie : inventaire.parties)
+      ecrire_partie(partie, dossier, repertoire ? &*repertoire : nullptr);
   }
   if (!inventaire.ecartes.empty()) {
     std::cout << "\nFichiers écartés :\n";

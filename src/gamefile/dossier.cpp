@@ -21,6 +21,8 @@ std::filesystem::path dossier_des_importees(const std::filesystem::path& dossier
   return dossier_jeu.empty() ? dossier_jeu : dossier_jeu / u8"Importées";
 }
 
+std::filesystem::path dossier_des_carnets(const std::filesystem::path& dossier_jeu) { return dossier_jeu / "carnets"; }
+
 std::string raison_sans_dossier() {
   const char* maison = std::getenv("HOME");
   if (maison == nullptr || *maison == '\0' || std::filesystem::path(maison).is_absolute())

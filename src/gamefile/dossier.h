@@ -23,6 +23,9 @@ std::filesystem::path dossier_par_defaut();
 // are read as received ones, not as his own.
 std::filesystem::path dossier_des_importees(const std::filesystem::path& dossier_jeu);
 
+// Where the analysis notebooks are kept: dossier_jeu/carnets, never read as game files.
+std::filesystem::path dossier_des_carnets(const std::filesystem::path& dossier_jeu);
+
 // Why dossier_par_defaut is empty, in French: «ni PIONVERT_DOSSIER ni HOME n'est défini», or
 // «HOME (« maison ») n'est pas un chemin absolu, et PIONVERT_DOSSIER n'est pas défini».
 std::string raison_sans_dossier();

@@ -97,9 +97,12 @@ std::vector<fs::path> sous_dossiers(const fs::path& dossier) {
 std::vector<fs::path> dossiers_a_lire(const fs::path& dossier_jeu, const std::vector<fs::path>& autres,
                                       std::size_t& propres) {
   const fs::path importees = dossier_des_importees(dossier_jeu);
+  const fs::path carnets = dossier_des_carnets(dossier_jeu);
   std::vector<fs::path> dossiers{dossier_jeu};
   std::vector<fs::path> recus;
   for (const fs::path& sous : sous_dossiers(dossier_jeu)) {
+    // The notebooks are PGN, not game files: a .txt or .sch put there is none of the games.
+    if (meme_dossier(sous, carnets)) continue;
     if (!meme_dossier(sous, importees)) {
       dossiers.push_back(sous);
       continue;

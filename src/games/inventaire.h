@@ -62,7 +62,7 @@ struct Inventaire {
 
 // Reads every file that the file chooser offers (*.sch, *.mim, *.txt in any case, hidden files
 // apart) in dossier_jeu, in its subfolders one level down (a second game between the same
-// players has one, see dossier_partie.h), in the imported games' folder and its subfolders
+// players has one, see dossier_partie.h; the notebooks' folder apart), in the imported games' folder and its subfolders
 // (their files read as received) and in autres (not their subfolders). A file the
 // reader refuses, and a new-game template (told by its content), is set apart with its reason;
 // so is a folder that cannot be read. A folder given twice is read once. Nothing is written.

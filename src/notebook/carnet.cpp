@@ -45,8 +45,6 @@ EtatFichier etat_de(const std::optional<std::string>& octets) {
 
 }  // namespace
 
-fs::path dossier_des_carnets(const fs::path& dossier_jeu) { return dossier_jeu / "carnets"; }
-
 fs::path chemin_carnet(const fs::path& dossier_jeu, std::string_view blancs, std::string_view noirs) {
   return dossier_des_carnets(dossier_jeu) / (prefixe_fichier(blancs, noirs) + ".pgn");
 }

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "gamefile/dossier.h"
 #include "notebook/lecture_carnet.h"
 
 namespace pionvert {
@@ -32,8 +33,6 @@ namespace pionvert {
 // Far more than years of analysis; a larger file is refused, never read.
 inline constexpr std::size_t TAILLE_CARNET_MAX = 8 * 1024 * 1024;
 
-// dossier_jeu/carnets: never read as game files.
-std::filesystem::path dossier_des_carnets(const std::filesystem::path& dossier_jeu);
 // dossier_jeu/carnets/<white>-<black>.pgn, the names made safe as the game files' are.
 std::filesystem::path chemin_carnet(const std::filesystem::path& dossier_jeu, std::string_view blancs,
                                     std::string_view noirs);

@@ -1,21 +1,60 @@
 #include "notebook/import_carnet.h"
 
 #include <array>
+#include <fstream>
+
+#include "notebook/suivi.h"
 
 namespace pionvert {
+
+namespace {
+
+constexpr std::array<const char*, 10> GARDEES{"Event", "Site",   "Date",        "Round",    "White",
+                                              "Black", "Result", "Termination", "WhiteElo", "BlackElo"};
+
+}  // namespace
 
 std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero) {
   auto lue = lire_entree(flux, numero);
   if (std::holds_alternative<ErreurPgn>(lue)) return lue;
   EntreeCarnet& entree = std::get<EntreeCarnet>(lue);
-  static constexpr std::array<const char*, 10> gardees{"Event", "Site",   "Date",        "Round",    "White",
-                                                       "Black", "Result", "Termination", "WhiteElo", "BlackElo"};
+  entree.etiquettes = etiquettes_importees(entree);
+  return lue;
+}
+
+std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
   std::vector<EtiquettePgn> etiquettes;
-  for (const char* nom : gardees) {
+  for (const char* nom : GARDEES) {
     if (const std::string* valeur = valeur_etiquette(entree, nom)) etiquettes.push_back({nom, *valeur, 0});
   }
-  entree.etiquettes = std::move(etiquettes);
-  return lue;
+  return etiquettes;
+}
+
+std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
+                                                        const std::filesystem::path& dossier_jeu,
+                                                        const Partie& partie) {
+  auto historique = rejouer(partie);
+  if (auto* refus = std::get_if<RefusRejeu>(&historique)) return refus->message;
+  Historique& rejoue = std::get<Historique>(historique);
+  if (dossier_jeu.empty()) return "pas de carnet : " + raison_sans_dossier();
+  auto carnet = charger_carnet(chemin_carnet(dossier_jeu, rejoue.noms[BLANC], rejoue.noms[NOIR]));
+  if (auto* abime = std::get_if<CarnetAbime>(&carnet)) return abime->message;
+  std::ifstream flux(pgn, std::ios::binary);
+  auto entree = entree_importee(flux, numero);
+  std::optional<EntreeCarnet> gardee;
+  if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
+  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), std::move(rejoue)};
+}
+
+std::optional<std::string> garder_l_importation(CarnetImporte& importe) {
+  if (!importe.entree) return std::nullopt;
+  suivre_la_partie(*importe.entree, importe.historique);
+  std::vector<EntreeCarnet>& entrees = importe.carnet.entrees;
+  if (const auto ancienne = entree_de_la_partie(entrees, importe.historique))
+    entrees[*ancienne] = std::move(*importe.entree);
+  else
+    entrees.push_back(std::move(*importe.entree));
+  return enregistrer_carnet(importe.carnet);
 }
 
 }  // namespace pionvert

@@ -2,10 +2,15 @@
 // What an imported PGN game holds that its game file cannot: comments, glyphs, variations and
 // tags, kept as the game's notebook entry.
 
+#include <filesystem>
 #include <istream>
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
-#include "notebook/lecture_carnet.h"
+#include "history/rejeu.h"
+#include "notebook/carnet.h"
 
 namespace pionvert {
 
@@ -14,5 +19,27 @@ namespace pionvert {
 // Black, Result, Termination, WhiteElo and BlackElo, in that order. Moves in English letters.
 // The first fault otherwise, as lire_carnet gives it.
 std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero);
+
+// Of the entry's tags, those an import keeps (entree_importee's), for the game's PGN export.
+std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree);
+
+// What an import keeps, read before the game file is written.
+struct CarnetImporte {
+  Carnet carnet;  // the game's notebook as it is on disk
+  // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
+  // hold them, the game file alone being imported then, as it always could be.
+  std::optional<EntreeCarnet> entree;
+  Historique historique;
+};
+
+// For partie, the game file made from the game numero of the PGN file at pgn: its notebook in
+// dossier_jeu and its entry from the PGN. The French reason when the notebook cannot be read:
+// nothing may then be written.
+std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
+                                                        const std::filesystem::path& dossier_jeu, const Partie& partie);
+
+// The entry made the game's, in place of the game's entry in the notebook or appended, and the
+// notebook saved: enregistrer_carnet's refusal otherwise. Nothing written without an entry.
+std::optional<std::string> garder_l_importation(CarnetImporte& importe);
 
 }  // namespace pionvert

@@ -1,5 +1,7 @@
 #include "pgn/pgn_ecriture.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "history/nulle.h"
@@ -9,6 +11,10 @@ namespace pionvert {
 namespace {
 
 constexpr std::size_t LARGEUR = 79;
+
+bool resultat_valide(const std::string& valeur) {
+  return valeur == "1-0" || valeur == "0-1" || valeur == "1/2-1/2" || valeur == "*";
+}
 
 }  // namespace
 
@@ -41,13 +47,29 @@ std::string resultat_pgn(const Historique& historique) {
   return "*";
 }
 
-std::string texte_pgn(const Historique& historique) {
+std::string texte_pgn(const Historique& historique, const std::vector<EtiquettePgn>& etiquettes) {
   const ParCote<std::string>& noms = historique.noms;
-  const std::string resultat = resultat_pgn(historique);
-  std::string texte = ligne_etiquette("Event", "Partie par correspondance") + ligne_etiquette("Site", "?") +
-                      ligne_etiquette("Date", "????.??.??") + ligne_etiquette("Round", "-") +
-                      ligne_etiquette("White", noms[BLANC]) + ligne_etiquette("Black", noms[NOIR]) +
-                      ligne_etiquette("Result", resultat) + '\n';
+  std::vector<std::pair<std::string, std::string>> roster{{"Event", "Partie par correspondance"},
+                                                          {"Site", "?"},
+                                                          {"Date", "????.??.??"},
+                                                          {"Round", "-"},
+                                                          {"White", noms[BLANC]},
+                                                          {"Black", noms[NOIR]},
+                                                          {"Result", resultat_pgn(historique)}};
+  std::string autres;
+  for (const EtiquettePgn& etiquette : etiquettes) {
+    const auto place =
+        std::find_if(roster.begin(), roster.end(), [&](const auto& e) { return e.first == etiquette.nom; });
+    if (place == roster.end())
+      autres += ligne_etiquette(etiquette.nom, etiquette.valeur);
+    else if (etiquette.nom != "White" && etiquette.nom != "Black" &&
+             (etiquette.nom != "Result" || (place->second == "*" && resultat_valide(etiquette.valeur))))
+      place->second = etiquette.valeur;
+  }
+  const std::string resultat = roster.back().second;
+  std::string texte;
+  for (const auto& [nom, valeur] : roster) texte += ligne_etiquette(nom, valeur);
+  texte += autres + '\n';
   std::vector<std::string> mots;
   for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
     if (k % 2 == 1) mots.push_back(std::to_string((k + 1) / 2) + ".");

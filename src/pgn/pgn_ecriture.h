@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/rejeu.h"
+#include "pgn/pgn_lecture.h"
 
 namespace pionvert {
 
@@ -22,6 +23,9 @@ std::string resultat_pgn(const Historique& historique);
 // "????.??.??", Round "-", White and Black the players' names, Result), an empty line, the move
 // numbers and the SAN of every half-move in lines of at most 79 characters, the result, and an
 // empty line. UTF-8, lines ended by LF.
-std::string texte_pgn(const Historique& historique);
+// etiquettes, the tags an imported game came with, take the place of the fixed values: the
+// roster's Event, Site, Date, Round and Result (the rules' result when they ended the game, the
+// names always the game's), the others after it in their order.
+std::string texte_pgn(const Historique& historique, const std::vector<EtiquettePgn>& etiquettes = {});
 
 }  // namespace pionvert

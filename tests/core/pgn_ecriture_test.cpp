@@ -27,6 +27,23 @@ TEST(ExportPgn, SeptEtiquettesPuisLesCoups) {
             "\n");
 }
 
+// An imported game's tags take the fixed values' place, but never the names of the game file nor
+// a result the rules gave; a result that is no termination marker is not written.
+TEST(ExportPgn, EtiquettesImportees) {
+  const std::vector<EtiquettePgn> importees{{"Termination", "abandon", 0}, {"Event", "Open", 0},
+                                            {"White", "Autre", 0},         {"Result", "1-0", 0},
+                                            {"Date", "2026.01.02", 0},     {"WhiteElo", "2100", 0}};
+  EXPECT_EQ(texte_pgn(historique_de({"e4", "e5"}), importees),
+            "[Event \"Open\"]\n[Site \"?\"]\n[Date \"2026.01.02\"]\n[Round \"-\"]\n[White \"Alice\"]\n"
+            "[Black \"Bruno\"]\n[Result \"1-0\"]\n[Termination \"abandon\"]\n[WhiteElo \"2100\"]\n\n"
+            "1. e4 e5 1-0\n\n");
+  const std::string mat = texte_pgn(historique_de({"f3", "e5", "g4", "Qh4#"}), importees);
+  EXPECT_NE(mat.find("[Result \"0-1\"]\n"), std::string::npos) << mat;
+  EXPECT_NE(mat.find("Qh4# 0-1\n"), std::string::npos) << mat;
+  const std::string bizarre = texte_pgn(historique_de({"e4"}), {{"Result", "gagné", 0}});
+  EXPECT_NE(bizarre.find("[Result \"*\"]\n\n1. e4 *\n"), std::string::npos) << bizarre;
+}
+
 TEST(ExportPgn, PartieSansCoup) {
   const std::string pgn = texte_pgn(historique_de({}));
   EXPECT_NE(pgn.find("[Result \"*\"]\n\n*\n\n"), std::string::npos) << pgn;

@@ -254,6 +254,11 @@ void MenuPartieTest::importer_pgn() {
     QVERIFY(!fenetre.visible("Envoyer"));
     QVERIFY(fenetre.echiquier.plateau_libre());
   }
+  // What the game file cannot hold went into the game's notebook, in the game folder.
+  QCOMPARE(contenu(dossier.jeu(QStringLiteral("carnets/Alice-Bruno.pgn"))),
+           QByteArray("[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"Alice\"]\n"
+                      "[Black \"Bruno\"]\n[Result \"*\"]\n[PlyCount \"6\"]\n\n"
+                      "1. e4 e5 2. Nf3 {le plus joué} 2... Nc6 3. Bb5 (3. Bc4) 3... a6 *\n\n"));
 
   VueMesParties vue;
   voir_mes_parties(fenetre, QStringLiteral("Alice-Bruno_6.sch"), vue);

@@ -38,6 +38,7 @@ class MesPartiesTest : public QObject {
  private slots:
   void liste_puis_ouvre();
   void aucune_partie();
+  void reponse_preparee();
   void depuis_la_fenetre();
 };
 
@@ -86,6 +87,34 @@ void MesPartiesTest::liste_puis_ouvre() {
   QTest::mouseDClick(parties->viewport(), Qt::LeftButton, Qt::NoModifier, seconde.center());
   QCOMPARE(dialogue.result(), int(QDialog::Accepted));
   QCOMPARE(dialogue.fichier_choisi(), QDir::toNativeSeparators(attente));
+}
+
+// A game whose notebook answers the opponent's last move says so in its Tour column; the one
+// waiting for the opponent does not, even with a notebook.
+void MesPartiesTest::reponse_preparee() {
+  QTemporaryDir racine;
+  const QString jeu = racine.filePath(QStringLiteral("jeu"));
+  const QString recus = racine.filePath(QStringLiteral("recus"));
+  ecrire_partie(recus, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 2);
+  ecrire_partie(recus, "Alice", "Denis", {QStringLiteral("d4"), QStringLiteral("d5")}, 3);
+  ecrire_partie(jeu, "Alice", "Eric", {QStringLiteral("c4")}, 4);
+  QVERIFY(QDir().mkpath(jeu + QStringLiteral("/carnets")));
+  for (const auto& [nom, pgn] : {std::pair{"Alice-Bruno", "[PlyCount \"2\"]\n\n1. e4 e5 2. Nf3 *\n"},
+                                 {"Alice-Eric", "[PlyCount \"1\"]\n\n1. c4 e5 2. Nc3 *\n"}}) {
+    QFile carnet(jeu + QStringLiteral("/carnets/") + QLatin1String(nom) + QStringLiteral(".pgn"));
+    QVERIFY(carnet.open(QIODevice::WriteOnly));
+    carnet.write(pgn);
+  }
+
+  MesParties dialogue;
+  dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
+  QStringList tours;
+  auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
+  for (int i = 0; i < parties->topLevelItemCount(); ++i)
+    tours << parties->topLevelItem(i)->text(2) + u':' + parties->topLevelItem(i)->text(0);
+  tours.sort();
+  QCOMPARE(tours, (QStringList{QStringLiteral("Bruno:à vous (réponse préparée)"), QStringLiteral("Denis:à vous"),
+                               QStringLiteral("Eric:à l'adversaire")}));
 }
 
 void MesPartiesTest::aucune_partie() {

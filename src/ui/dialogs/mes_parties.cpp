@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "notebook/reponse_prete.h"
 #include "ui/dialogs/texte_brut.h"
 #include "ui/texte_chemin.h"
 
@@ -79,7 +80,9 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   resize(900, 480);
 }
 
-void MesParties::lister(const Inventaire& inventaire, const QStringList& dossiers) {
+void MesParties::lister(const Inventaire& inventaire, const QStringList& dossiers,
+                        const std::filesystem::path& dossier_jeu) {
+  const std::optional<Repertoire> repertoire = repertoire_du_dossier(dossier_jeu);
   dossiers_->setText((inventaire.parties.empty() ? QStringLiteral("Aucune partie trouvée dans : ")
                                                  : QStringLiteral("Parties trouvées dans : ")) +
                      dossiers.join(QStringLiteral(", ")));
@@ -87,7 +90,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   for (const PartieTrouvee& partie : inventaire.parties) {
     const FichierPartie& recent = partie.plus_recent();
     auto* ligne = new QTreeWidgetItem(parties_);
-    ligne->setText(tour, texte(texte_tour(partie)));
+    ligne->setText(tour, texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr)));
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
     ligne->setText(demi_coups, QString::number(recent.nbcoups));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "gamefile/dossier.h"
 #include "games/inventaire.h"
 
 class QLabel;
@@ -20,8 +21,10 @@ class MesParties : public QDialog {
  public:
   explicit MesParties(QWidget* parent = nullptr);
   // Lists inventaire, the folders it read named above the games. The files set apart have a
-  // section of their own, shown only when there are some.
-  void lister(const Inventaire& inventaire, const QStringList& dossiers);
+  // section of their own, shown only when there are some. A game with a prepared answer in the
+  // notebooks of dossier_jeu says so in its Tour column.
+  void lister(const Inventaire& inventaire, const QStringList& dossiers,
+              const std::filesystem::path& dossier_jeu = dossier_par_defaut());
   // After exec() returned Accepted: the newest file of the game chosen («Ouvrir» or a double click).
   QString fichier_choisi() const { return fichier_choisi_; }
 

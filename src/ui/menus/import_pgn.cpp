@@ -6,6 +6,7 @@
 
 #include "gamefile/dossier.h"
 #include "games/sauvegarde.h"
+#include "notebook/import_carnet.h"
 #include "pgn/importation_fichier.h"
 #include "record/citation.h"
 #include "ui/dialogs/accord_remplacement.h"
@@ -31,9 +32,16 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   }
   if (!peut_ouvrir()) return std::nullopt;
   const PartieImportee& importation = std::get<PartieImportee>(importee);
+  const std::filesystem::path dossier = dossier_par_defaut();
   PlanSauvegarde plan =
-      planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier_par_defaut()));
+      planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_accepte(parent, plan.constat)) return std::nullopt;
+  // Read before anything is written: a damaged notebook refuses the import whole, as the tool does.
+  auto carnet = carnet_importe(std::filesystem::path(chemin.toStdU16String()), 1, dossier, plan.partie);
+  if (const auto* refus = std::get_if<std::string>(&carnet)) {
+    avertir(parent, QString::fromStdString(nom + *refus));
+    return std::nullopt;
+  }
   const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) {
     avertir(parent, QString::fromStdString(envoi.message));
@@ -41,6 +49,8 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
   }
   // The file is written all the same: the player judges whether it is the game he meant.
   std::string remarques;
+  if (const auto refus = garder_l_importation(std::get<CarnetImporte>(carnet)))
+    remarques = nom + "le carnet n'a pas été écrit : " + *refus;
   for (const auto& remarque : {importation.noms_rendus_valides, importation.partie_coupee}) {
     if (remarque) remarques += (remarques.empty() ? "" : "\n") + nom + *remarque;
   }

@@ -1,0 +1,27 @@
+#pragma once
+// What the commands that read a game's notebook share: the file's history and its notebook.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "cli/arguments.h"
+#include "history/rejeu.h"
+#include "notebook/carnet.h"
+
+namespace pionvert::cli {
+
+// The history of the game file at chemin; nullopt, the refusal printed, when the file is refused
+// or is not what its moves say.
+std::optional<Historique> historique_de(const std::string& chemin);
+
+// The notebook of the game in the folder of --dossier (else the default one), or why it cannot be read.
+std::variant<Carnet, CarnetAbime> carnet_de(const Arguments& arguments, const Historique& historique);
+
+// The help lines of --dossier for the commands that read the notebook.
+inline const std::string AIDE_DOSSIER_CARNET =
+    "  --dossier DIR   le dossier des parties, dont le sous-dossier « carnets »\n"
+    "                  tient les carnets ; sinon PIONVERT_DOSSIER, sinon\n"
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n";
+
+}  // namespace pionvert::cli
