@@ -9,6 +9,7 @@
 #include "notebook/suivi.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
+#include "ui/board/scene_plateau.h"
 #include "ui/desktop/dossiers_des_parties.h"
 #include "ui/dialogs/avertir.h"
 #include "ui/echiquier.h"
@@ -83,6 +84,7 @@ void Echiquier::proposer_reponse() {
   valider_->show();
   invite_reponse_ = QString::fromStdString(reponse->message);
   dessiner_partie();
+  scene_->cibles(case_arrivee_);  // before the window is shown, "Valider" is not yet visible
   montrer_invite();
 }
 
