@@ -2,6 +2,8 @@
 // both sides and a variation into the notebook, Échap back to the game as it was; the notebook on
 // disk; a prepared answer selected when the file opens; a damaged notebook set aside.
 
+#include <QMenu>
+
 #include "fenetre_essai.h"
 #include "notebook/carnet.h"
 #include "notebook/suivi.h"
@@ -56,6 +58,42 @@ QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
   return QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}, QDir::Files);
 }
 
+// Opens the context menu of the row whose text is ligne, through a real context-menu event, and
+// picks the entry texte once it is up; the entries shown disabled are returned.
+QStringList choisir_au_menu(QListWidget& liste, const QString& ligne, const QString& texte) {
+  QStringList inactives;
+  QTimer minuterie;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    minuterie.stop();
+    for (QAction* action : menu->actions())
+      if (!action->isEnabled()) inactives << action->text();
+    for (QAction* action : menu->actions())
+      if (action->text() == texte && action->isEnabled()) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return;
+      }
+    menu->hide();
+  });
+  minuterie.start(5);
+  const auto trouvees = liste.findItems(ligne, Qt::MatchExactly);
+  if (trouvees.isEmpty()) qFatal("ligne absente : %s", qPrintable(ligne));
+  const QPoint ou = liste.visualItemRect(trouvees.first()).center();
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, liste.viewport()->mapToGlobal(ou));
+  QCoreApplication::sendEvent(liste.viewport(), &clic);
+  return inactives;
+}
+
+// Plays italienne's 9.exd5 Dxd5 10.Ce4, and 10.Fxd5 as a variation, in analysis from the game.
+void jouer_une_variante(Fenetre& fenetre) {
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
+  for (const int case_ : {36, 27, 3, 27, 51, 36}) fenetre.cliquer(case_);
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
+  fenetre.cliquer(34);
+  fenetre.cliquer(27);
+}
+
 }  // namespace
 
 class AnalyseTest : public QObject {
@@ -64,6 +102,7 @@ class AnalyseTest : public QObject {
  private slots:
   void depuis_la_partie_avec_un_coup_valide();
   void depuis_une_position_passee();
+  void menu_d_un_coup();
   void reponse_preparee_choisie_a_l_ouverture();
   void carnet_abime_mis_de_cote();
 };
@@ -171,6 +210,41 @@ void AnalyseTest::depuis_une_position_passee() {
   QCOMPARE(fenetre.marques(), (Cases{27, 28}));
   QCOMPARE(boites.vues, 0);
   QVERIFY(entree_sur_disque(dossier).arbre.taille() == 17);
+}
+
+// The context menu on a row: a glyph, a comment shown as typed, the variation made the main line,
+// the other deleted; the game's own moves cannot be deleted. The notebook follows each change.
+void AnalyseTest::menu_d_un_coup() {
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  Fenetre fenetre(italienne());
+  activer(fenetre);
+  jouer_une_variante(fenetre);
+  QListWidget& liste = liste_analyse(fenetre);
+  QVERIFY(
+      choisir_au_menu(liste, QStringLiteral("1.e4"), QString()).contains(QStringLiteral("Supprimer à partir d'ici")));
+
+  choisir_au_menu(liste, QStringLiteral("10.Ce4"), QStringLiteral("!?"));
+  Scenario commentaire;
+  commentaire.puis([](QDialog& saisie) {
+    saisie.findChild<QLineEdit*>()->setText(QStringLiteral("<b>fort</b>\nsur deux lignes"));
+    QTest::keyClick(saisie.findChild<QLineEdit*>(), Qt::Key_Return);
+  });
+  choisir_au_menu(liste, QStringLiteral("10.Ce4 !?"), QStringLiteral("Commenter…"));
+  QVERIFY(commentaire.fini());
+  QVERIFY(lignes(liste).contains(QStringLiteral("10.Ce4 !? {<b>fort</b> sur deux lignes}")));
+
+  choisir_au_menu(liste, QStringLiteral("  (10.Fxd5"), QStringLiteral("Faire la ligne principale"));
+  QCOMPARE(lignes(liste).mid(liste.count() - 2),
+           (QStringList{QStringLiteral("10.Fxd5"), QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}")}));
+  QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{20});
+
+  choisir_au_menu(liste, QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}"),
+                  QStringLiteral("Supprimer à partir d'ici"));
+  QCOMPARE(lignes(liste).last(), QStringLiteral("10.Fxd5"));
+  QCOMPARE(fenetre.echiquier.noeud_analyse()->san, std::string("Bxd5"));
+  QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{19});
+  QCOMPARE(boites.vues, 0);
 }
 
 // The notebook answers 8…d5 with 9.exd5: the pawn selected, d5 marked, the prompt says so; the
