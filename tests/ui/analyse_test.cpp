@@ -189,9 +189,16 @@ void AnalyseTest::depuis_une_position_passee() {
   QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
   QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
   const auto dessin_passe = plateau_dessine(fenetre);
-  QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
+  // Through the menu this time.
+  auto* menu = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"));
+  const auto entrees = menu->actions();
+  const auto analyser = std::find_if(entrees.begin(), entrees.end(),
+                                     [](const QAction* a) { return a->text() == QStringLiteral("Analyser"); });
+  QVERIFY(analyser != entrees.end());
+  (*analyser)->trigger();
   QVERIFY(fenetre.echiquier.en_analyse());
   QCOMPARE(plateau_dessine(fenetre), dessin_passe);
+  QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);
   QCOMPARE(fenetre.echiquier.noeud_analyse()->demi_coup(), 14);
   // White takes back with the queen (d1, square 59) instead of the knight.
   fenetre.cliquer(59);
