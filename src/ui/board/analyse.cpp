@@ -73,8 +73,10 @@ void Echiquier::Analyser_Click() {
   // The move committed and not sent is on the board: the analysis goes on from it.
   if (tour_ == Tour::joue && !vue) {
     const Coup joue{case_depart_, case_arrivee_, est_promotion(fichier_, case_depart_) ? chpromo_ : Entier{0}};
+    const std::size_t avant = arbre.taille();
     const auto ajout = arbre.ajouter(*noeud, joue);
     if (const auto* suite = std::get_if<Noeud*>(&ajout)) noeud = *suite;
+    if (arbre.taille() != avant) enregistrer_le_carnet();
   }
   analyse_ = EtatAnalyse{&arbre, noeud, 0, 0, valider_->isVisible(), envoyer_->isVisible(), reprendre_->isVisible()};
   if (!liste_analyse_) {
