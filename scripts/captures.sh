@@ -155,6 +155,27 @@ sleep 0.3
 capturer "$fenetre" historique.png
 arreter
 
+# The analysis board (key A): 9.exd5 Dxd5 10.Ce4 played for both sides, then 10.Fxd5 as a
+# variation; the notebook written into carnets/. Opened again, the game's file selects the
+# notebook's answer to 8…d5.
+lancer "$parties/italienne.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+touches "$fenetre" key a
+sleep 0.3
+for case_ in "4 4" "3 3" "3 0" "3 3" "3 6" "4 4"; do cliquer_case $case_; done
+touches "$fenetre" key Left
+sleep 0.3
+cliquer_case 2 4
+cliquer_case 3 3
+capturer "$fenetre" analyse.png
+arreter
+lancer "$parties/italienne.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+capturer "$fenetre" reponse_preparee.png
+arreter
+rm -rf "$parties/carnets"
+
 # A pawn reaching the far rank asks for its new piece. The scene has no moves and the names of the
 # others, so the opening offers the longest of them as a newer file of its game: it is kept; once
 # open, a message says that its position is not what its moves give.

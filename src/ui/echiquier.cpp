@@ -123,6 +123,7 @@ ChoixPromotion& Echiquier::choix_promotion() {
 }
 
 void Echiquier::afficher_partie_chargee() {
+  quitter_analyse();
   dernier_coup_.reset();
   if (const auto& h = historique_.historique)
     dernier_coup_ = cases_du_demi_coup(*h, h->demi_coups.size(), partie_.trait);
@@ -136,10 +137,12 @@ void Echiquier::afficher_partie_chargee() {
   envoyer_->setVisible(tour_ == Tour::a_envoyer);
   verdict_ = QString::fromStdString(vue.texte_echec);
   montrer_invite();
+  proposer_reponse();
 }
 
 void Echiquier::montrer_invite() {
-  scene_->ecrire_echec(texte_labelechec(verdict_, invite(tour_, partie_, sujets_invite())));
+  const QString texte = invite_reponse_.isEmpty() ? invite(tour_, partie_, sujets_invite()) : invite_reponse_;
+  scene_->ecrire_echec(texte_labelechec(verdict_, texte));
   nommer_fenetre();
   reprendre_selon_les_coups_->setEnabled(reprise_possible());
 }
@@ -219,8 +222,16 @@ void Echiquier::Annuler_Click() {
 }
 
 void Echiquier::echiq_Click(Entier index) {
+  if (en_analyse()) {
+    clic_analyse(index);
+    return;
+  }
   // No target in a game the commit would refuse (over, or at the file's limit): the prompt says why.
   if (!plateau_libre() || refus_de_la_partie(partie_)) return;
+  if (!invite_reponse_.isEmpty()) {
+    invite_reponse_.clear();
+    montrer_invite();
+  }
   valider_->hide();
   scene_->cibles(-1);
   const Entier piece = partie_.plateau[static_cast<std::size_t>(index)];
@@ -255,6 +266,7 @@ void Echiquier::Valider_Click() {
     return;
   }
   valider_->hide();
+  invite_reponse_.clear();
   tour_ = Tour::joue;
   dernier_coup_ = CasesCoup{case_depart_, case_arrivee_};
   verdict_ = QString::fromStdString(texte_verdict(resultat.verdict));
@@ -284,6 +296,7 @@ void Echiquier::ReprendreSelonLesCoups_Click() {
   partie_chargee_ = partie_;
   fichier_ = partie_;
   historique_ = historique_du_fichier(partie_);
+  charger_le_carnet();
   afficher_partie_chargee();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "history/conformite.h"
+#include "notebook/reponse.h"
 #include "record/partie.h"
 #include "ui/board/navigation.h"
 #include "ui/board/vue_historique.h"
@@ -56,6 +57,9 @@ class Echiquier : public QMainWindow {
   MasqueCases cibles_marquees() const { return cibles_; }
   Entier case_arrivee() const { return case_arrivee_; }
   const ScenePlateau& scene() const { return *scene_; }
+  // The analysis board is shown in place of the game; the node of its position.
+  bool en_analyse() const { return analyse_.has_value(); }
+  const Noeud* noeud_analyse() const { return en_analyse() ? analyse_->noeud : nullptr; }
   VuePlateau& vue() const { return *vue_; }
 
  protected:
@@ -108,6 +112,23 @@ class Echiquier : public QMainWindow {
   void CopierPgn_Click();
   void CopierFen_Click();
   void ImporterPgn_Click();
+
+  // The analysis board (board/analyse.cpp): the position shown, its moves added to the game's
+  // notebook entry, never to the game; Échap or «Revenir à la partie» give the game back as it was.
+  void Analyser_Click();
+  void quitter_analyse();
+  void clic_analyse(Entier index);
+  void naviguer_analyse(Qt::Key touche);
+  void aller_au_noeud(Noeud& noeud);
+  void montrer_analyse();
+  void menu_du_coup(const QPoint& ou);
+  // The notebook (board/carnet_partie.cpp): read when a file of the game is opened, written after
+  // each change of the analysis; the prepared answer selected on the board.
+  void charger_le_carnet();
+  EntreeCarnet* entree_du_carnet();
+  bool carnet_utilisable();
+  void enregistrer_le_carnet();
+  void proposer_reponse();
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   void afficher_partie_chargee();
@@ -181,6 +202,25 @@ class Echiquier : public QMainWindow {
   ChoixPromotion* choix_promotion_ = nullptr;
   MesParties* mes_parties_ = nullptr;
   bool taille_initiale_faite_ = false;
+
+  // The game's notebook: none when damaged (abime_ then says why) until a new one is started.
+  std::optional<Carnet> carnet_;
+  std::optional<CarnetAbime> abime_;
+  Repertoire repertoire_;
+  // The prepared answer's prompt, while its selection stands.
+  QString invite_reponse_;
+  struct EtatAnalyse {
+    Arbre* arbre;
+    Noeud* noeud;
+    Entier case_depart = 0;  // the selection on the analysis board, in the view of its side to move
+    MasqueCases cibles = 0;
+    bool valider = false;  // the game's buttons as they were, given back on the way out
+    bool envoyer = false;
+    bool reprendre = false;
+  };
+  std::optional<EtatAnalyse> analyse_;
+  QListWidget* liste_analyse_ = nullptr;
+  QPushButton* revenir_ = nullptr;
 };
 
 }  // namespace pionvert

@@ -21,10 +21,20 @@ void Echiquier::installer_raccourcis_revue() {
                                                             {Qt::Key_Right, &Navigation::avancer},
                                                             {Qt::Key_Home, &Navigation::au_debut},
                                                             {Qt::Key_End, &Navigation::a_la_partie},
-                                                            {Qt::Key_Escape, &Navigation::a_la_partie}};
+                                                            {Qt::Key_Escape, &Navigation::a_la_partie},
+                                                            {Qt::Key_Up, nullptr},
+                                                            {Qt::Key_Down, nullptr}};
+  // The same keys walk the analysis tree while it is shown.
   for (const auto& [touche, action] : pas)
-    connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this,
-            [this, action] { naviguer(action); });
+    connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, [this, touche, action] {
+      if (en_analyse())
+        naviguer_analyse(touche);
+      else if (action)
+        naviguer(action);
+    });
+  connect(new QShortcut(QKeySequence(Qt::Key_A), this), &QShortcut::activated, this, [this] {
+    if (!en_analyse()) Analyser_Click();
+  });
 }
 
 void Echiquier::naviguer(const std::function<bool(Navigation&)>& pas) {

@@ -63,6 +63,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   } else {
     tour_ = debut_ == CouleurPrise::noirs ? Tour::a_envoyer : Tour::a_jouer;
   }
+  charger_le_carnet();
   afficher_partie_chargee();
   ecart_a_signaler_ = !historique_.historique;
   if (isVisible()) signaler_ecart();

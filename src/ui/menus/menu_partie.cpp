@@ -22,6 +22,8 @@ void Echiquier::construire_menu_partie() {
   const std::pair<QString, void (Echiquier::*)()> entrees[] = {
       {QStringLiteral("Mes parties…"), &Echiquier::MesParties_Click},
       {QString(), nullptr},
+      {QStringLiteral("Analyser"), &Echiquier::Analyser_Click},
+      {QString(), nullptr},
       {QStringLiteral("Exporter en PGN…"), &Echiquier::ExporterPgn_Click},
       {QStringLiteral("Copier le PGN"), &Echiquier::CopierPgn_Click},
       {QStringLiteral("Copier la FEN"), &Echiquier::CopierFen_Click},
