@@ -20,4 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "shared-mime-info")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "desktop-file-utils, xdg-utils, hicolor-icon-theme, fonts-comic-neue, qt6-translations-l10n")
+# An analysis engine, run only when the player asks for one.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "stockfish")
 include(CPack)

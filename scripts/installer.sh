@@ -10,7 +10,9 @@ paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          librsvg2-bin file desktop-file-utils libxml2-utils shared-mime-info xdg-utils
          libfile-mimeinfo-perl groff-base
          # a second reader of the exported PGN
-         pgn-extract)
+         pgn-extract
+         # the analysis engine of the tests (the program runs without one)
+         stockfish)
 
 manquants=()
 for paquet in "${paquets[@]}"; do

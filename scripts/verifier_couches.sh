@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header from a floor above its own. A file's floor is the
 # first folder of its path under src/, from the bottom: record/, notation/, rules/, gamefile/,
-# history/, pgn/, games/, notebook/, then cli/ and ui/ (subfolders included), which do not include each other.
+# history/, pgn/, games/, notebook/, engine/, then cli/ and ui/ (subfolders included), which do not include each other.
 # Usage: verifier_couches.sh [SOURCES], SOURCES being src/ by default.
 set -euo pipefail
 sources="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
@@ -16,8 +16,9 @@ etage() {
     pgn) echo 5 ;;
     games) echo 6 ;;
     notebook) echo 7 ;;
-    cli) echo 8 ;;
-    ui) echo 9 ;;
+    engine) echo 8 ;;
+    cli) echo 9 ;;
+    ui) echo 10 ;;
     *) echo inconnu ;;
   esac
 }
@@ -29,7 +30,7 @@ while IFS= read -r fichier; do
   while IFS= read -r inclus; do
     sien="$(etage "$inclus")"
     [ "$sien" = inconnu ] && continue  # a header beside the file, outside the floors
-    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 8 ] && [ "$sien" -ge 8 ] && [ "$sien" != "$mien" ]; }; then
+    if [ "$mien" = inconnu ] || [ "$sien" -gt "$mien" ] || { [ "$mien" -ge 9 ] && [ "$sien" -ge 9 ] && [ "$sien" != "$mien" ]; }; then
       echo "$nom inclut $inclus, d'un étage qu'il ne doit pas voir" >&2
       fautes=$((fautes + 1))
     fi

@@ -22,5 +22,6 @@ int commande_parties(const Mots& mots);
 int commande_pgn(const Mots& mots);
 int commande_importer(const Mots& mots);
 int commande_carnet(const Mots& mots);
+int commande_analyser(const Mots& mots);
 
 }  // namespace pionvert::cli

@@ -37,6 +37,8 @@ constexpr Commande commandes[] = {
      "le fichier de partie d'une partie PGN, ses commentaires et variantes dans son carnet", commande_importer},
     {"carnet", "FICHIER [--ajouter LIGNE [--commentaire TEXTE] | --reponse] [--dossier DIR]",
      "le carnet d'analyse de la partie, une ligne à y ajouter, la réponse préparée", commande_carnet},
+    {"analyser", "FICHIER [--profondeur N | --temps SECONDES] [--lignes K] [--moteur CHEMIN]",
+     "les meilleures lignes d'un moteur d'analyse UCI, lancé sur demande seulement", commande_analyser},
 };
 
 void usage(std::ostream& sortie) {
