@@ -78,9 +78,10 @@ LigneUci lire_info(const std::vector<std::string_view>& mots) {
       info.score = lire_score(mots, k);
       if (!info.score) return faute();
     } else if (champ == "pv") {
-      for (++k; k < mots.size() && info.pv.size() < PV_MAX; ++k) {
+      // The PV runs to the end of the line; its moves past PV_MAX are dropped.
+      for (++k; k < mots.size(); ++k) {
         if (!forme_uci(mots[k]) || mots[k] == "0000") return faute();
-        info.pv.emplace_back(mots[k]);
+        if (info.pv.size() < PV_MAX) info.pv.emplace_back(mots[k]);
       }
     } else if (champ == "string") {
       return info.pv.empty() && !info.score ? LigneUci{LigneIgnoree{}} : LigneUci{info};
