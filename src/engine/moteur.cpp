@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -13,7 +14,10 @@ namespace pionvert {
 
 namespace {
 
-bool executable(const std::string& chemin) { return !chemin.empty() && ::access(chemin.c_str(), X_OK) == 0; }
+bool executable(const std::string& chemin) {
+  std::error_code ignore;
+  return std::filesystem::is_regular_file(chemin, ignore) && ::access(chemin.c_str(), X_OK) == 0;
+}
 
 std::optional<std::string> sur_le_path(const std::string& nom) {
   const char* path = std::getenv("PATH");
