@@ -90,28 +90,22 @@ std::variant<std::vector<LigneAnalyse>, std::string> analyser_position(MoteurPre
   processus.ecrire(commande_ucinewgame());
   processus.ecrire(commande_position(ecrire_fen(position), {}));
   if (!processus.ecrire(commande_go(demande.limite))) return std::string("le moteur s'est arrêté (go)");
-  auto echeance = Horloge::now() + delais.marge;
-  if (const auto* duree = std::get_if<Duree>(&demande.limite))
-    echeance += std::chrono::milliseconds(duree->millisecondes);
-  if (std::holds_alternative<Profondeur>(demande.limite)) echeance += delais.profondeur;
-  bool arrete = std::holds_alternative<SansFin>(demande.limite);
+  // A search with a time of its own must end by it; one without is stopped at delais.recherche.
+  const auto* duree = std::get_if<Duree>(&demande.limite);
+  const auto echeance =
+      Horloge::now() + (duree ? std::chrono::milliseconds(duree->millisecondes) + delais.marge : delais.recherche);
   std::map<int, LigneAnalyse> lignes;
-  const auto erreur = attendre(processus, echeance, "bestmove", [&](const LigneUci& lu) {
+  const auto garder = [&](const LigneUci& lu) {
     if (const auto* info = std::get_if<InfoUci>(&lu)) {
       auto ligne = ligne_analyse(position, *info);
       if (ligne && ligne->rang <= LIGNES_MAX) lignes[ligne->rang] = std::move(*ligne);
     }
     return std::holds_alternative<MeilleurCoup>(lu);
-  });
-  if (erreur && arrete) {
-    // An endless search is stopped at its deadline; its bestmove must follow soon.
-    processus.ecrire(commande_stop());
-    const auto fin = attendre(processus, Horloge::now() + delais.poignee, "bestmove",
-                              [](const LigneUci& lu) { return std::holds_alternative<MeilleurCoup>(lu); });
-    if (fin) return *fin;
-  } else if (erreur) {
-    return *erreur;
-  }
+  };
+  auto erreur = attendre(processus, echeance, "bestmove", garder);
+  if (erreur && !duree && processus.ecrire(commande_stop()))
+    erreur = attendre(processus, Horloge::now() + delais.marge, "bestmove", garder);
+  if (erreur) return *erreur;
   if (lignes.empty()) return std::string("le moteur n'a donné aucune ligne utilisable");
   std::vector<LigneAnalyse> resultat;
   for (auto& [rang, ligne] : lignes) resultat.push_back(std::move(ligne));

@@ -23,9 +23,9 @@ inline const std::string MOTEUR_ABSENT =
 std::optional<std::string> trouver_moteur(const std::optional<std::string>& explicite, std::string& erreur);
 
 struct DelaisMoteur {
-  std::chrono::milliseconds poignee{5000};      // for uciok, then for readyok
-  std::chrono::milliseconds marge{5000};        // beyond the search's own time, for its bestmove
-  std::chrono::milliseconds profondeur{30000};  // a depth-limited search, whole
+  std::chrono::milliseconds poignee{5000};     // for uciok, then for readyok
+  std::chrono::milliseconds marge{5000};       // for the bestmove, past the search's time or its stop
+  std::chrono::milliseconds recherche{30000};  // a search by depth or endless, stopped then
 };
 
 struct DemandeAnalyse {
@@ -48,7 +48,8 @@ std::variant<MoteurPret, std::string> demarrer_moteur(const std::string& executa
                                                       const DelaisMoteur& delais = {});
 
 // Analyses position until the engine's bestmove: the last line of each rank, ranks in order. A
-// French message when the engine exits, falls silent past its time, or gives no usable line.
+// search by depth (or endless) still running at delais.recherche is stopped and gives what it
+// found. A French message when the engine exits, does not end in time, or gives no usable line.
 std::variant<std::vector<LigneAnalyse>, std::string> analyser_position(MoteurPret& moteur, const Position& position,
                                                                        const DemandeAnalyse& demande,
                                                                        const DelaisMoteur& delais = {});

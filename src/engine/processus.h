@@ -40,6 +40,8 @@ class ProcessusMoteur {
   void arreter();
 
   pid_t pid() const { return pid_; }
+  // The descriptor to watch for the engine's output (a window's notifier); lire reads it.
+  int descripteur_sortie() const { return sortie_; }
 
  private:
   ProcessusMoteur(pid_t pid, int entree, int sortie) : pid_(pid), entree_(entree), sortie_(sortie) {}

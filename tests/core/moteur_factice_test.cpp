@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         Transcript{"charabia_puis_lignes", UCI_BON,
                    "echo 'blabla'; echo 'info depth x'; head -c 70000 /dev/zero | tr '\\0' a; echo; " + LIGNES_BONNES,
                    "e4", true},
+        // A search by depth that runs past its deadline is stopped and gives what it found.
+        Transcript{"arrete_a_l_echeance", UCI_BON,
+                   "echo 'info depth 4 score cp 20 pv g1f3'; read -r stop; echo 'bestmove g1f3'", "Nf3", true},
         Transcript{"muet_apres_go", UCI_BON, "exec sleep 30", "pas répondu à temps (bestmove)", false},
         Transcript{"meurt_apres_go", UCI_BON, "exit 3", "s'est arrêté (bestmove)", false},
         Transcript{"pv_illegale", UCI_BON, "echo 'info depth 4 score cp 20 pv e2e5'; echo 'bestmove e2e5'",
