@@ -55,8 +55,9 @@ std::optional<Score> lire_score(const std::vector<std::string_view>& mots, std::
   const auto valeur = valeur_suivante<int>(mots, k, -borne, borne);
   if (!valeur) return std::nullopt;
   score.valeur = *valeur;
-  if (k + 1 < mots.size() && mots[k + 1] == "lowerbound") score.borne_basse = ++k > 0;
-  if (k + 1 < mots.size() && mots[k + 1] == "upperbound") score.borne_haute = ++k > 0;
+  if (k + 1 < mots.size() && (mots[k + 1] == "lowerbound" || mots[k + 1] == "upperbound")) {
+    (mots[++k] == "lowerbound" ? score.borne_basse : score.borne_haute) = true;
+  }
   return score;
 }
 
