@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <regex>
+#include <sstream>
 
 #include "outil_cli.h"
 
@@ -17,16 +17,22 @@ TEST_F(Analyser, LignesDuVraiMoteur) {
                                       "2", "--moteur", PIONVERT_STOCKFISH});
   ASSERT_EQ(execution.statut, 0) << execution.erreurs;
   // Black to move after 1.e4: each line starts with Black's move, its score in White's view.
-  const std::regex ligne(R"(([12])\t[+-]\d+\.\d\d\t\d+\t1\.\.\.[A-Za-z][^\t\n]*\n)");
-  std::smatch trouve;
-  std::string reste = execution.sortie;
+  std::istringstream lignes(execution.sortie);
   int rang = 0;
-  while (std::regex_search(reste, trouve, ligne, std::regex_constants::match_continuous)) {
-    EXPECT_EQ(trouve[1], std::to_string(++rang));
-    reste = trouve.suffix();
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    std::istringstream champs(ligne);
+    std::string numero, score, profondeur, variante;
+    std::getline(champs, numero, '\t');
+    std::getline(champs, score, '\t');
+    std::getline(champs, profondeur, '\t');
+    std::getline(champs, variante);
+    EXPECT_EQ(numero, std::to_string(++rang)) << ligne;
+    EXPECT_TRUE(score.size() >= 5 && (score[0] == '+' || score[0] == '-') && score[score.size() - 3] == '.') << ligne;
+    EXPECT_GE(std::stoi(profondeur), 6) << ligne;
+    EXPECT_EQ(variante.rfind("1...", 0), 0u) << ligne;
+    EXPECT_NE(variante.find(" 2."), std::string::npos) << ligne;
   }
   EXPECT_EQ(rang, 2) << execution.sortie;
-  EXPECT_EQ(reste, "") << execution.sortie;
 }
 
 TEST_F(Analyser, PartieFinieRienALancer) {
