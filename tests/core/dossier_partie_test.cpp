@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <sstream>
 
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "gamefile/dossier.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
-#include "rules/commit.h"
-#include "rules/lecture_coup.h"
-#include "rules/trait.h"
+#include "partie_jouee.h"
 
 namespace pionvert {
 namespace {
@@ -22,19 +19,7 @@ using exemples::AvecDossier;
 
 // Alice-Bob after the moves (UCI, separated by blanks), as the file of the last mover holds it.
 Partie jouee(const std::string& coups) {
-  Partie partie;
-  EXPECT_EQ(lecture_fic_entree(exemples::modele(), partie), std::nullopt);
-  partie.noms[BLANC] = "Alice";
-  partie.noms[NOIR] = "Bob";
-  std::istringstream flux(coups);
-  for (std::string texte; flux >> texte;) {
-    std::string erreur;
-    const auto coup = lire_coup(partie, texte, erreur);
-    EXPECT_TRUE(coup) << texte << " : " << erreur;
-    if (!coup) break;
-    EXPECT_FALSE(valider_coup(partie, *coup).refus);
-    passer_trait(partie);
-  }
+  Partie partie = essai::alice_bob_apres(coups);
   partie.nomfic.clear();  // received from elsewhere unless a case says otherwise
   return partie;
 }

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "exemples.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
 #include "history/position_initiale.h"
 #include "lignes_fichier.h"
 #include "rules/commit.h"
+#include "rules/lecture_coup.h"
 #include "rules/lecture_san.h"
 #include "rules/trait.h"
 
@@ -26,6 +29,25 @@ inline Partie partie_jouee(const std::vector<std::string>& coups) {
     const LectureSan lecture = lire_san(partie, texte, {Langue::anglais});
     const std::optional<Coup>& coup = lecture.coup;
     EXPECT_TRUE(coup) << texte << " : " << lecture.erreur;
+    if (!coup) break;
+    EXPECT_FALSE(valider_coup(partie, *coup).refus) << texte;
+    passer_trait(partie);
+  }
+  return partie;
+}
+
+// Alice-Bob loaded from the template, after the moves (UCI, separated by blanks) each committed and
+// the turn passed: the file of the last mover; nomfic still names the template.
+inline Partie alice_bob_apres(const std::string& coups) {
+  Partie partie;
+  EXPECT_EQ(lecture_fic_entree(exemples::modele(), partie), std::nullopt);
+  partie.noms[BLANC] = "Alice";
+  partie.noms[NOIR] = "Bob";
+  std::istringstream flux(coups);
+  for (std::string texte; flux >> texte;) {
+    std::string erreur;
+    const auto coup = lire_coup(partie, texte, erreur);
+    EXPECT_TRUE(coup) << texte << " : " << erreur;
     if (!coup) break;
     EXPECT_FALSE(valider_coup(partie, *coup).refus) << texte;
     passer_trait(partie);

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
-#include "rules/commit.h"
-#include "rules/lecture_coup.h"
-#include "rules/trait.h"
+#include "partie_jouee.h"
 
 namespace pionvert {
 namespace {
@@ -26,19 +22,7 @@ struct Fichier {
 };
 
 fs::path ecrire(const fs::path& racine, const Fichier& fichier) {
-  Partie partie;
-  EXPECT_EQ(lecture_fic_entree(exemples::modele(), partie), std::nullopt);
-  partie.noms[BLANC] = "Alice";
-  partie.noms[NOIR] = "Bob";
-  std::istringstream flux(fichier.coups);
-  for (std::string texte; flux >> texte;) {
-    std::string erreur;
-    const auto coup = lire_coup(partie, texte, erreur);
-    EXPECT_TRUE(coup) << texte << " : " << erreur;
-    if (!coup) break;
-    EXPECT_FALSE(valider_coup(partie, *coup).refus);
-    passer_trait(partie);
-  }
+  Partie partie = essai::alice_bob_apres(fichier.coups);
   if (fichier.abime) partie.plateau[static_cast<std::size_t>(position(7, partie.trait == BLANC ? 6 : 1))] = 0;
   const ResultatEnvoi envoi = enregistrer(partie, racine / fichier.dossier);
   EXPECT_TRUE(envoi.ok) << envoi.message;

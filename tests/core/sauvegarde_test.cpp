@@ -4,14 +4,13 @@
 
 #include <ctime>
 #include <fstream>
-#include <sstream>
 
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "gamefile/lecture.h"
+#include "partie_jouee.h"
 #include "rules/commit.h"
 #include "rules/lecture_coup.h"
-#include "rules/trait.h"
 
 namespace pionvert {
 namespace {
@@ -22,19 +21,7 @@ using exemples::AvecDossier;
 // Alice-Bob after the moves (UCI, separated by blanks), as the file of the last mover holds it;
 // received from elsewhere, or loaded from the template when depuis_le_modele.
 Partie jouee(const std::string& coups, bool depuis_le_modele = false) {
-  Partie partie;
-  EXPECT_EQ(lecture_fic_entree(exemples::modele(), partie), std::nullopt);
-  partie.noms[BLANC] = "Alice";
-  partie.noms[NOIR] = "Bob";
-  std::istringstream flux(coups);
-  for (std::string texte; flux >> texte;) {
-    std::string erreur;
-    const auto coup = lire_coup(partie, texte, erreur);
-    EXPECT_TRUE(coup) << texte << " : " << erreur;
-    if (!coup) break;
-    EXPECT_FALSE(valider_coup(partie, *coup).refus);
-    passer_trait(partie);
-  }
+  Partie partie = essai::alice_bob_apres(coups);
   if (!depuis_le_modele) partie.nomfic.clear();
   return partie;
 }
