@@ -61,6 +61,11 @@ std::optional<std::string> trouver_moteur(const std::optional<std::string>& expl
   return std::nullopt;
 }
 
+std::vector<std::string> commandes_reglages(const DemandeAnalyse& demande) {
+  return {commande_option("Threads", demande.threads), commande_option("Hash", demande.hash),
+          commande_option("MultiPV", std::clamp(demande.lignes, 1, LIGNES_MAX)), commande_isready()};
+}
+
 std::variant<MoteurPret, std::string> demarrer_moteur(const std::string& executable, const DemandeAnalyse& demande,
                                                       const DelaisMoteur& delais) {
   auto lance = ProcessusMoteur::lancer(executable);
@@ -73,10 +78,8 @@ std::variant<MoteurPret, std::string> demarrer_moteur(const std::string& executa
     return std::holds_alternative<UciOk>(lu);
   });
   if (erreur) return *erreur;
-  processus.ecrire(commande_option("Threads", demande.threads));
-  processus.ecrire(commande_option("Hash", demande.hash));
-  processus.ecrire(commande_option("MultiPV", std::clamp(demande.lignes, 1, LIGNES_MAX)));
-  if (!processus.ecrire(commande_isready())) return std::string("le moteur s'est arrêté (isready)");
+  for (const std::string& commande : commandes_reglages(demande))
+    if (!processus.ecrire(commande)) return std::string("le moteur s'est arrêté (isready)");
   erreur = attendre(processus, Horloge::now() + delais.poignee, "readyok",
                     [](const LigneUci& lu) { return std::holds_alternative<ReadyOk>(lu); });
   if (erreur) return *erreur;

@@ -36,6 +36,9 @@ struct DemandeAnalyse {
 };
 inline constexpr int LIGNES_MAX = 16;
 
+// The options demande sets (Threads, Hash, MultiPV), then isready: what follows the engine's uciok.
+std::vector<std::string> commandes_reglages(const DemandeAnalyse& demande);
+
 // An engine that said uciok and readyok, with its name when it gave one.
 struct MoteurPret {
   ProcessusMoteur processus;

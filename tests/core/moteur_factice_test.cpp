@@ -1,12 +1,9 @@
 // The engine's process against scripted fake engines: each transcript ends in the expected state,
 // within its deadlines, and no child process is left behind.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
+#include "moteur_factice.h"
 
-#include <cerrno>
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include "dossier_temporaire.h"
 #include "engine/moteur.h"
@@ -20,9 +17,6 @@ using namespace std::chrono_literals;
 // Short deadlines: a fake engine that falls silent is given up quickly.
 const DelaisMoteur delais{300ms, 300ms, 300ms};
 
-// True when this test process has no child at all, running or waiting to be reaped.
-bool aucun_enfant() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
-
 struct Transcript {
   const char* nom;
   std::string sur_uci;  // shell lines run on "uci"
@@ -34,32 +28,11 @@ struct Transcript {
 const std::string UCI_BON = "echo 'id name Factice'; echo uciok";
 const std::string LIGNES_BONNES = "echo 'info depth 4 score cp 20 pv e2e4 e7e5'; echo 'bestmove e2e4'";
 
-class MoteurFactice : public exemples::AvecDossier, public testing::WithParamInterface<Transcript> {
- protected:
-  // A /bin/sh engine that answers uci, isready and go as told and leaves on quit.
-  std::string ecrire_moteur(const std::string& sur_uci, const std::string& sur_go) {
-    const auto chemin = racine() / "moteur.sh";
-    std::ofstream(chemin) << "#!/bin/sh\n"
-                             "while read -r ligne; do\n"
-                             "  case \"$ligne\" in\n"
-                             "    uci) "
-                          << sur_uci
-                          << " ;;\n"
-                             "    isready) echo readyok ;;\n"
-                             "    go*) "
-                          << sur_go
-                          << " ;;\n"
-                             "    quit) exit 0 ;;\n"
-                             "  esac\n"
-                             "done\n";
-    ::chmod(chemin.c_str(), 0755);
-    return chemin.string();
-  }
-};
+class MoteurFactice : public exemples::AvecDossier, public testing::WithParamInterface<Transcript> {};
 
 TEST_P(MoteurFactice, FinAttendueSansEnfant) {
   const Transcript& cas = GetParam();
-  const std::string moteur = ecrire_moteur(cas.sur_uci, cas.sur_go);
+  const std::string moteur = essai::ecrire_moteur_factice(racine() / "moteur.sh", {cas.sur_uci, cas.sur_go, {}});
   const DemandeAnalyse demande{Profondeur{4}, 1};
   std::string refus;
   {
@@ -82,7 +55,7 @@ TEST_P(MoteurFactice, FinAttendueSansEnfant) {
   } else {
     EXPECT_NE(refus.find(cas.attendu), std::string::npos) << refus;
   }
-  EXPECT_TRUE(aucun_enfant());
+  EXPECT_TRUE(essai::aucun_enfant());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +90,7 @@ TEST(ProcessusMoteur, IntrouvableOuNonExecutable) {
   ASSERT_TRUE(std::holds_alternative<std::string>(absent));
   EXPECT_NE(std::get<std::string>(absent).find("n'a pas pu être lancé"), std::string::npos);
   EXPECT_TRUE(std::holds_alternative<std::string>(ProcessusMoteur::lancer("/dev/null")));
-  EXPECT_TRUE(aucun_enfant());
+  EXPECT_TRUE(essai::aucun_enfant());
 }
 
 TEST(TrouverMoteur, CheminExpliciteRefuse) {

@@ -1,8 +1,11 @@
 // The real engine, when installed: mates found with the right first move, three legal lines on
-// the initial position. Depth-limited, so each search is short.
+// the initial position, the endless search following a new position. Depth-limited, so each search
+// is short.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include "engine/analyse_continue.h"
 #include "engine/moteur.h"
 #include "history/position_initiale.h"
 #include "position_fen.h"
@@ -18,6 +21,8 @@ class AvecStockfish : public testing::Test {
     if (!chemin) GTEST_SKIP() << erreur;
     chemin_ = *chemin;
   }
+
+  const std::string& chemin() const { return chemin_; }
 
   std::vector<LigneAnalyse> analyser(const Position& position, int profondeur, int lignes) {
     const DemandeAnalyse demande{Profondeur{profondeur}, lignes};
@@ -69,6 +74,29 @@ TEST_F(AvecStockfish, TroisLignesLegalesAuDepart) {
   }
   EXPECT_NE(lignes[0].coups[0], lignes[1].coups[0]);
   EXPECT_NE(lignes[1].coups[0], lignes[2].coups[0]);
+}
+
+// The window's endless search: the mate in one found, then a new position followed at once.
+TEST_F(AvecStockfish, AnalyseSansFinSuitLaPosition) {
+  auto lance = AnalyseContinue::lancer(chemin(), DemandeAnalyse{SansFin{}, 3});
+  ASSERT_TRUE(std::holds_alternative<AnalyseContinue>(lance)) << std::get<std::string>(lance);
+  AnalyseContinue& analyse = std::get<AnalyseContinue>(lance);
+  const auto jusqua = [&](auto voulu) {
+    for (const auto fin = Horloge::now() + std::chrono::seconds(10); Horloge::now() < fin && !voulu();) {
+      pollfd attente{analyse.descripteur_sortie(), POLLIN, 0};
+      ::poll(&attente, 1, 20);
+      ASSERT_FALSE(analyse.lire().erreur);
+    }
+  };
+  analyse.analyser(essai::jouable("7k/6pp/8/8/8/8/8/R5K1 w - - 0 1"));
+  jusqua([&] { return !analyse.lignes().empty() && analyse.lignes()[0].score.mat; });
+  ASSERT_FALSE(analyse.lignes().empty());
+  EXPECT_EQ(texte_score(analyse.lignes()[0].score), "#1");
+  EXPECT_EQ(analyse.lignes()[0].san_francais.at(0), "Ta8#");
+  analyse.analyser(position_initiale());
+  jusqua([&] { return analyse.lignes().size() == 3 && analyse.lignes()[2].profondeur >= 6; });
+  ASSERT_EQ(analyse.lignes().size(), 3u);
+  for (const LigneAnalyse& ligne : analyse.lignes()) EXPECT_FALSE(ligne.score.mat);
 }
 
 }  // namespace
