@@ -66,7 +66,7 @@ std::optional<LigneAnalyse> ligne_analyse(const Position& position, const InfoUc
   return ligne;
 }
 
-std::string texte_ligne(const Position& position, const std::vector<std::string>& san) {
+std::string texte_ligne(const Position& position, const std::vector<std::string>& san, std::string_view points) {
   std::string texte;
   int numero = position.nbcoups / 2 + 1;
   bool blanc = position.trait == BLANC;
@@ -77,7 +77,7 @@ std::string texte_ligne(const Position& position, const std::vector<std::string>
       texte += '.';
     } else if (k == 0) {
       texte += std::to_string(numero);
-      texte += "...";
+      texte += points;
     }
     texte += san[k];
     if (!blanc) ++numero;

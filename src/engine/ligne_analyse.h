@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/uci.h"
@@ -30,7 +31,7 @@ std::string texte_score(const Score& score, char separateur = '.');
 std::optional<LigneAnalyse> ligne_analyse(const Position& position, const InfoUci& info);
 
 // The SAN moves with their numbers, "24.Bg5 h6 25.Bh4" (or "24...h6 25.Bh4" when Black starts),
-// the first move numbered nbcoups / 2 + 1 of position.
-std::string texte_ligne(const Position& position, const std::vector<std::string>& san);
+// the first move numbered nbcoups / 2 + 1 of position; points after a black move's number.
+std::string texte_ligne(const Position& position, const std::vector<std::string>& san, std::string_view points = "...");
 
 }  // namespace pionvert

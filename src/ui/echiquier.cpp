@@ -14,6 +14,7 @@
 #include "rules/commit.h"
 #include "rules/etoile.h"
 #include "rules/trait.h"
+#include "ui/board/moteur_analyse.h"
 #include "ui/board/pieces.h"
 #include "ui/board/scene_plateau.h"
 #include "ui/board/vue_plateau.h"
@@ -111,10 +112,12 @@ void Echiquier::showEvent(QShowEvent* event) {
 }
 
 void Echiquier::closeEvent(QCloseEvent* event) {
-  if (abandon_accepte(Abandon::quitter))
-    QMainWindow::closeEvent(event);
-  else
+  if (!abandon_accepte(Abandon::quitter)) {
     event->ignore();
+    return;
+  }
+  arreter_le_moteur();
+  QMainWindow::closeEvent(event);
 }
 
 ChoixPromotion& Echiquier::choix_promotion() {
@@ -218,7 +221,10 @@ void Echiquier::signaler_ecart() {
 }
 
 void Echiquier::Annuler_Click() {
-  if (abandon_accepte(Abandon::quitter)) demarrage_.fin();
+  if (!abandon_accepte(Abandon::quitter)) return;
+  // The end is at once, without the window's destructor: no engine may outlive the program.
+  arreter_le_moteur();
+  demarrage_.fin();
 }
 
 void Echiquier::echiq_Click(Entier index) {

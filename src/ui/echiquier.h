@@ -19,14 +19,18 @@
 #include "ui/tour.h"
 
 class QAction;
+class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace pionvert {
 
 class ChoisirFichier;
 class ChoixPromotion;
+class DialogueMoteur;
 class MesParties;
+class MoteurAnalyse;
 class Pieces;
 class ScenePlateau;
 class VuePlateau;
@@ -61,6 +65,8 @@ class Echiquier : public QMainWindow {
   bool en_analyse() const { return analyse_.has_value(); }
   const Noeud* noeud_analyse() const { return en_analyse() ? analyse_->noeud : nullptr; }
   VuePlateau& vue() const { return *vue_; }
+  // The analysis engine runs (its toggle is on).
+  bool moteur_en_marche() const { return moteur_ != nullptr; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -122,6 +128,19 @@ class Echiquier : public QMainWindow {
   void aller_au_noeud(Noeud& noeud);
   void montrer_analyse();
   void menu_du_coup(const QPoint& ou);
+  // The engine of the analysis board (board/analyse_moteur.cpp): off at every start, run only while
+  // its toggle is on, stopped whenever analysis ends; its settings in «Moteur d'analyse…».
+  void construire_moteur();
+  // The toggle, its mark and the engine's lines shown in analysis, the tree's list sized to them.
+  void disposer_moteur();
+  void Moteur_Click(bool actif);
+  void demarrer_le_moteur();
+  void arreter_le_moteur();
+  // The engine searches the analysis board's position.
+  void suivre_avec_le_moteur();
+  void montrer_lignes_moteur();
+  void LigneMoteur_Click(QListWidgetItem* element);
+  void MoteurAnalyse_Click();
   // The notebook (board/carnet_partie.cpp): read when a file of the game is opened, written after
   // each change of the analysis; the prepared answer selected on the board.
   void charger_le_carnet();
@@ -221,6 +240,11 @@ class Echiquier : public QMainWindow {
   std::optional<EtatAnalyse> analyse_;
   QListWidget* liste_analyse_ = nullptr;
   QPushButton* revenir_ = nullptr;
+  std::unique_ptr<MoteurAnalyse> moteur_;
+  QPushButton* bouton_moteur_ = nullptr;
+  QLabel* marque_moteur_ = nullptr;
+  QListWidget* lignes_moteur_ = nullptr;
+  DialogueMoteur* dialogue_moteur_ = nullptr;
 };
 
 }  // namespace pionvert

@@ -43,17 +43,6 @@ std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
 
 QString texte_invite(const Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
 
-std::filesystem::path chemin_du_carnet(const DossierDeJeu& dossier) {
-  return chemin_carnet(dossier.jeu(QString()).toStdString(), "Blancs", "Noirs");
-}
-
-// The game's notebook entry as read back from disk.
-EntreeCarnet entree_sur_disque(const DossierDeJeu& dossier) {
-  auto lu = charger_carnet(chemin_du_carnet(dossier));
-  if (!std::holds_alternative<Carnet>(lu) || std::get<Carnet>(lu).entrees.size() != 1) qFatal("carnet illisible");
-  return std::move(std::get<Carnet>(lu).entrees.front());
-}
-
 QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
   return QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}, QDir::Files);
 }

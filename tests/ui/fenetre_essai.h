@@ -18,6 +18,7 @@
 #include <set>
 
 #include "modales.h"
+#include "notebook/carnet.h"
 #include "record/partie.h"
 #include "scenario.h"
 #include "ui/board/scene_plateau.h"
@@ -65,6 +66,18 @@ inline void ecrire(const QString& chemin, const QByteArray& octets) {
   QFile fichier(chemin);
   QVERIFY(fichier.open(QIODevice::WriteOnly));
   fichier.write(octets);
+}
+
+// The notebook of the games between «Blancs» and «Noirs».
+inline std::filesystem::path chemin_du_carnet(const DossierDeJeu& dossier) {
+  return chemin_carnet(dossier.jeu(QString()).toStdString(), "Blancs", "Noirs");
+}
+
+// The game's notebook entry as read back from disk.
+inline EntreeCarnet entree_sur_disque(const DossierDeJeu& dossier) {
+  auto lu = charger_carnet(chemin_du_carnet(dossier));
+  if (!std::holds_alternative<Carnet>(lu) || std::get<Carnet>(lu).entrees.size() != 1) qFatal("carnet illisible");
+  return std::move(std::get<Carnet>(lu).entrees.front());
 }
 
 // A real game of 16 half-moves, every line as the commit writes it.

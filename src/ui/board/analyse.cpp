@@ -95,12 +95,14 @@ void Echiquier::Analyser_Click() {
     revenir_->setFont(annuler_->font());
     vue_->placer(*revenir_, {11.75, 10, 5, 0.75}, 9.75);
     connect(revenir_, &QPushButton::clicked, this, &Echiquier::quitter_analyse);
+    construire_moteur();
   }
   for (QWidget* cache : {static_cast<QWidget*>(liste_coups_), static_cast<QWidget*>(valider_),
                          static_cast<QWidget*>(envoyer_), static_cast<QWidget*>(reprendre_)})
     cache->hide();
   liste_analyse_->show();
   revenir_->show();
+  disposer_moteur();
   scene_->cibles(-1);
   montrer_analyse();
 }
@@ -109,6 +111,7 @@ void Echiquier::quitter_analyse() {
   if (!en_analyse()) return;
   const EtatAnalyse etat = *analyse_;
   analyse_.reset();
+  arreter_le_moteur();
   liste_analyse_->hide();
   revenir_->hide();
   liste_coups_->show();
@@ -205,6 +208,7 @@ void Echiquier::montrer_analyse() {
     }
   }
   if (!noeud.parent) liste_analyse_->scrollToTop();
+  suivre_avec_le_moteur();
 }
 
 void Echiquier::menu_du_coup(const QPoint& ou) {

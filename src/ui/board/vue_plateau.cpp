@@ -21,8 +21,10 @@ VuePlateau::VuePlateau(QGraphicsScene& scene, QWidget* parent) : QGraphicsView(&
 }
 
 void VuePlateau::placer(QWidget& controle, const QRectF& place, qreal points) {
-  places_.push_back({&controle, place, points});
-  ajuster(places_.back());
+  auto deja = std::find_if(places_.begin(), places_.end(), [&](const Place& p) { return p.controle == &controle; });
+  if (deja == places_.end()) deja = places_.insert(places_.end(), Place{&controle, place, points});
+  *deja = {&controle, place, points};
+  ajuster(*deja);
 }
 
 QPoint VuePlateau::point_ecran(const QPointF& unites) const { return mapFromScene(unites); }

@@ -14,7 +14,8 @@ class VuePlateau : public QGraphicsView {
 
  public:
   explicit VuePlateau(QGraphicsScene& scene, QWidget* parent = nullptr);
-  // Keeps controle (a child of this view) at place, in units, its font of `points` scaled.
+  // Keeps controle (a child of this view) at place, in units, its font of `points` scaled; placed
+  // again, it moves there.
   void placer(QWidget& controle, const QRectF& place, qreal points);
   // Where a point of the board area lies in the view's pixels (for the tests' mouse).
   QPoint point_ecran(const QPointF& unites) const;

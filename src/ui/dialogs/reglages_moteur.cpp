@@ -45,13 +45,16 @@ ReglagesMoteur lire_reglages_moteur() {
   return lus;
 }
 
-void ecrire_reglages_moteur(const ReglagesMoteur& reglages) {
+bool ecrire_reglages_moteur(const ReglagesMoteur& reglages) {
   QSettings settings = reglages_du_programme();
   settings.beginGroup(GROUPE);
   settings.setValue(QStringLiteral("chemin"), reglages.chemin);
   settings.setValue(QStringLiteral("threads"), reglages.threads);
   settings.setValue(QStringLiteral("hash"), reglages.hash);
   settings.setValue(QStringLiteral("lignes"), reglages.lignes);
+  settings.endGroup();
+  settings.sync();
+  return settings.status() == QSettings::NoError;
 }
 
 std::optional<std::string> chemin_explicite(const ReglagesMoteur& reglages) {

@@ -24,8 +24,9 @@ int threads_max();
 // The settings as kept, each value checked: a missing, non-numeric or out-of-range value (a
 // hand-edited file) gives its default or its nearest bound, never an error.
 ReglagesMoteur lire_reglages_moteur();
-// Keeps reglages; the path as given, without expansion.
-void ecrire_reglages_moteur(const ReglagesMoteur& reglages);
+// Keeps reglages, the path as given, without expansion; false when the settings file cannot be
+// written.
+bool ecrire_reglages_moteur(const ReglagesMoteur& reglages);
 
 // What the engine layer is asked: the path (nullopt when automatic) and an endless search with
 // the chosen threads, hash and lines.

@@ -23,6 +23,7 @@ void Echiquier::construire_menu_partie() {
       {QStringLiteral("Mes parties…"), &Echiquier::MesParties_Click},
       {QString(), nullptr},
       {QStringLiteral("Analyser"), &Echiquier::Analyser_Click},
+      {QStringLiteral("Moteur d'analyse…"), &Echiquier::MoteurAnalyse_Click},
       {QString(), nullptr},
       {QStringLiteral("Exporter en PGN…"), &Echiquier::ExporterPgn_Click},
       {QStringLiteral("Copier le PGN"), &Echiquier::CopierPgn_Click},
