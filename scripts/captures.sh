@@ -156,7 +156,7 @@ capturer "$fenetre" historique.png
 arreter
 
 # The analysis board (key A): 9.exd5 Dxd5 10.Ce4 played for both sides, then 10.Fxd5 as a
-# variation; the notebook written into carnets/. Opened again, the game's file selects the
+# variation; the notebook written into carnets/; then the engine on. Opened again, the game's file selects the
 # notebook's answer to 8…d5.
 lancer "$parties/italienne.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"
@@ -169,6 +169,10 @@ sleep 0.3
 cliquer_case 2 4
 cliquer_case 3 3
 capturer "$fenetre" analyse.png
+# The engine turned on there: its mark and its three best lines from the position on the board.
+cliquer_unites 12.7 3.3
+sleep 3
+capturer "$fenetre" analyse_moteur.png
 arreter
 lancer "$parties/italienne.sch"
 fenetre="$(attendre_fenetre "Pionvert3")"

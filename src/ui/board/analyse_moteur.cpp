@@ -33,25 +33,27 @@ void Echiquier::construire_moteur() {
   bouton_moteur_->setFont(annuler_->font());
   bouton_moteur_->setCheckable(true);
   bouton_moteur_->setFocusPolicy(Qt::NoFocus);
-  vue_->placer(*bouton_moteur_, {11.75, 3, 1.9, 0.65}, 9);
+  vue_->placer(*bouton_moteur_, {11.75, 3, 1.6, 0.65}, 9);
   connect(bouton_moteur_, &QPushButton::toggled, this, &Echiquier::Moteur_Click);
 
   marque_moteur_ = new QLabel(EN_MARCHE, vue_);
   marque_moteur_->setObjectName(QStringLiteral("MarqueMoteur"));
   en_texte_brut(*marque_moteur_);
   marque_moteur_->setAlignment(Qt::AlignCenter);
-  marque_moteur_->setAutoFillBackground(true);
-  QPalette couleurs = marque_moteur_->palette();
-  couleurs.setColor(QPalette::Window, QColor(160, 0, 0));
-  couleurs.setColor(QPalette::WindowText, Qt::white);
-  marque_moteur_->setPalette(couleurs);
-  vue_->placer(*marque_moteur_, {13.8, 3, 2.95, 0.65}, 9);
+  // White on dark red: seen at a glance, and read well on the window's green.
+  marque_moteur_->setStyleSheet(QStringLiteral("QLabel { background: rgb(160, 0, 0); color: white; }"));
+  vue_->placer(*marque_moteur_, {13.45, 3, 3.3, 0.65}, 9);
 
   lignes_moteur_ = new QListWidget(vue_);
   lignes_moteur_->setObjectName(QStringLiteral("LignesMoteur"));
   lignes_moteur_->setFont(liste_coups_->font());
   lignes_moteur_->setFocusPolicy(Qt::NoFocus);
   lignes_moteur_->setWordWrap(true);
+  // A line wraps over several rows: the shading tells where the next one starts.
+  lignes_moteur_->setAlternatingRowColors(true);
+  QPalette couleurs = lignes_moteur_->palette();
+  couleurs.setColor(QPalette::AlternateBase, QColor(228, 236, 250));
+  lignes_moteur_->setPalette(couleurs);
   lignes_moteur_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   vue_->placer(*lignes_moteur_, PLACE_LIGNES_MOTEUR, 8);
   connect(lignes_moteur_, &QListWidget::itemClicked, this, &Echiquier::LigneMoteur_Click);
