@@ -30,7 +30,10 @@ MoteurAnalyse::~MoteurAnalyse() {
 void MoteurAnalyse::analyser(const Position& position) {
   if (analyse_.position() == position) return;
   analyse_.analyser(position);
-  annoncer();
+  // The lines of the position left are gone at once; the first of the new one will show at once.
+  a_annoncer_ = false;
+  depuis_annonce_.invalidate();
+  emit lignes_changees();
 }
 
 void MoteurAnalyse::lire() {
