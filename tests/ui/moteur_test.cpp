@@ -121,8 +121,8 @@ void MoteurTest::lignes_ajoutees_au_carnet_et_coup_suivi() {
   QCOMPARE(boites.vues, 0);
 }
 
-// Off by its toggle, then by leaving analysis: the process is gone each time, and the toggle is
-// off again when analysis starts anew.
+// Off by its toggle, by leaving analysis, by opening another file, by «Quitter»: the process is
+// gone each time, and the toggle is off again when analysis starts anew.
 void MoteurTest::arrete_en_quittant_l_analyse() {
   DossierDeJeu dossier;
   utiliser_le_moteur(
@@ -145,6 +145,22 @@ void MoteurTest::arrete_en_quittant_l_analyse() {
   analyser(fenetre);
   QVERIFY(!fenetre.bouton("Moteur")->isChecked());
   QVERIFY(!fenetre.echiquier.moteur_en_marche());
+
+  fenetre.appuyer("Moteur");
+  QMimeData donnees;
+  donnees.setUrls({QUrl::fromLocalFile(fixture(QStringLiteral("prise.sch")))});
+  QVERIFY(fenetre.deposer(donnees));
+  QVERIFY(!fenetre.echiquier.en_analyse());
+  QVERIFY(!fenetre.echiquier.moteur_en_marche());
+  QVERIFY(aucun_enfant());
+
+  analyser(fenetre);
+  fenetre.appuyer("Moteur");
+  QVERIFY(fenetre.echiquier.moteur_en_marche());
+  fenetre.appuyer("Annuler");
+  QCOMPARE(fenetre.fins, 1);
+  QVERIFY(!fenetre.echiquier.moteur_en_marche());
+  QVERIFY(aucun_enfant());
 }
 
 void MoteurTest::moteur_refuse_data() {
