@@ -6,6 +6,7 @@
 
 #include "cli/commun.h"
 #include "games/inventaire.h"
+#include "notebook/archive_pgn.h"
 #include "notebook/reponse_prete.h"
 
 namespace pionvert::cli {
@@ -13,7 +14,7 @@ namespace pionvert::cli {
 namespace {
 
 const Syntaxe syntaxe{
-    "Usage : pionvert-cli parties [--dossier DIR] [DOSSIER…]\n"
+    "Usage : pionvert-cli parties [--dossier DIR] [--pgn [--carnet]] [DOSSIER…]\n"
     "\n"
     "Liste les parties trouvées dans le dossier des parties et ses sous-dossiers (une\n"
     "seconde partie entre les mêmes joueurs y a le sien, « Alice-Bob 2026-12-25 »),\n"
@@ -48,10 +49,16 @@ const Syntaxe syntaxe{
     "sont pas des parties (illisibles, abîmés, modèles), chacun avec sa raison.\n"
     "\n"
     "  --dossier DIR   le dossier des parties ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n"
+    "  --pgn           au lieu de la liste, toutes les parties trouvées en un seul\n"
+    "                  PGN, pour une base de parties : chacune depuis son fichier le\n"
+    "                  plus récent, Date celle de son premier fichier, les étiquettes\n"
+    "                  de son carnet (résultat compris) ; une partie illisible est\n"
+    "                  dite sur la sortie d'erreur et laissée de côté\n"
+    "  --carnet        avec --pgn, les variantes, commentaires et signes des carnets\n",
     0,
     {"dossier"},
-    {},
+    {"pgn", "carnet"},
     true};
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
@@ -80,7 +87,17 @@ int commande_parties(const Mots& mots) {
   if (!arguments) return sortie;
   const std::vector<std::filesystem::path> autres(arguments->mots.begin(), arguments->mots.end());
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
+  const bool pgn = arguments->drapeaux.count("pgn") != 0;
+  if (arguments->drapeaux.count("carnet") != 0 && !pgn) return mauvais_usage("--carnet va avec --pgn", syntaxe);
   const Inventaire inventaire = inventaire_parties(dossier, autres);
+  if (pgn) {
+    const ArchivePgn archive = archive_pgn(inventaire, dossier, arguments->drapeaux.count("carnet") != 0);
+    std::cout << archive.texte;
+    for (const PartieEcartee& ecartee : archive.ecartees)
+      std::cerr << "pionvert-cli : " << affichable(ecartee.fichier.string()) << " : " << affichable(ecartee.raison)
+                << '\n';
+    return SORTIE_OK;
+  }
   const std::optional<Repertoire> repertoire = repertoire_du_dossier(dossier);
 
   if (inventaire.parties.empty()) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "outil_cli.h"
+#include "pgn_extract.h"
 
 namespace pionvert::test {
 namespace {
@@ -123,6 +124,41 @@ TEST_F(Parties, AucunePartie) {
             "\n"
             "Fichiers écartés :\n"
             "absent\tImpossible de lire le dossier : le chemin n'existe pas.\n");
+}
+
+// Every game found in one PGN: one game per game listed, Date its first file's day, the result
+// of a mate, the notebook's variation with --carnet; a database reader takes it without a word.
+TEST_F(Parties, ToutEnPgn) {
+  poser("sortie", "Alice-Bob_1.sch", donnees("partie/Alice-Bob_1.sch"), 1);
+  poser("sortie", "Alice-Bob_3.sch", donnees("partie/Alice-Bob_3.sch"), 3);
+  poser("recus", "Alice-Bob_4.sch", donnees("partie/Alice-Bob_4.sch"), 60 * 24 * 3);
+  poser("recus", "berger.sch", donnees("mat_du_berger.sch"), 9);
+  poser_texte("recus", "abime.sch", "x", 5);
+  const Execution ajout =
+      lancer({"carnet", "recus/Alice-Bob_4.sch", "--ajouter", "3.Qh5 Nf6", "--dossier", "sortie"}, "TZ=UTC");
+  ASSERT_EQ(ajout.statut, 0) << ajout.erreurs;
+
+  const auto exporter = [&](bool carnet) {
+    std::vector<std::string> mots{"parties", "--dossier", "sortie", "--pgn", "recus"};
+    if (carnet) mots.push_back("--carnet");
+    const Execution execution = lancer(mots, "TZ=UTC");
+    EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+    EXPECT_EQ(execution.erreurs, "");
+    const fs::path pgn = sortie().parent_path() / (carnet ? "avec_carnet.pgn" : "parties.pgn");
+    std::ofstream(pgn, std::ios::binary) << execution.sortie;
+    lu_sans_avertissement_par_pgn_extract(pgn, 2);
+    return execution.sortie;
+  };
+  const std::string pgn = exporter(false);
+  const auto alice = pgn.find("[White \"Alice\"]\n[Black \"Bob\"]");
+  const auto bruno = pgn.find("[White \"Alice\"]\n[Black \"Bruno\"]");
+  ASSERT_NE(alice, std::string::npos) << pgn;
+  ASSERT_NE(bruno, std::string::npos) << pgn;
+  EXPECT_LT(alice, bruno);  // the game waiting for the player first, as the list has it
+  EXPECT_NE(pgn.find("[Date \"2026.12.01\"]\n[Round \"-\"]\n[White \"Alice\"]\n[Black \"Bob\"]"), std::string::npos);
+  EXPECT_NE(pgn.find("4. Qxf7# 1-0"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("\n1. e4 e5 2. Bc4 Nc6 *\n"), std::string::npos) << pgn;
+  EXPECT_NE(exporter(true).find("\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 *\n"), std::string::npos);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct LecturePgnExtract {
   std::vector<std::string> fens;   // the position after each half-move
 };
 
-// The one game of the PGN file pgn as pgn-extract reads it; nullopt when it is not installed
+// The first game of the PGN file pgn as pgn-extract reads it; nullopt when it is not installed
 // (scripts/installer.sh installs it).
 inline std::optional<LecturePgnExtract> lire_avec_pgn_extract(const fs::path& pgn) {
   const std::string programme = PIONVERT_PGN_EXTRACT;
@@ -45,12 +45,15 @@ inline std::optional<LecturePgnExtract> lire_avec_pgn_extract(const fs::path& pg
   return lecture;
 }
 
-// pgn-extract reads the one game of pgn without a single complaint.
-inline void lu_sans_avertissement_par_pgn_extract(const fs::path& pgn) {
+// pgn-extract reads the parties games of pgn without a single complaint.
+inline void lu_sans_avertissement_par_pgn_extract(const fs::path& pgn, int parties = 1) {
   const auto lecture = lire_avec_pgn_extract(pgn);
   if (!lecture) GTEST_SKIP() << "pgn-extract n'est pas installé (scripts/installer.sh l'installe)";
   EXPECT_EQ(lecture->journal.find("Line number"), std::string::npos) << lecture->journal;
-  EXPECT_NE(lecture->journal.find("1 game matched out of 1."), std::string::npos) << lecture->journal;
+  const std::string compte = std::to_string(parties);
+  EXPECT_NE(lecture->journal.find(compte + (parties == 1 ? " game" : " games") + " matched out of " + compte + "."),
+            std::string::npos)
+      << lecture->journal;
 }
 
 }  // namespace pionvert::test
