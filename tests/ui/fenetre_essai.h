@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +179,20 @@ inline Scenario::Etape defier(const QString& blancs, const QString& noirs, int c
 
 inline Scenario::Etape fermer() {
   return [](QDialog& dialogue) { dialogue.close(); };  // as the frame's close box does
+}
+
+// The file dialog's step: check what it offers, then take `chemin`.
+inline Scenario::Etape fichier(const QString& nom_propose, const QString& chemin) {
+  return [=](QDialog& dialogue) {
+    auto* choix = qobject_cast<QFileDialog*>(&dialogue);
+    QVERIFY(choix);
+    if (!nom_propose.isEmpty()) QCOMPARE(QFileInfo(choix->selectedFiles().value(0)).fileName(), nom_propose);
+    // Typed whole in the name field, as a player may.
+    auto* nom = choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nom);
+    nom->setText(chemin);
+    dialogue.accept();  // QFileDialog::accept, which takes the file as its OK button does
+  };
 }
 
 }  // namespace pionvert::essai

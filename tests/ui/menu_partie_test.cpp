@@ -45,20 +45,6 @@ void choisir(Fenetre& fenetre, const QString& entree) {
   QFAIL(qPrintable(entree));
 }
 
-// The file dialog's step: check what it offers, then take `chemin`.
-Scenario::Etape fichier(const QString& nom_propose, const QString& chemin) {
-  return [=](QDialog& dialogue) {
-    auto* choix = qobject_cast<QFileDialog*>(&dialogue);
-    QVERIFY(choix);
-    if (!nom_propose.isEmpty()) QCOMPARE(QFileInfo(choix->selectedFiles().value(0)).fileName(), nom_propose);
-    // Typed whole in the name field, as a player may.
-    auto* nom = choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nom);
-    nom->setText(chemin);
-    dialogue.accept();  // QFileDialog::accept, which takes the file as its OK button does
-  };
-}
-
 QString presse_papiers() { return QGuiApplication::clipboard()->text(); }
 
 // «Mes parties…» opened from the menu: the folders it read, and the turn of the game whose newest

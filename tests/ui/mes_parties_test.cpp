@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/mes_parties.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,14 @@ using namespace pionvert;
 using namespace pionvert::essai;
 
 namespace {
+
+// The text of column colonne, row by row, the rows the filter hides left out.
+QStringList colonne(QTreeWidget* arbre, int colonne) {
+  QStringList textes;
+  for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+    if (!arbre->topLevelItem(i)->isHidden()) textes << arbre->topLevelItem(i)->text(colonne);
+  return textes;
+}
 
 QStringList lignes(QTreeWidget* arbre) {
   QStringList textes;
@@ -40,6 +50,7 @@ class MesPartiesTest : public QObject {
   void aucune_partie();
   void reponse_preparee();
   void depuis_la_fenetre();
+  void tri_filtre_et_export();
 };
 
 // The game waiting for the player comes first, whatever the dates; a file set apart shows with the
@@ -161,6 +172,69 @@ void MesPartiesTest::depuis_la_fenetre() {
   QCOMPARE(QString::fromStdString(fenetre.echiquier.partie().nomfic), recu);
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Alice"));
   QVERIFY(fenetre.echiquier.plateau_libre());
+}
+
+// A click on a header sorts by it (again: the other way), equals kept in the inventory's order;
+// the filter shows the games in progress, the player's, the finished ones; «Tout exporter en PGN…»
+// writes every game listed into the file chosen.
+void MesPartiesTest::tri_filtre_et_export() {
+  QTemporaryDir racine;
+  const QString jeu = racine.filePath(QStringLiteral("jeu"));
+  const QString recus = racine.filePath(QStringLiteral("recus"));
+  ecrire_partie(recus, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 2);
+  ecrire_partie(jeu, "Alice", "Denis", {QStringLiteral("d4"), QStringLiteral("d5"), QStringLiteral("c4")}, 9);
+  ecrire_partie(recus, "Zoé", "Denis",
+                {QStringLiteral("f3"), QStringLiteral("e5"), QStringLiteral("g4"), QStringLiteral("Qh4#")}, 5);
+  MesParties dialogue;
+  dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
+  dialogue.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+  auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
+  QCOMPARE(colonne(parties, 2),
+           (QStringList{QStringLiteral("Bruno"), QStringLiteral("Denis"), QStringLiteral("Denis")}));
+  QCOMPARE(colonne(parties, 1).last(), QStringLiteral("Zoé"));
+
+  QHeaderView* entetes = parties->header();
+  const auto trier = [&](int colonne_) {
+    QTest::mouseClick(
+        entetes->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(entetes->sectionViewportPosition(colonne_) + entetes->sectionSize(colonne_) / 2, entetes->height() / 2));
+  };
+  trier(3);  // Demi-coups: 2, 3, 4
+  QCOMPARE(colonne(parties, 3), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+  trier(3);
+  QCOMPARE(colonne(parties, 3), (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")}));
+  trier(1);  // Blancs: the two Alice games in the inventory's order, then Zoé
+  QCOMPARE(colonne(parties, 2),
+           (QStringList{QStringLiteral("Bruno"), QStringLiteral("Denis"), QStringLiteral("Denis")}));
+  QCOMPARE(colonne(parties, 1), (QStringList{QStringLiteral("Alice"), QStringLiteral("Alice"), QStringLiteral("Zoé")}));
+
+  auto* filtre = dialogue.findChild<QComboBox*>(QStringLiteral("FiltreParties"));
+  const std::pair<int, QStringList> filtres[] = {
+      {1, {QStringLiteral("Bruno"), QStringLiteral("Denis")}},
+      {2, {QStringLiteral("Bruno")}},
+      {3, {QStringLiteral("Denis")}},
+      {0, {QStringLiteral("Bruno"), QStringLiteral("Denis"), QStringLiteral("Denis")}}};
+  for (const auto& [choix, noirs] : filtres) {
+    filtre->setCurrentIndex(choix);
+    QCOMPARE(colonne(parties, 2), noirs);
+  }
+  filtre->setCurrentIndex(3);
+  QCOMPARE(colonne(parties, 1), QStringList{QStringLiteral("Zoé")});
+  QVERIFY(parties->currentItem() && !parties->currentItem()->isHidden());
+  filtre->setCurrentIndex(0);
+
+  const QString pgn = racine.filePath(QStringLiteral("toutes.pgn"));
+  ReponseBoite boites(QStringLiteral("Sans"));
+  Scenario scenario;
+  scenario.puis(fichier(QStringLiteral("Mes parties.pgn"), pgn));
+  QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("ToutExporter")), Qt::LeftButton);
+  QVERIFY(scenario.fini());
+  QCOMPARE(boites.vues, 1);
+  const QString ecrit = QString::fromUtf8(contenu(pgn));
+  QCOMPARE(ecrit.count(QStringLiteral("[Event ")), 3);
+  QVERIFY2(ecrit.contains(QStringLiteral("[White \"Zoé\"]")), qPrintable(ecrit));
+  QVERIFY(ecrit.contains(QStringLiteral("2. g4 Qh4# 0-1")));
 }
 
 QTEST_MAIN(MesPartiesTest)

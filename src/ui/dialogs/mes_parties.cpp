@@ -1,8 +1,10 @@
 #include "ui/dialogs/mes_parties.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -10,8 +12,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "notebook/archive_pgn.h"
 #include "notebook/reponse_prete.h"
+#include "ui/dialogs/avertir.h"
 #include "ui/dialogs/texte_brut.h"
+#include "ui/menus/export_pgn.h"
 #include "ui/texte_chemin.h"
 
 namespace pionvert {
@@ -23,10 +28,48 @@ enum Colonne { tour, blancs, noirs, demi_coups, trait, dernier, etat, date, fich
 QString texte(const std::string& octets) { return QString::fromStdString(octets); }
 QString texte(const std::filesystem::path& chemin) { return QDir::toNativeSeparators(texte_de(chemin)); }
 
-QString date_locale(std::filesystem::file_time_type quand) {
-  const auto depuis_1970 = std::chrono::file_clock::to_sys(quand).time_since_epoch();
-  const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(depuis_1970).count();
+QString date_locale(qint64 millisecondes) {
   return QLocale(QLocale::French).toString(QDateTime::fromMSecsSinceEpoch(millisecondes), QLocale::ShortFormat);
+}
+
+// What a column sorts by (numbers, dates and the turn as numbers, names as words), and the
+// inventory's own order between equals: the player's turn first, then the newest.
+constexpr int CLE_DE_TRI = Qt::UserRole + 1;
+constexpr int RANG = Qt::UserRole + 2;
+
+class LignePartie : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& autre) const override {
+    const int colonne = treeWidget() ? treeWidget()->sortColumn() : 0;
+    const QVariant a = data(colonne, CLE_DE_TRI), b = autre.data(colonne, CLE_DE_TRI);
+    int ordre = 0;
+    if (a.isValid() && b.isValid())
+      ordre = a.toLongLong() < b.toLongLong() ? -1 : (b.toLongLong() < a.toLongLong() ? 1 : 0);
+    else
+      ordre = text(colonne).localeAwareCompare(autre.text(colonne));
+    if (ordre != 0) return ordre < 0;
+    // Equals keep the inventory's order whichever way the column is sorted.
+    const bool montant = !treeWidget() || treeWidget()->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    return montant == (data(0, RANG).toInt() < autre.data(0, RANG).toInt());
+  }
+};
+
+qint64 millisecondes(std::filesystem::file_time_type quand) {
+  const auto depuis_1970 = std::chrono::file_clock::to_sys(quand).time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(depuis_1970).count();
+}
+
+// The filter's choices, in its order.
+enum Filtre { toutes, en_cours, a_vous, finies };
+
+bool montree(const PartieTrouvee& partie, int filtre) {
+  switch (filtre) {
+    case en_cours: return !partie.finie();
+    case a_vous: return partie.a_vous();
+    case finies: return partie.finie();
+    default: return true;
+  }
 }
 
 QTreeWidget* tableau(const QStringList& entetes, const QString& nom, QWidget* parent) {
@@ -55,6 +98,13 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
                       QStringLiteral("Demi-coups"), QStringLiteral("Trait"), QStringLiteral("Dernier coup"),
                       QStringLiteral("État"), QStringLiteral("Date"), QStringLiteral("Fichier")},
                      QStringLiteral("Parties"), this);
+  parties_->setSortingEnabled(true);
+  parties_->sortByColumn(tour, Qt::AscendingOrder);
+  filtre_ = new QComboBox(this);
+  filtre_->setObjectName(QStringLiteral("FiltreParties"));
+  filtre_->addItems({QStringLiteral("Toutes les parties"), QStringLiteral("En cours"),
+                     QStringLiteral("À vous de jouer"), QStringLiteral("Finies")});
+  connect(filtre_, &QComboBox::currentIndexChanged, this, &MesParties::filtrer);
   titre_ecartes_ = new QLabel(QStringLiteral("Fichiers écartés"), this);
   en_texte_brut(*titre_ecartes_);
   ecartes_ = tableau({QStringLiteral("Fichier"), QStringLiteral("Raison")}, QStringLiteral("Ecartes"), this);
@@ -65,6 +115,9 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   ouvrir_->setObjectName(QStringLiteral("Ouvrir"));
   ouvrir_->setEnabled(false);
   boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Fermer"));
+  QPushButton* exporter = boutons->addButton(QStringLiteral("Tout exporter en PGN…"), QDialogButtonBox::ActionRole);
+  exporter->setObjectName(QStringLiteral("ToutExporter"));
+  connect(exporter, &QPushButton::clicked, this, &MesParties::tout_exporter);
   connect(boutons, &QDialogButtonBox::accepted, this, &MesParties::ouvrir);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(parties_, &QTreeWidget::itemDoubleClicked, this, &MesParties::ouvrir);
@@ -72,7 +125,10 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
           [this](QTreeWidgetItem* courant) { ouvrir_->setEnabled(courant != nullptr); });
 
   auto* colonne = new QVBoxLayout(this);
-  colonne->addWidget(dossiers_);
+  auto* haut = new QHBoxLayout;
+  haut->addWidget(dossiers_, 1);
+  haut->addWidget(filtre_);
+  colonne->addLayout(haut);
   colonne->addWidget(parties_, 3);
   colonne->addWidget(titre_ecartes_);
   colonne->addWidget(ecartes_, 1);
@@ -86,10 +142,19 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   dossiers_->setText((inventaire.parties.empty() ? QStringLiteral("Aucune partie trouvée dans : ")
                                                  : QStringLiteral("Parties trouvées dans : ")) +
                      dossiers.join(QStringLiteral(", ")));
+  inventaire_ = inventaire;
+  dossier_jeu_ = dossier_jeu;
   parties_->clear();
+  // Rows are sorted once all are in.
+  parties_->setSortingEnabled(false);
+  int rang = 0;
   for (const PartieTrouvee& partie : inventaire.parties) {
     const FichierPartie& recent = partie.plus_recent();
-    auto* ligne = new QTreeWidgetItem(parties_);
+    auto* ligne = new LignePartie(parties_);
+    ligne->setData(0, RANG, rang++);
+    ligne->setData(tour, CLE_DE_TRI, partie.a_vous() ? 0 : 1);
+    ligne->setData(demi_coups, CLE_DE_TRI, recent.nbcoups);
+    ligne->setData(date, CLE_DE_TRI, millisecondes(recent.date));
     ligne->setText(tour, texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr)));
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
@@ -98,7 +163,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
     ligne->setText(etat, texte(texte_etat(partie)));
-    ligne->setText(date, date_locale(recent.date));
+    ligne->setText(date, date_locale(millisecondes(recent.date)));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
@@ -108,9 +173,9 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
       for (int c = 0; c < nombre_de_colonnes; ++c) ligne->setFont(c, gras);
     }
   }
+  parties_->setSortingEnabled(true);
   for (int c = 0; c < nombre_de_colonnes - 1; ++c) parties_->resizeColumnToContents(c);
-  if (QTreeWidgetItem* premiere = parties_->topLevelItem(0)) parties_->setCurrentItem(premiere);
-  ouvrir_->setEnabled(parties_->currentItem() != nullptr);
+  filtrer();
 
   ecartes_->clear();
   for (const FichierEcarte& ecarte : inventaire.ecartes) {
@@ -120,6 +185,42 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   ecartes_->resizeColumnToContents(0);
   titre_ecartes_->setVisible(!inventaire.ecartes.empty());
   ecartes_->setVisible(!inventaire.ecartes.empty());
+}
+
+void MesParties::filtrer() {
+  QTreeWidgetItem* premiere = nullptr;
+  for (int i = 0; i < parties_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* ligne = parties_->topLevelItem(i);
+    const auto& partie = inventaire_.parties[static_cast<std::size_t>(ligne->data(0, RANG).toInt())];
+    ligne->setHidden(!montree(partie, filtre_->currentIndex()));
+    if (!premiere && !ligne->isHidden()) premiere = ligne;
+  }
+  if (!parties_->currentItem() || parties_->currentItem()->isHidden()) parties_->setCurrentItem(premiere);
+  ouvrir_->setEnabled(parties_->currentItem() != nullptr && !parties_->currentItem()->isHidden());
+}
+
+void MesParties::tout_exporter() {
+  if (inventaire_.parties.empty()) {
+    avertir(this, QStringLiteral("Aucune partie à exporter."));
+    return;
+  }
+  const bool avec_carnet =
+      !dossier_jeu_.empty() && confirmer(this,
+                                         QStringLiteral("Les analyses des carnets (variantes, commentaires, signes) "
+                                                        "peuvent accompagner les parties.\nLes joindre ?"),
+                                         QStringLiteral("Avec les carnets"), QStringLiteral("Sans"));
+  const ArchivePgn archive = archive_pgn(inventaire_, dossier_jeu_, avec_carnet);
+  if (archive.parties == 0) {
+    avertir(this, QStringLiteral("Aucune partie n'a pu être lue : rien n'est exporté."));
+    return;
+  }
+  exporter_texte_pgn(this, QStringLiteral("Mes parties.pgn"), archive.texte);
+  if (!archive.ecartees.empty()) {
+    QStringList raisons;
+    for (const PartieEcartee& ecartee : archive.ecartees)
+      raisons << texte(ecartee.fichier.filename()) + QStringLiteral(" : ") + texte(ecartee.raison);
+    avertir(this, QStringLiteral("Parties laissées de côté :\n") + raisons.join(u'\n'));
+  }
 }
 
 void MesParties::ouvrir() {

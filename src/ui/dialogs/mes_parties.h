@@ -1,6 +1,7 @@
 #pragma once
-// "Mes parties": the player's games found in his folders, those waiting for him first, and the
-// files set apart with the reader's reason. Choosing a game gives its newest file to open.
+// "Mes parties": the player's games found in his folders, those waiting for him first (sorted by
+// any column, filtered: in progress, his turn, finished), and the files set apart with the reader's
+// reason. Choosing a game gives its newest file to open; every game can be exported in one PGN.
 
 #include <QDialog>
 #include <QString>
@@ -9,6 +10,7 @@
 #include "gamefile/dossier.h"
 #include "games/inventaire.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -30,8 +32,15 @@ class MesParties : public QDialog {
 
  private:
   void ouvrir();
+  // Shows only the games the filter asks for.
+  void filtrer();
+  // «Tout exporter en PGN…»: every game listed in one PGN file, with the notebooks if wished.
+  void tout_exporter();
 
+  Inventaire inventaire_;
+  std::filesystem::path dossier_jeu_;
   QLabel* dossiers_;
+  QComboBox* filtre_;
   QTreeWidget* parties_;
   QLabel* titre_ecartes_;
   QTreeWidget* ecartes_;

@@ -14,7 +14,11 @@ namespace pionvert {
 
 void exporter_pgn(QWidget* parent, const Historique& historique) {
   const ParCote<std::string>& noms = historique.noms;
-  const std::string nom = prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn";
+  exporter_texte_pgn(parent, QString::fromStdString(prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn"),
+                     texte_pgn(historique));
+}
+
+void exporter_texte_pgn(QWidget* parent, const QString& nom, const std::string& texte) {
   QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), texte_de(dossier_par_defaut()),
                        QStringLiteral("Parties PGN (*.pgn)"));
   dialogue.setObjectName(QStringLiteral("ExporterPgn"));
@@ -22,14 +26,14 @@ void exporter_pgn(QWidget* parent, const Historique& historique) {
   dialogue.setDefaultSuffix(QStringLiteral("pgn"));
   // The question is the program's own, in French, with its title.
   dialogue.setOption(QFileDialog::DontConfirmOverwrite);
-  dialogue.selectFile(QString::fromStdString(nom));
+  dialogue.selectFile(nom);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
   const QString chemin = dialogue.selectedFiles().first();
   if (QFileInfo::exists(chemin) &&
       !confirmer(parent, QStringLiteral("Le fichier %1 existe déjà.\nLe remplacer ?").arg(QFileInfo(chemin).fileName()),
                  QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
     return;
-  if (const auto faute = ecrire_atomiquement(std::filesystem::path(chemin.toStdU16String()), texte_pgn(historique)))
+  if (const auto faute = ecrire_atomiquement(std::filesystem::path(chemin.toStdU16String()), texte))
     avertir(parent, QStringLiteral("Le PGN n'a pas été écrit dans %1 : %2")
                         .arg(QDir::toNativeSeparators(chemin), QString::fromStdString(*faute)));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // «Exporter en PGN…»: the game written as PGN into a file the player chooses.
 
+#include <QString>
+#include <string>
+
 #include "history/rejeu.h"
 
 class QWidget;
@@ -11,5 +14,7 @@ namespace pionvert {
 // once the player agrees, and in one step, so that a failure leaves it whole. A failure is told in
 // a message.
 void exporter_pgn(QWidget* parent, const Historique& historique);
+// The same for any PGN texte, the dialog on nom.
+void exporter_texte_pgn(QWidget* parent, const QString& nom, const std::string& texte);
 
 }  // namespace pionvert
