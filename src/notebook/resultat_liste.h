@@ -1,0 +1,28 @@
+#pragma once
+// The result noted in a game's notebook, for `parties` and «Mes parties».
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "games/inventaire.h"
+#include "notebook/reponse.h"
+#include "notebook/resultat.h"
+
+namespace pionvert {
+
+// The result noted in the game's notebook in dossier_jeu (resultat_note of the entry that follows
+// its newest file); nullopt when there is none, or the file or the notebook cannot be read.
+std::optional<ResultatPartie> resultat_de_la_partie(const PartieTrouvee& partie,
+                                                    const std::filesystem::path& dossier_jeu);
+
+// What the list says of a game: its turn («finie» once a result is noted, else tour_et_reponse)
+// and its state (texte_resultat_court of the noted result, else texte_etat).
+struct TextesListe {
+  std::string tour;
+  std::string etat;
+};
+TextesListe textes_de_la_liste(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
+                               const Repertoire* repertoire);
+
+}  // namespace pionvert
