@@ -8,8 +8,8 @@
 
 #include "cli/carnet_du_fichier.h"
 #include "cli/commun.h"
-#include "games/inventaire.h"
 #include "history/nulle.h"
+#include "notebook/resultat_liste.h"
 #include "notebook/suivi.h"
 #include "pgn/pgn_ecriture.h"
 
@@ -63,13 +63,7 @@ const Syntaxe syntaxe{
 Entier camp_du_joueur(const std::filesystem::path& chemin, const std::filesystem::path& dossier, Entier trait) {
   std::error_code faute;
   const std::filesystem::path absolu = std::filesystem::absolute(chemin, faute);
-  const Inventaire inventaire = inventaire_parties(dossier, {absolu.parent_path()});
-  for (const PartieTrouvee& partie : inventaire.parties) {
-    for (const FichierPartie& fichier : partie.fichiers) {
-      if (std::filesystem::equivalent(fichier.chemin, absolu, faute)) return partie.camp_joueur;
-    }
-  }
-  return trait;
+  return camp_du_fichier(inventaire_parties(dossier, {absolu.parent_path()}), absolu).value_or(trait);
 }
 
 std::chrono::year_month_day aujourd_hui() {

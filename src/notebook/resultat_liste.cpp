@@ -23,6 +23,16 @@ std::optional<ResultatPartie> resultat_de_la_partie(const PartieTrouvee& partie,
   return resultat_note(lu->entrees[*rang]);
 }
 
+std::optional<Entier> camp_du_fichier(const Inventaire& inventaire, const std::filesystem::path& chemin) {
+  std::error_code faute;
+  for (const PartieTrouvee& partie : inventaire.parties) {
+    for (const FichierPartie& fichier : partie.fichiers) {
+      if (std::filesystem::equivalent(fichier.chemin, chemin, faute)) return partie.camp_joueur;
+    }
+  }
+  return std::nullopt;
+}
+
 TextesListe textes_de_la_liste(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
                                const Repertoire* repertoire) {
   if (const auto resultat = resultat_de_la_partie(partie, dossier_jeu))

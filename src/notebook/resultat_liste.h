@@ -16,6 +16,10 @@ namespace pionvert {
 std::optional<ResultatPartie> resultat_de_la_partie(const PartieTrouvee& partie,
                                                     const std::filesystem::path& dossier_jeu);
 
+// The player's side in the game of the file at chemin, as the inventory tells it; nullopt when
+// the inventory does not hold that file.
+std::optional<Entier> camp_du_fichier(const Inventaire& inventaire, const std::filesystem::path& chemin);
+
 // What the list says of a game: its turn («finie» once a result is noted, else tour_et_reponse)
 // and its state (texte_resultat_court of the noted result, else texte_etat).
 struct TextesListe {

@@ -42,6 +42,8 @@ void Echiquier::construire_menu_partie() {
     if (action == &Echiquier::ReprendreSelonLesCoups_Click) reprendre_selon_les_coups_ = entree;
   }
   reprendre_selon_les_coups_->setEnabled(false);
+  menu->addSeparator();
+  construire_menu_resultat(*menu);
 }
 
 void Echiquier::MesParties_Click() {
