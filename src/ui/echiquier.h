@@ -165,6 +165,8 @@ class Echiquier : public QMainWindow {
   void lire_le_resultat();
   void activer_menu_resultat();
   Entier camp_du_joueur() const;
+  // The notebook's tags the PGN export takes (an import's, the noted result).
+  std::vector<EtiquettePgn> etiquettes_pour_le_pgn() const;
   // Asks question (oui or «Annuler»), then notes resultat and shows the game as finished; false
   // when the player declined or the notebook could not be written (said in a box).
   bool finir_la_partie(const ResultatPartie& resultat, const QString& question, const QString& oui);

@@ -12,7 +12,7 @@
 
 namespace pionvert {
 
-void exporter_pgn(QWidget* parent, const Historique& historique) {
+void exporter_pgn(QWidget* parent, const Historique& historique, const std::vector<EtiquettePgn>& etiquettes) {
   const ParCote<std::string>& noms = historique.noms;
   const std::string nom = prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn";
   QFileDialog dialogue(parent, QStringLiteral("Exporter en PGN"), texte_de(dossier_par_defaut()),
@@ -29,7 +29,8 @@ void exporter_pgn(QWidget* parent, const Historique& historique) {
       !confirmer(parent, QStringLiteral("Le fichier %1 existe déjà.\nLe remplacer ?").arg(QFileInfo(chemin).fileName()),
                  QStringLiteral("Remplacer"), QStringLiteral("Annuler")))
     return;
-  if (const auto faute = ecrire_atomiquement(std::filesystem::path(chemin.toStdU16String()), texte_pgn(historique)))
+  if (const auto faute =
+          ecrire_atomiquement(std::filesystem::path(chemin.toStdU16String()), texte_pgn(historique, etiquettes)))
     avertir(parent, QStringLiteral("Le PGN n'a pas été écrit dans %1 : %2")
                         .arg(QDir::toNativeSeparators(chemin), QString::fromStdString(*faute)));
 }

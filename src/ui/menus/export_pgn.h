@@ -1,7 +1,10 @@
 #pragma once
 // «Exporter en PGN…»: the game written as PGN into a file the player chooses.
 
+#include <vector>
+
 #include "history/rejeu.h"
+#include "pgn/pgn_lecture.h"
 
 class QWidget;
 
@@ -9,7 +12,7 @@ namespace pionvert {
 
 // A save dialog on "<Blancs>-<Noirs>.pgn" in the game folder; a file already there is replaced only
 // once the player agrees, and in one step, so that a failure leaves it whole. A failure is told in
-// a message.
-void exporter_pgn(QWidget* parent, const Historique& historique);
+// a message. etiquettes are the notebook's for texte_pgn (the noted result among them).
+void exporter_pgn(QWidget* parent, const Historique& historique, const std::vector<EtiquettePgn>& etiquettes = {});
 
 }  // namespace pionvert

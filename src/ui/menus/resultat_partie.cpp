@@ -8,6 +8,7 @@
 #include <array>
 
 #include "history/nulle.h"
+#include "notebook/import_carnet.h"
 #include "notebook/resultat_liste.h"
 #include "notebook/suivi.h"
 #include "pgn/pgn_ecriture.h"
@@ -80,6 +81,11 @@ Entier Echiquier::camp_du_joueur() const {
   if (tour_ == Tour::finie) return camp_resultat_;
   // Once saved, the file's side to move is the opponent.
   return tour_ == Tour::envoye ? adverse(fichier_.trait) : fichier_.trait;
+}
+
+std::vector<EtiquettePgn> Echiquier::etiquettes_pour_le_pgn() const {
+  const EntreeCarnet* entree = entree_lue(carnet_, historique_);
+  return entree == nullptr ? std::vector<EtiquettePgn>{} : etiquettes_importees(*entree);
 }
 
 void Echiquier::activer_menu_resultat() {
