@@ -36,8 +36,8 @@ std::optional<Entier> camp_du_fichier(const Inventaire& inventaire, const std::f
 TextesListe textes_de_la_liste(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
                                const Repertoire* repertoire) {
   if (const auto resultat = resultat_de_la_partie(partie, dossier_jeu))
-    return {"finie", texte_resultat_court(*resultat, partie.camp_joueur)};
-  return {tour_et_reponse(partie, dossier_jeu, repertoire), texte_etat(partie)};
+    return {"finie", texte_resultat_court(*resultat, partie.camp_joueur), false};
+  return {tour_et_reponse(partie, dossier_jeu, repertoire), texte_etat(partie), partie.a_vous()};
 }
 
 }  // namespace pionvert

@@ -25,6 +25,7 @@ std::optional<Entier> camp_du_fichier(const Inventaire& inventaire, const std::f
 struct TextesListe {
   std::string tour;
   std::string etat;
+  bool a_vous = false;  // the game waits for the player: not over, by the rules nor by a noted end
 };
 TextesListe textes_de_la_liste(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
                                const Repertoire* repertoire);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "notebook/reponse_prete.h"
+#include "notebook/resultat_liste.h"
 #include "ui/dialogs/texte_brut.h"
 #include "ui/texte_chemin.h"
 
@@ -90,19 +91,20 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   for (const PartieTrouvee& partie : inventaire.parties) {
     const FichierPartie& recent = partie.plus_recent();
     auto* ligne = new QTreeWidgetItem(parties_);
-    ligne->setText(tour, texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr)));
+    const TextesListe textes = textes_de_la_liste(partie, dossier_jeu, repertoire ? &*repertoire : nullptr);
+    ligne->setText(tour, texte(textes.tour));
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
     ligne->setText(demi_coups, QString::number(recent.nbcoups));
     ligne->setTextAlignment(demi_coups, Qt::AlignRight | Qt::AlignVCenter);
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
-    ligne->setText(etat, texte(texte_etat(partie)));
+    ligne->setText(etat, texte(textes.etat));
     ligne->setText(date, date_locale(recent.date));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
-    if (partie.a_vous()) {
+    if (textes.a_vous) {
       QFont gras = ligne->font(tour);
       gras.setBold(true);
       for (int c = 0; c < nombre_de_colonnes; ++c) ligne->setFont(c, gras);
