@@ -14,7 +14,7 @@ struct Raison {
   std::string_view mot;
   std::string_view termination;
   std::string_view nulle;  // «Partie nulle par accord»
-  std::string_view court;  // «(accord)» in a list
+  std::string_view court;  // «accord» in «nulle (accord)»
 };
 
 constexpr std::array<Raison, 8> RAISONS{{
@@ -68,11 +68,6 @@ std::string suffixe_date(const ResultatPartie& resultat) {
 }
 
 }  // namespace
-
-std::string_view mot_raison(RaisonFin raison) {
-  const Raison* trouvee = raison_de(raison);
-  return trouvee == nullptr ? "" : trouvee->mot;
-}
 
 std::optional<RaisonFin> raison_du_mot(std::string_view mot) {
   for (const Raison& raison : RAISONS) {

@@ -35,9 +35,8 @@ struct ResultatPartie {
   bool operator==(const ResultatPartie&) const = default;
 };
 
-// The tool's word of a reason («accord», «abandon», «temps», «arbitre», «repetition», «50coups»,
-// «mat», «pat»), and back; nullopt for any other word.
-std::string_view mot_raison(RaisonFin raison);
+// The reason of the tool's word, as the Raison tag holds it too: «accord», «abandon», «temps»,
+// «arbitre», «repetition», «50coups», «mat», «pat»; nullopt for any other word.
 std::optional<RaisonFin> raison_du_mot(std::string_view mot);
 
 // The French reason why an end cannot be so (an agreement that wins, a resignation that draws);
