@@ -23,5 +23,6 @@ int commande_pgn(const Mots& mots);
 int commande_importer(const Mots& mots);
 int commande_carnet(const Mots& mots);
 int commande_analyser(const Mots& mots);
+int commande_resultat(const Mots& mots);
 
 }  // namespace pionvert::cli

@@ -39,6 +39,8 @@ constexpr Commande commandes[] = {
      "le carnet d'analyse de la partie, une ligne à y ajouter, la réponse préparée", commande_carnet},
     {"analyser", "FICHIER [--profondeur N | --temps SECONDES] [--lignes K] [--moteur CHEMIN]",
      "les meilleures lignes d'un moteur d'analyse UCI, lancé sur demande seulement", commande_analyser},
+    {"resultat", "FICHIER [(nulle|gain|perte|abandon) [--raison RAISON] [--date AAAA-MM-JJ] | --proposer-nulle]",
+     "le résultat de la partie, noté dans son carnet, et la nulle proposée", commande_resultat},
 };
 
 void usage(std::ostream& sortie) {

@@ -8,6 +8,7 @@
 #include "games/inventaire.h"
 #include "notebook/archive_pgn.h"
 #include "notebook/reponse_prete.h"
+#include "notebook/resultat_liste.h"
 
 namespace pionvert::cli {
 
@@ -23,7 +24,8 @@ const Syntaxe syntaxe{
     "une ligne par partie, les champs séparés par des tabulations, d'abord celles où\n"
     "c'est à vous de jouer, puis de la plus récente à la plus ancienne.\n"
     "\n"
-    "  Tour          à vous, à l'adversaire, ou finie (mat, pat ou nulle) ; « à vous\n"
+    "  Tour          à vous, à l'adversaire, ou finie (mat, pat, nulle, ou un\n"
+    "                résultat noté par pionvert-cli resultat) ; « à vous\n"
     "                (réponse préparée) » quand le carnet d'analyse de la partie\n"
     "                ou le répertoire a une réponse prête (pionvert-cli carnet)\n"
     "  Blancs, Noirs les deux joueurs\n"
@@ -33,7 +35,8 @@ const Syntaxe syntaxe{
     "  État          en cours, échec, mat ou pat ; une nulle, que la partie soit\n"
     "                finie (« Partie nulle : quintuple répétition ») ou qu'elle\n"
     "                puisse être réclamée (« en cours ; Nulle possible : triple\n"
-    "                répétition »)\n"
+    "                répétition ») ; le résultat noté, « gain (abandon) »,\n"
+    "                « perte (temps) », « nulle (accord) »\n"
     "  Date          la date du fichier (AAAA-MM-JJ HH:MM, heure locale)\n"
     "  Fichier       le fichier le plus récent de la partie, celui à ouvrir\n"
     "\n"
@@ -73,10 +76,10 @@ std::string date_locale(std::filesystem::file_time_type date) {
 
 void ecrire_partie(const PartieTrouvee& partie, const std::filesystem::path& dossier, const Repertoire* repertoire) {
   const FichierPartie& fichier = partie.plus_recent();
-  std::cout << tour_et_reponse(partie, dossier, repertoire) << '\t' << affichable(partie.noms[BLANC]) << '\t'
-            << affichable(partie.noms[NOIR]) << '\t' << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t'
-            << affichable(dernier_coup(partie)) << '\t' << texte_etat(partie) << '\t' << date_locale(fichier.date)
-            << '\t' << affichable(fichier.chemin.string()) << '\n';
+  const TextesListe textes = textes_de_la_liste(partie, dossier, repertoire);
+  std::cout << textes.tour << '\t' << affichable(partie.noms[BLANC]) << '\t' << affichable(partie.noms[NOIR]) << '\t'
+            << fichier.nbcoups << '\t' << couleur(fichier.trait) << '\t' << affichable(dernier_coup(partie)) << '\t'
+            << textes.etat << '\t' << date_locale(fichier.date) << '\t' << affichable(fichier.chemin.string()) << '\n';
 }
 
 }  // namespace

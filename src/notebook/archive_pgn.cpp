@@ -9,18 +9,18 @@
 #include "notebook/carnet.h"
 #include "notebook/ecriture_carnet.h"
 #include "notebook/import_carnet.h"
+#include "notebook/resultat.h"
 #include "notebook/suivi.h"
 #include "pgn/pgn_ecriture.h"
 
 namespace pionvert {
 
-std::string date_pgn(std::filesystem::file_time_type date) {
+std::chrono::year_month_day jour_local(std::filesystem::file_time_type date) {
   const std::time_t secondes = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
   std::tm local{};
   localtime_r(&secondes, &local);
-  char texte[16];
-  std::strftime(texte, sizeof texte, "%Y.%m.%d", &local);
-  return texte;
+  return {std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+          std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 ArchivePgn archive_pgn(const Inventaire& inventaire, const std::filesystem::path& dossier_jeu, bool avec_carnet) {
@@ -56,7 +56,7 @@ ArchivePgn archive_pgn(const Inventaire& inventaire, const std::filesystem::path
     // A date the notebook does not know ("????.??.??" included) is the first file's.
     const std::string* date = valeur_etiquette(entree, "Date");
     if (!date || date->find('?') != std::string::npos)
-      poser_etiquette(entree, "Date", date_pgn(trouvee.fichiers.back().date));
+      poser_etiquette(entree, "Date", date_pgn(jour_local(trouvee.fichiers.back().date)));
     if (avec_carnet) {
       suivre_la_partie(entree, *historique.historique);
       archive.texte += texte_entree(entree);

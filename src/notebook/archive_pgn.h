@@ -23,8 +23,8 @@ struct ArchivePgn {
   std::vector<PartieEcartee> ecartees;
 };
 
-// «AAAA.MM.JJ», the local date of date.
-std::string date_pgn(std::filesystem::file_time_type date);
+// The local day of a file's date.
+std::chrono::year_month_day jour_local(std::filesystem::file_time_type date);
 
 // Each game of inventaire from its newest file, replayed, with the tags of its notebook entry (in
 // dossier_jeu's carnets/, when dossier_jeu is not empty) kept as `pgn FICHIER` keeps them, and

@@ -148,6 +148,7 @@ void Echiquier::montrer_invite() {
   scene_->ecrire_echec(texte_labelechec(verdict_, texte));
   nommer_fenetre();
   reprendre_selon_les_coups_->setEnabled(reprise_possible());
+  activer_menu_resultat();
 }
 
 SujetsInvite Echiquier::sujets_invite() const {
@@ -156,6 +157,7 @@ SujetsInvite Echiquier::sujets_invite() const {
   // Once saved, the file's side to move is the opponent.
   sujets.adversaire = QString::fromStdString(fichier_.noms[fichier_.trait]);
   sujets.non_conforme = !historique_.historique;
+  if (resultat_) sujets.resultat = QString::fromStdString(texte_resultat(*resultat_, camp_resultat_, fichier_.noms));
   if (const auto& h = historique_.historique) {
     const std::vector<std::string> textes = textes_nulle(conditions_nulle(*h, h->demi_coups.size()));
     if (!textes.empty()) sujets.nulle = QString::fromStdString(textes.front());

@@ -11,6 +11,7 @@
 
 #include "history/conformite.h"
 #include "notebook/reponse.h"
+#include "notebook/resultat.h"
 #include "record/partie.h"
 #include "ui/board/navigation.h"
 #include "ui/board/vue_historique.h"
@@ -22,6 +23,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 
 namespace pionvert {
@@ -31,6 +33,7 @@ class ChoixPromotion;
 class DialogueMoteur;
 class MesParties;
 class MoteurAnalyse;
+class NoterResultat;
 class Pieces;
 class ScenePlateau;
 class VuePlateau;
@@ -146,8 +149,27 @@ class Echiquier : public QMainWindow {
   void charger_le_carnet();
   EntreeCarnet* entree_du_carnet();
   bool carnet_utilisable();
-  void enregistrer_le_carnet();
+  // False when the notebook could not be written (said in a box).
+  bool enregistrer_le_carnet();
   void proposer_reponse();
+  // The game's end (menus/resultat_partie.cpp): the draw offered, accepted or claimed, the game
+  // resigned or its result noted, each asked first and kept in the notebook; a game whose end is
+  // noted is only looked at.
+  void construire_menu_resultat(QMenu& menu);
+  void ProposerNulle_Click();
+  void AccepterNulle_Click();
+  void ReclamerNulle_Click();
+  void Abandonner_Click();
+  void NoterResultat_Click();
+  // The end noted in the notebook for the file just opened, which then opens for viewing only.
+  void lire_le_resultat();
+  void activer_menu_resultat();
+  Entier camp_du_joueur() const;
+  // The notebook's tags the PGN export takes (an import's, the noted result).
+  std::vector<EtiquettePgn> etiquettes_pour_le_pgn() const;
+  // Asks question (oui or «Annuler»), then notes resultat and shows the game as finished; false
+  // when the player declined or the notebook could not be written (said in a box).
+  bool finir_la_partie(const ResultatPartie& resultat, const QString& question, const QString& oui);
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   void afficher_partie_chargee();
@@ -245,6 +267,17 @@ class Echiquier : public QMainWindow {
   QLabel* marque_moteur_ = nullptr;
   QListWidget* lignes_moteur_ = nullptr;
   DialogueMoteur* dialogue_moteur_ = nullptr;
+  // The noted end of the game on screen and the player's side it was told for.
+  std::optional<ResultatPartie> resultat_;
+  Entier camp_resultat_ = BLANC;
+  struct ActionsResultat {
+    QAction* proposer = nullptr;
+    QAction* accepter = nullptr;
+    QAction* reclamer = nullptr;
+    QAction* abandonner = nullptr;
+    QAction* noter = nullptr;
+  } actions_resultat_;
+  NoterResultat* noter_resultat_ = nullptr;
 };
 
 }  // namespace pionvert

@@ -10,6 +10,7 @@ QString invite(Tour tour, const Partie& partie, const SujetsInvite& sujets) {
       return QStringLiteral("Fichier écrit : %1 — à envoyer à %2").arg(sujets.fichier_envoye, sujets.adversaire);
     case Tour::vu_seulement: return QStringLiteral("Déjà répondu : ") + sujets.fichier_envoye;
     case Tour::aucune_partie: return {};
+    case Tour::finie: return sujets.resultat;
     default: break;
   }
   if (sujets.non_conforme) return QStringLiteral("Fichier non conforme à ses coups");

@@ -10,6 +10,7 @@ enum class Tour {
   a_envoyer,     // a new game taken with black: the template goes out as loaded
   envoye,        // the next file is written; the board waits for another load
   vu_seulement,  // a file the player has already answered, only looked at: no move to choose
+  finie,         // a game whose end is noted in its notebook, only looked at: no move to choose
 };
 
 }  // namespace pionvert

@@ -49,6 +49,7 @@ class MesPartiesTest : public QObject {
   void liste_puis_ouvre();
   void aucune_partie();
   void reponse_preparee();
+  void resultat_note();
   void depuis_la_fenetre();
   void tri_filtre_et_export();
 };
@@ -126,6 +127,38 @@ void MesPartiesTest::reponse_preparee() {
   tours.sort();
   QCOMPARE(tours, (QStringList{QStringLiteral("Bruno:à vous (réponse préparée)"), QStringLiteral("Denis:à vous"),
                                QStringLiteral("Eric:à l'adversaire")}));
+}
+
+// A game whose end the notebook holds is finished, whoever is to move, and says who won and how.
+void MesPartiesTest::resultat_note() {
+  QTemporaryDir racine;
+  const QString jeu = racine.filePath(QStringLiteral("jeu"));
+  const QString recus = racine.filePath(QStringLiteral("recus"));
+  ecrire_partie(recus, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 2);
+  ecrire_partie(recus, "Alice", "Denis", {QStringLiteral("d4"), QStringLiteral("d5")}, 3);
+  ecrire_partie(jeu, "Alice", "Eric", {QStringLiteral("c4")}, 4);
+  QVERIFY(QDir().mkpath(jeu + QStringLiteral("/carnets")));
+  for (const auto& [nom, pgn] :
+       {std::pair{"Alice-Bruno", "[Result \"1-0\"]\n[Raison \"abandon\"]\n[PlyCount \"2\"]\n\n1. e4 e5 1-0\n"},
+        {"Alice-Eric", "[Result \"1/2-1/2\"]\n[Raison \"accord\"]\n[PlyCount \"1\"]\n\n1. c4 1/2-1/2\n"}}) {
+    QFile carnet(jeu + QStringLiteral("/carnets/") + QLatin1String(nom) + QStringLiteral(".pgn"));
+    QVERIFY(carnet.open(QIODevice::WriteOnly));
+    carnet.write(pgn);
+  }
+
+  MesParties dialogue;
+  dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
+  QStringList lignes;
+  auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
+  for (int i = 0; i < parties->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* ligne = parties->topLevelItem(i);
+    lignes << ligne->text(2) + u':' + ligne->text(0) + u':' + ligne->text(6) +
+                  (ligne->font(0).bold() ? QStringLiteral(":gras") : QString());
+  }
+  lignes.sort();
+  QCOMPARE(lignes,
+           (QStringList{QStringLiteral("Bruno:finie:gain (abandon)"), QStringLiteral("Denis:à vous:en cours:gras"),
+                        QStringLiteral("Eric:finie:nulle (accord)")}));
 }
 
 void MesPartiesTest::aucune_partie() {

@@ -39,6 +39,7 @@ void Echiquier::charger_le_carnet() {
   }
   // The game opens and plays normally: the message comes once the window is up.
   for (const QString& message : messages) QTimer::singleShot(0, this, [this, message] { avertir(this, message); });
+  lire_le_resultat();
 }
 
 EntreeCarnet* Echiquier::entree_du_carnet() {
@@ -64,10 +65,12 @@ bool Echiquier::carnet_utilisable() {
   return true;
 }
 
-void Echiquier::enregistrer_le_carnet() {
+bool Echiquier::enregistrer_le_carnet() {
   // Refused, the analysis stays on screen and in memory; the next change tries again.
-  if (carnet_)
-    if (const auto refus = enregistrer_carnet(*carnet_)) avertir(this, QString::fromStdString(*refus));
+  if (!carnet_) return false;
+  const auto refus = enregistrer_carnet(*carnet_);
+  if (refus) avertir(this, QString::fromStdString(*refus));
+  return !refus;
 }
 
 void Echiquier::proposer_reponse() {

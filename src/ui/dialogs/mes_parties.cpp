@@ -14,6 +14,7 @@
 
 #include "notebook/archive_pgn.h"
 #include "notebook/reponse_prete.h"
+#include "notebook/resultat_liste.h"
 #include "ui/dialogs/avertir.h"
 #include "ui/dialogs/texte_brut.h"
 #include "ui/menus/export_pgn.h"
@@ -36,6 +37,9 @@ QString date_locale(qint64 millisecondes) {
 // inventory's own order between equals: the player's turn first, then the newest.
 constexpr int CLE_DE_TRI = Qt::UserRole + 1;
 constexpr int RANG = Qt::UserRole + 2;
+constexpr int AVANCEMENT = Qt::UserRole + 3;  // of the game: its Avancement
+
+enum Avancement { attend_le_joueur, attend_l_adversaire, terminee };
 
 class LignePartie : public QTreeWidgetItem {
  public:
@@ -63,11 +67,11 @@ qint64 millisecondes(std::filesystem::file_time_type quand) {
 // The filter's choices, in its order.
 enum Filtre { toutes, en_cours, a_vous, finies };
 
-bool montree(const PartieTrouvee& partie, int filtre) {
+bool montree(int avancement, int filtre) {
   switch (filtre) {
-    case en_cours: return !partie.finie();
-    case a_vous: return partie.a_vous();
-    case finies: return partie.finie();
+    case en_cours: return avancement != terminee;
+    case a_vous: return avancement == attend_le_joueur;
+    case finies: return avancement == terminee;
     default: return true;
   }
 }
@@ -152,22 +156,24 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     const FichierPartie& recent = partie.plus_recent();
     auto* ligne = new LignePartie(parties_);
     ligne->setData(0, RANG, rang++);
-    ligne->setData(tour, CLE_DE_TRI, partie.a_vous() ? 0 : 1);
+    const TextesListe textes = textes_de_la_liste(partie, dossier_jeu, repertoire ? &*repertoire : nullptr);
+    ligne->setData(tour, CLE_DE_TRI, textes.a_vous ? 0 : 1);
+    ligne->setData(0, AVANCEMENT, textes.a_vous ? attend_le_joueur : (textes.finie ? terminee : attend_l_adversaire));
     ligne->setData(demi_coups, CLE_DE_TRI, recent.nbcoups);
     ligne->setData(date, CLE_DE_TRI, millisecondes(recent.date));
-    ligne->setText(tour, texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr)));
+    ligne->setText(tour, texte(textes.tour));
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
     ligne->setText(demi_coups, QString::number(recent.nbcoups));
     ligne->setTextAlignment(demi_coups, Qt::AlignRight | Qt::AlignVCenter);
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
-    ligne->setText(etat, texte(texte_etat(partie)));
+    ligne->setText(etat, texte(textes.etat));
     ligne->setText(date, date_locale(millisecondes(recent.date)));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
-    if (partie.a_vous()) {
+    if (textes.a_vous) {
       QFont gras = ligne->font(tour);
       gras.setBold(true);
       for (int c = 0; c < nombre_de_colonnes; ++c) ligne->setFont(c, gras);
@@ -191,8 +197,7 @@ void MesParties::filtrer() {
   QTreeWidgetItem* premiere = nullptr;
   for (int i = 0; i < parties_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* ligne = parties_->topLevelItem(i);
-    const auto& partie = inventaire_.parties[static_cast<std::size_t>(ligne->data(0, RANG).toInt())];
-    ligne->setHidden(!montree(partie, filtre_->currentIndex()));
+    ligne->setHidden(!montree(ligne->data(0, AVANCEMENT).toInt(), filtre_->currentIndex()));
     if (!premiere && !ligne->isHidden()) premiere = ligne;
   }
   if (!parties_->currentItem() || parties_->currentItem()->isHidden()) parties_->setCurrentItem(premiere);

@@ -12,10 +12,10 @@
 
 namespace pionvert {
 
-void exporter_pgn(QWidget* parent, const Historique& historique) {
+void exporter_pgn(QWidget* parent, const Historique& historique, const std::vector<EtiquettePgn>& etiquettes) {
   const ParCote<std::string>& noms = historique.noms;
   exporter_texte_pgn(parent, QString::fromStdString(prefixe_fichier(noms[BLANC], noms[NOIR]) + ".pgn"),
-                     texte_pgn(historique));
+                     texte_pgn(historique, etiquettes));
 }
 
 void exporter_texte_pgn(QWidget* parent, const QString& nom, const std::string& texte) {

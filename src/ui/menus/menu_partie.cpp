@@ -42,6 +42,8 @@ void Echiquier::construire_menu_partie() {
     if (action == &Echiquier::ReprendreSelonLesCoups_Click) reprendre_selon_les_coups_ = entree;
   }
   reprendre_selon_les_coups_->setEnabled(false);
+  menu->addSeparator();
+  construire_menu_resultat(*menu);
 }
 
 void Echiquier::MesParties_Click() {
@@ -53,12 +55,12 @@ void Echiquier::MesParties_Click() {
 
 void Echiquier::ExporterPgn_Click() {
   if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
-    exporter_pgn(this, *h);
+    exporter_pgn(this, *h, etiquettes_pour_le_pgn());
 }
 
 void Echiquier::CopierPgn_Click() {
   if (const Historique* h = historique_ou_message(QStringLiteral("Le PGN de cette partie ne peut pas être écrit.")))
-    QGuiApplication::clipboard()->setText(QString::fromStdString(texte_pgn(*h)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texte_pgn(*h, etiquettes_pour_le_pgn())));
 }
 
 // The position on the board: a past one while the list is read, else the game's, its move included.
