@@ -5,20 +5,36 @@
 
 #include <QString>
 
+#include "notebook/texte_courriel.h"
+
 class QWidget;
 
 namespace pionvert {
 
-// Copies fichier under a plain ASCII name (nom_pour_piece_jointe) into a folder of its own, mode
-// 700, under the user's cache, and starts `xdg-email --utf8 --subject "Pionvert3 : <name>"
-// --attach <copy>`, found on PATH, with no shell in between; returns at once. xdg-email hands the
+// The mail for the game just sent, as the core words it (notebook/texte_courriel.h).
+struct Courriel {
+  QString adversaire;   // whose address it goes to (adresses.h)
+  QString sujet;        // «Pionvert3 : 12…Cf6 — Alice-Bob_24.sch»
+  QString corps;        // a letter
+  QString corps_table;  // the same with the game as the federation's record table
+};
+
+// The mail for historique's last half-move, sent in fichier: the subject names the attachment's
+// name (nom_pour_piece_jointe), the opponent is the side to move.
+Courriel preparer_courriel(const Historique& historique, const QString& fichier, const ElementsCourriel& elements);
+
+// The opponent's address kept, else asked (adresses.h; cancelled, nothing is done); then copies
+// fichier under a plain ASCII name (nom_pour_piece_jointe) into a folder of its own, mode 700,
+// under the user's cache, and starts `xdg-email --utf8 --subject <sujet> --body <corps or
+// corps_table, as kept for him> --attach <copy> <address>`, found on PATH, with no shell in
+// between; returns at once. xdg-email hands the
 // path on to the mail client inside a text of its own, where a comma, a quote, an equals sign or an
 // accent would cut it or spill it into another field: the copy's name holds none, and the game's
 // own file stays as it is. When the copy cannot be made, xdg-email is missing, cannot start, or
 // ends on an error (no mail client set up), a message box over parent says that the file must be
 // attached by hand, then its folder is opened. The command is left running when the program ends:
 // the mail client may be its child.
-void ecrire_courriel(QWidget* parent, const QString& fichier);
+void ecrire_courriel(QWidget* parent, const QString& fichier, const Courriel& courriel);
 
 // fichier's folder in the desktop's file manager; when nothing opens it, a message box says so.
 void ouvrir_dossier(QWidget* parent, const QString& fichier);
