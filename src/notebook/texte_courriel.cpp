@@ -32,11 +32,15 @@ std::string date_du_coup(const std::vector<std::optional<std::chrono::year_month
   return date_francaise(*dates[demi_coup - 1]);
 }
 
-// The move sent, or what the opponent is to do with a game not begun.
+// The move sent, or what the opponent is to do with a game not begun; nothing for a history that
+// starts past the initial position (a file whose moves were not replayed).
 std::string ligne_du_coup(const Historique& historique) {
-  if (historique.demi_coups.empty()) return "Voici notre nouvelle partie : vous avez les Blancs, à vous de jouer.\n";
-  const std::size_t k = historique.demi_coups.size();
-  return "Mon coup : " + texte_numerote(k, historique.demi_coups.back().san_francais) + "\n";
+  if (!historique.demi_coups.empty())
+    return "Mon coup : " + texte_numerote(historique.demi_coups.size(), historique.demi_coups.back().san_francais) +
+           "\n";
+  if (historique.depart.position.nbcoups == 0)
+    return "Voici notre nouvelle partie : vous avez les Blancs, à vous de jouer.\n";
+  return "";
 }
 
 bool caractere_local(char c) {
@@ -112,17 +116,23 @@ std::string table_des_coups(const Historique& historique,
 
 std::string corps_courriel(const Historique& historique, const ElementsCourriel& elements, FormeCourriel forme) {
   const Entier joueur = camp_du_joueur(historique);
-  std::string corps = "Bonjour " + historique.noms[-joueur] + ",\n\n";
-  corps += forme == FormeCourriel::table && !historique.demi_coups.empty()
-               ? table_des_coups(historique, elements.dates_des_coups) + "\n"
-               : ligne_du_coup(historique);
+  std::string annonces;
   for (const std::string& annonce : elements.annonces)
-    if (!annonce.empty()) corps += annonce + "\n";
+    if (!annonce.empty()) annonces += annonce + "\n";
   if (elements.entree != nullptr)
     if (const auto suite = suite_proposee(historique, *elements.entree))
-      corps += "Coup conditionnel : " + *suite + ".\n";
-  if (!elements.temps_reflexion.empty()) corps += elements.temps_reflexion + "\n";
-  corps += "\nEnvoyé le " + date_francaise(elements.date) + ".\nAmicalement,\n" + historique.noms[joueur] + "\n";
+      annonces += "Coup conditionnel : " + *suite + ".\n";
+  if (!elements.temps_reflexion.empty()) annonces += elements.temps_reflexion + "\n";
+  // Paragraphs, each of lines, a blank line between two; the table stands apart.
+  const bool table = forme == FormeCourriel::table && !historique.demi_coups.empty();
+  const std::vector<std::string> paragraphes{
+      "Bonjour " + historique.noms[-joueur] + ",\n",
+      table ? table_des_coups(historique, elements.dates_des_coups) : ligne_du_coup(historique) + annonces,
+      table ? annonces : "",
+      "Envoyé le " + date_francaise(elements.date) + ".\nAmicalement,\n" + historique.noms[joueur] + "\n"};
+  std::string corps;
+  for (const std::string& paragraphe : paragraphes)
+    if (!paragraphe.empty()) corps += (corps.empty() ? "" : "\n") + paragraphe;
   return corps;
 }
 

@@ -51,7 +51,8 @@ std::string table_des_coups(const Historique& historique,
                             const std::vector<std::optional<std::chrono::year_month_day>>& dates);
 
 // The body: the greeting to the opponent (the side to move after the last half-move), the move
-// sent in the forme asked, the announcements, the proposed continuation, the reflection time,
+// sent in the forme asked (none for a history without moves that starts past the initial position:
+// the moves of the file were not replayed), the announcements, the proposed continuation, the reflection time,
 // the date, the player's name. Lines end with "\n".
 std::string corps_courriel(const Historique& historique, const ElementsCourriel& elements, FormeCourriel forme);
 

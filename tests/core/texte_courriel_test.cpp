@@ -233,6 +233,20 @@ TEST(CorpsEnTable, LaTableAuLieuDuCoup) {
             "Envoyé le 12/03/2027.\nAmicalement,\nBruno\n");
 }
 
+// A file whose moves do not replay has a history without moves that starts where the file stands:
+// the mail names no move rather than a wrong one.
+TEST(CorpsSansRejeu, NeNommeAucunCoup) {
+  Historique historique;
+  historique.noms[BLANC] = "Alice";
+  historique.noms[NOIR] = "Bruno";
+  historique.depart.position.trait = NOIR;
+  historique.depart.position.nbcoups = 7;
+  ElementsCourriel elements;
+  elements.date = DATE;
+  EXPECT_EQ(corps_courriel(historique, elements, FormeCourriel::lettre),
+            "Bonjour Bruno,\n\nEnvoyé le 12/03/2027.\nAmicalement,\nAlice\n");
+}
+
 TEST(DateFrancaise, JourMoisAnneeSurDeuxChiffres) {
   EXPECT_EQ(date_francaise(year{2027} / 3 / 5), "05/03/2027");
   EXPECT_EQ(date_francaise(year{2026} / 12 / 31), "31/12/2026");

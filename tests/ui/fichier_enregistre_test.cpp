@@ -23,8 +23,10 @@
 #include <filesystem>
 
 #include "modales.h"
+#include "parties_ecrites.h"
 #include "ui/desktop/adresses.h"
 #include "ui/desktop/courriel.h"
+#include "ui/desktop/courriel_du_coup.h"
 #include "ui/desktop/reglages.h"
 
 using namespace pionvert;
@@ -40,8 +42,9 @@ const QString ANNULER = QStringLiteral("<Annuler>");
 // What the window hands over for a game with Bruno.
 Courriel courriel_pour(const QString& adversaire = QStringLiteral("Bruno")) {
   return {adversaire, QStringLiteral("Pionvert3 : 2.Cf3 — Alice-Bruno_3.sch"),
-          QStringLiteral("Bonjour %1,\n\nMon coup : 2.Cf3\n").arg(adversaire),
-          QStringLiteral("Bonjour %1,\n\nCoup  Blancs  Noirs\n   1  e4      e5\n").arg(adversaire)};
+          QStringLiteral("Bonjour %1,\n\nMon coup : 2.Cf3\n").arg(adversaire), [adversaire] {
+            return QStringLiteral("Bonjour %1,\n\nCoup  Blancs  Noirs\n   1  e4      e5\n").arg(adversaire);
+          }};
 }
 
 // Stands for the desktop's file manager.
@@ -164,6 +167,7 @@ class FichierEnregistreTest : public QObject {
   void adresse_refusee();
   void corps_en_table();
   void modifier_l_adresse();
+  void dates_des_fichiers_de_la_partie();
 
  private:
   // Runs the box with courriel, «Écrire le courriel…» then OK, and waits for xdg-email's arguments.
@@ -409,7 +413,7 @@ void FichierEnregistreTest::corps_en_table() {
   ReponseAdresse reponses({QStringLiteral("bob@exemple.fr")}, true);
   for (int fois = 0; fois < 2; ++fois) {
     ecrire(programmes.path(), courriel);
-    QCOMPARE(arguments_de(programmes.path()).value(4), courriel.corps_table);
+    QCOMPARE(arguments_de(programmes.path()).value(4), courriel.corps_table());
   }
   QCOMPARE(reponses.montre.size(), 1);
   ecrire(programmes.path(), courriel_pour());
@@ -435,6 +439,31 @@ void FichierEnregistreTest::modifier_l_adresse() {
     QCOMPARE(reponses.tables, QList<bool>{true});
   }
   QCOMPARE(adresse_retenue(bruno)->adresse, QStringLiteral("bruno@ailleurs.fr"));
+}
+
+// The table's dates: each half-move's file, the player's in the game folder, the opponent's
+// received; the earliest of two files of one count; none for a count whose file is gone.
+void FichierEnregistreTest::dates_des_fichiers_de_la_partie() {
+  const QString jeu = racine_.filePath(QStringLiteral("jeu"));
+  const QString recus = racine_.filePath(QStringLiteral("recus"));
+  const QStringList coups{QStringLiteral("e4"), QStringLiteral("e5"), QStringLiteral("Nf3"), QStringLiteral("Nc6"),
+                          QStringLiteral("Bb5")};
+  constexpr int JOUR = 24 * 60;  // the files are dated from 01/12/2026 at noon
+  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 1), 0).isEmpty());
+  QVERIFY(!essai::ecrire_partie(recus, "Alice", "Bruno", coups.mid(0, 2), 3 * JOUR).isEmpty());
+  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 2), 5 * JOUR).isEmpty());  // a copy, later
+  const QString envoye = essai::ecrire_partie(jeu, "Alice", "Bruno", coups, 9 * JOUR);
+  QVERIFY(!envoye.isEmpty());
+  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Chloé", coups.mid(0, 3), JOUR).isEmpty());  // another game
+  const Inventaire inventaire = inventaire_parties(jeu.toStdU16String(), {recus.toStdU16String()});
+  using namespace std::chrono;
+  const std::vector<std::optional<year_month_day>> attendu{year{2026} / 12 / 1, year{2026} / 12 / 4, std::nullopt,
+                                                           std::nullopt, year{2026} / 12 / 10};
+  QVERIFY(dates_des_fichiers(inventaire, envoye, 5) == attendu);
+  QVERIFY(dates_des_fichiers(inventaire, racine_.filePath(QStringLiteral("ailleurs.sch")), 2) ==
+          (std::vector<std::optional<year_month_day>>(2)));
+  QDir(jeu).removeRecursively();
+  QDir(recus).removeRecursively();
 }
 
 QTEST_MAIN(FichierEnregistreTest)

@@ -51,14 +51,6 @@ QString copie_a_joindre(const QString& fichier) {
 
 }  // namespace
 
-Courriel preparer_courriel(const Historique& historique, const QString& fichier, const ElementsCourriel& elements) {
-  const std::string joint = nom_pour_piece_jointe(QFileInfo(fichier).fileName()).toStdString();
-  return {QString::fromStdString(historique.noms[historique.finale().position.trait]),
-          QString::fromStdString(sujet_courriel(historique, joint)),
-          QString::fromStdString(corps_courriel(historique, elements, FormeCourriel::lettre)),
-          QString::fromStdString(corps_courriel(historique, elements, FormeCourriel::table))};
-}
-
 QString nom_pour_piece_jointe(const QString& nom) {
   QString ascii;
   for (const QChar c : nom.normalized(QString::NormalizationForm_KD)) {
@@ -123,9 +115,10 @@ void ecrire_courriel(QWidget* parent, const QString& fichier, const Courriel& co
   processus->setProcessChannelMode(QProcess::ForwardedChannels);
   // --utf8 first: what follows is UTF-8 whatever the locale. The address, checked to be one plain
   // address, comes last, as the manual's synopsis has it.
-  processus->start(programme, {QStringLiteral("--utf8"), QStringLiteral("--subject"), courriel.sujet,
-                               QStringLiteral("--body"), adresse->en_table ? courriel.corps_table : courriel.corps,
-                               QStringLiteral("--attach"), copie, adresse->adresse});
+  processus->start(programme,
+                   {QStringLiteral("--utf8"), QStringLiteral("--subject"), courriel.sujet, QStringLiteral("--body"),
+                    adresse->en_table && courriel.corps_table ? courriel.corps_table() : courriel.corps,
+                    QStringLiteral("--attach"), copie, adresse->adresse});
 }
 
 }  // namespace pionvert

@@ -4,29 +4,26 @@
 // the program sends nothing.
 
 #include <QString>
-
-#include "notebook/texte_courriel.h"
+#include <functional>
 
 class QWidget;
 
 namespace pionvert {
 
-// The mail for the game just sent, as the core words it (notebook/texte_courriel.h).
+// What the mail says (courriel_du_coup.h words it for the game just sent).
 struct Courriel {
-  QString adversaire;   // whose address it goes to (adresses.h)
-  QString sujet;        // «Pionvert3 : 12…Cf6 — Alice-Bob_24.sch»
-  QString corps;        // a letter
-  QString corps_table;  // the same with the game as the federation's record table
+  QString adversaire;  // whose address it goes to (adresses.h)
+  QString sujet;       // «Pionvert3 : 12…Cf6 — Alice-Bob_24.sch»
+  QString corps;       // a letter
+  // The same with the game as the federation's record table; made only when that form is asked,
+  // since it reads the dates of the game's files.
+  std::function<QString()> corps_table;
 };
-
-// The mail for historique's last half-move, sent in fichier: the subject names the attachment's
-// name (nom_pour_piece_jointe), the opponent is the side to move.
-Courriel preparer_courriel(const Historique& historique, const QString& fichier, const ElementsCourriel& elements);
 
 // The opponent's address kept, else asked (adresses.h; cancelled, nothing is done); then copies
 // fichier under a plain ASCII name (nom_pour_piece_jointe) into a folder of its own, mode 700,
-// under the user's cache, and starts `xdg-email --utf8 --subject <sujet> --body <corps or
-// corps_table, as kept for him> --attach <copy> <address>`, found on PATH, with no shell in
+// under the user's cache, and starts `xdg-email --utf8 --subject <sujet> --body <corps, or
+// corps_table() as kept for him> --attach <copy> <address>`, found on PATH, with no shell in
 // between; returns at once. xdg-email hands the
 // path on to the mail client inside a text of its own, where a comma, a quote, an equals sign or an
 // accent would cut it or spill it into another field: the copy's name holds none, and the game's

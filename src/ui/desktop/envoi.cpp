@@ -7,7 +7,7 @@
 #include "gamefile/dossier.h"
 #include "games/sauvegarde.h"
 #include "notebook/suivi.h"
-#include "ui/desktop/courriel.h"
+#include "ui/desktop/courriel_du_coup.h"
 #include "ui/desktop/fichier_enregistre.h"
 #include "ui/dialogs/accord_remplacement.h"
 #include "ui/dialogs/avertir.h"
@@ -26,15 +26,13 @@ Courriel courriel_envoye(const Partie& fichier, const HistoriqueFichier& histori
   Historique sans_coups;
   sans_coups.noms = fichier.noms;
   sans_coups.depart.position.trait = fichier.trait;
+  sans_coups.depart.position.nbcoups = fichier.nbcoups;
   const Historique& coups = historique.historique ? *historique.historique : sans_coups;
   const QDate aujourd_hui = QDate::currentDate();
   ElementsCourriel elements;
   elements.date = std::chrono::year{aujourd_hui.year()} / aujourd_hui.month() / aujourd_hui.day();
   if (carnet && historique.historique)
     if (const auto entree = entree_de_la_partie(carnet->entrees, coups)) elements.entree = &carnet->entrees[*entree];
-  // The player's own move was sent today; the dates of the others are not known here.
-  elements.dates_des_coups.assign(coups.demi_coups.size(), std::nullopt);
-  if (!coups.demi_coups.empty()) elements.dates_des_coups.back() = elements.date;
   return preparer_courriel(coups, chemin, elements);
 }
 
