@@ -3,6 +3,7 @@
 // he reads, edits and sends himself. Pure text; the window hands it to the mail client.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,11 @@ std::string date_francaise(std::chrono::year_month_day date);
 // French letters, and nom_fichier as given; «Pionvert3 : Alice-Bob_0.sch» before the first move.
 std::string sujet_courriel(const Historique& historique, std::string_view nom_fichier);
 
-// The proposed continuation: in entree, the main line after the game's last half-move (the one
-// sent), taken by whole pairs of the opponent's move and the player's answer, at most
-// PAIRES_PROPOSEES_MAX. «si 13.Fg5, alors 13…h6», «si 13.Fg5 h6 14.Fh4, alors 14…g5». nullopt
-// when the entry has no such pair there, or does not follow the game.
+// The conditional move the player proposes, to save a round trip. His mark is his analysis past
+// the move he sends: in entree, from the node of the game's last half-move (main line or
+// variation), the main line below it, taken by whole pairs of the opponent's move and his answer,
+// at most PAIRES_PROPOSEES_MAX. «si 13.Fg5, alors 13…h6», «si 13.Fg5 h6 14.Fh4, alors 14…g5».
+// nullopt when the entry has no such pair there, or does not reach the game's position.
 std::optional<std::string> suite_proposee(const Historique& historique, const EntreeCarnet& entree);
 
 // The game as the record card writes it, one row per move number: «Coup», «Blancs», «Noirs»,
@@ -51,13 +53,14 @@ std::string table_des_coups(const Historique& historique,
                             const std::vector<std::optional<std::chrono::year_month_day>>& dates);
 
 // The body: the greeting to the opponent (the side to move after the last half-move), the move
-// sent in the forme asked (none for a history without moves that starts past the initial position:
-// the moves of the file were not replayed), the announcements, the proposed continuation, the reflection time,
-// the date, the player's name. Lines end with "\n".
+// sent in the forme asked (none for a history without moves that starts past the initial
+// position: the file's moves were not replayed), the announcements, the proposed continuation,
+// the reflection time, the date, the player's name. Lines end with "\n".
 std::string corps_courriel(const Historique& historique, const ElementsCourriel& elements, FormeCourriel forme);
 
-// One plain address, «alice@exemple.fr»: ASCII letters, digits and «._+-» before the «@» (not
-// first), labels of letters, digits and «-» after it, at least two. Anything a mail program
+// One plain address, «alice@exemple.fr»: ASCII letters, digits and «._+-» before the «@», not
+// beginning with «-» or «.» (xdg-email would take an option), and after it at least two labels of
+// letters, digits and inner «-». Anything a mail program
 // could read as a second address, a name or a header (blanks, «,», «<», «?», «%», quotes) fails.
 bool adresse_courriel_simple(std::string_view adresse);
 
