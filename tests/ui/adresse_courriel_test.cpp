@@ -26,8 +26,8 @@ using namespace pionvert;
 using essai::arguments_de;
 using essai::attendu_par_qprocess;
 using essai::Chemins;
-using essai::contenu;
 using essai::faux_xdg_email;
+using essai::octets_du_fichier;
 using essai::ReponseBoite;
 
 namespace {
@@ -198,7 +198,7 @@ void AdresseCourrielTest::adresse_refusee() {
   // The next mail, to someone else, is the first one started.
   ecrire(programmes.path(), courriel_pour());
   QCOMPARE(arguments_de(programmes.path()).last(), QStringLiteral("bruno@exemple.fr"));
-  QCOMPARE(contenu(programmes.filePath(QStringLiteral("appels"))), QByteArray("\n"));
+  QCOMPARE(octets_du_fichier(programmes.filePath(QStringLiteral("appels"))), QByteArray("\n"));
 }
 
 // Chosen in the dialog, the table form is kept for that opponent and sent from then on.

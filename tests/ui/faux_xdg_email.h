@@ -21,7 +21,7 @@ class Chemins {
 };
 
 // The bytes of the file at chemin; none when it cannot be read.
-inline QByteArray contenu(const QString& chemin) {
+inline QByteArray octets_du_fichier(const QString& chemin) {
   QFile fichier(chemin);
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
@@ -50,7 +50,7 @@ inline QStringList lignes(const QString& chemin) {
 
 // The stand-in's arguments, once it has written them all.
 inline QStringList arguments_de(const QString& dossier) {
-  QStringList arguments = QString::fromUtf8(contenu(dossier + QStringLiteral("/arguments"))).split(QChar(0));
+  QStringList arguments = QString::fromUtf8(octets_du_fichier(dossier + QStringLiteral("/arguments"))).split(QChar(0));
   if (arguments.size() < 2) return {};
   arguments.removeLast();  // after the last NUL
   return arguments;

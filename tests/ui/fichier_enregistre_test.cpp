@@ -26,8 +26,8 @@ using namespace pionvert;
 using essai::arguments_de;
 using essai::attendu_par_qprocess;
 using essai::Chemins;
-using essai::contenu;
 using essai::faux_xdg_email;
+using essai::octets_du_fichier;
 using essai::ReponseBoite;
 
 namespace {
@@ -172,8 +172,8 @@ void FichierEnregistreTest::ecrire_le_courriel() {
   const QFileDevice::Permissions autres =
       QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   QCOMPARE(QFile(copie.absolutePath()).permissions() & autres, QFileDevice::Permissions());
-  QCOMPARE(contenu(copie.absoluteFilePath()), contenu(fichier_));
-  QCOMPARE(contenu(fichier), QByteArray("la partie\r\n"));
+  QCOMPARE(octets_du_fichier(copie.absoluteFilePath()), octets_du_fichier(fichier_));
+  QCOMPARE(octets_du_fichier(fichier), QByteArray("la partie\r\n"));
   // A command that succeeds is followed by no message.
   QTRY_VERIFY(attendu_par_qprocess(programmes.path()));
   QCOMPARE(boites.vues, 2);
