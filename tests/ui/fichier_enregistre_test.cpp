@@ -1,6 +1,7 @@
 // The box after the save: «Ouvrir le dossier» hands the folder to the desktop, «Écrire le
-// courriel…» starts xdg-email with a copy of the file under a plain name attached, and a folder or a
-// mail that cannot be opened is said, the folder then offered to attach the file by hand.
+// courriel…» starts xdg-email with the prepared subject and body, a copy of the file under a plain
+// name attached and the opponent's kept address (adresse_courriel_test.cpp: how it is asked), and
+// a folder or a mail that cannot be opened is said, the folder then offered to attach the file by hand.
 
 #include "ui/desktop/fichier_enregistre.h"
 
@@ -12,15 +13,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 
+#include "faux_xdg_email.h"
 #include "modales.h"
 #include "ui/desktop/courriel.h"
+#include "ui/desktop/courriel_du_coup.h"
+#include "ui/desktop/reglages.h"
 
 using namespace pionvert;
+using essai::arguments_de;
+using essai::attendu_par_qprocess;
+using essai::Chemins;
+using essai::faux_xdg_email;
+using essai::octets_du_fichier;
 using essai::ReponseBoite;
 
 namespace {
@@ -28,6 +35,14 @@ namespace {
 const QString DOSSIER = QStringLiteral("Ouvrir le dossier");
 const QString COURRIEL = QStringLiteral("Écrire le courriel…");
 const QString OK = QStringLiteral("OK");
+
+// What the window hands over for a game with Bruno.
+Courriel courriel_pour() {
+  return {QStringLiteral("Bruno"),
+          QStringLiteral("Pionvert3 : 2.Cf3 — Alice-Bruno_3.sch"),
+          QStringLiteral("Bonjour Bruno,\n\nMon coup : 2.Cf3\n"),
+          {}};
+}
 
 // Stands for the desktop's file manager.
 class Bureau : public QObject {
@@ -40,54 +55,13 @@ class Bureau : public QObject {
   void ouvrir(const QUrl& adresse) { ouverts << adresse; }
 };
 
-// PATH as the test sets it, put back afterwards.
-class Chemins {
- public:
-  explicit Chemins(const QByteArray& chemins) : ancien_(qgetenv("PATH")) { qputenv("PATH", chemins); }
-  ~Chemins() { qputenv("PATH", ancien_); }
-
- private:
-  QByteArray ancien_;
-};
-
-QByteArray contenu(const QString& chemin) {
-  QFile fichier(chemin);
-  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-// A stand-in xdg-email in dossier: it writes its process id into "pid" and its arguments, one a
-// line, into "arguments" beside it, and ends with code. The locale is not UTF-8, as on a system
-// where xdg-email cut an accented path.
-void faux_xdg_email(const QString& dossier, int code) {
-  QFile script(dossier + QStringLiteral("/xdg-email"));
-  QVERIFY(script.open(QIODevice::WriteOnly));
-  script.write(QStringLiteral("#!/bin/sh\necho $$ > '%1/pid'\nprintf '%s\\n' \"$@\" > '%1/arguments'\nexit %2\n")
-                   .arg(dossier)
-                   .arg(code)
-                   .toUtf8());
-  script.close();
-  QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-}
-
-QStringList lignes(const QString& chemin) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(fichier.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-// Whether the stand-in has ended and been reaped: QProcess reaps it and reports its end in one step.
-bool attendu_par_qprocess(const QString& dossier) {
-  const QStringList pid = lignes(dossier + QStringLiteral("/pid"));
-  return !pid.isEmpty() && ::kill(static_cast<pid_t>(pid.first().toInt()), 0) != 0 && errno == ESRCH;
-}
-
 }  // namespace
 
 class FichierEnregistreTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase();
   void init();
   void ouvrir_le_dossier();
   void dossier_que_rien_n_ouvre();
@@ -98,11 +72,22 @@ class FichierEnregistreTest : public QObject {
   void courriel_impossible();
 
  private:
+  QTemporaryDir maison_;
   QTemporaryDir racine_;
   QString fichier_;
 };
 
+void FichierEnregistreTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  // The settings, where addresses are kept, in a home of the test's own.
+  qputenv("HOME", maison_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", maison_.filePath(QStringLiteral("config")).toUtf8());
+}
+
 void FichierEnregistreTest::init() {
+  QSettings reglages = reglages_du_programme();
+  reglages.clear();
+  reglages.setValue(QStringLiteral("adresses/Bruno"), QStringLiteral("bruno@exemple.fr"));
   fichier_ = racine_.filePath(QStringLiteral("Mes parties/Alice-Bruno_3.sch"));
   QVERIFY(QDir(racine_.path()).mkpath(QStringLiteral("Mes parties")));
   QFile partie(fichier_);
@@ -115,7 +100,7 @@ void FichierEnregistreTest::ouvrir_le_dossier() {
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvrir");
   {
     ReponseBoite boites({DOSSIER, OK});
-    annoncer_fichier_enregistre(nullptr, fichier_);
+    annoncer_fichier_enregistre(nullptr, fichier_, courriel_pour());
     QCOMPARE(boites.vues, 2);  // the box comes back after the folder is shown
     QCOMPARE(boites.boutons, 3);
     QCOMPARE(boites.texte,
@@ -129,7 +114,7 @@ void FichierEnregistreTest::ouvrir_le_dossier() {
 // The desktop offers nothing to open a folder with (no handler, no file manager offscreen).
 void FichierEnregistreTest::dossier_que_rien_n_ouvre() {
   ReponseBoite boites({DOSSIER, OK});
-  annoncer_fichier_enregistre(nullptr, fichier_);
+  annoncer_fichier_enregistre(nullptr, fichier_, courriel_pour());
   QCOMPARE(boites.vues, 3);
   QCOMPARE(boites.textes.value(1), QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir le dossier\n%1\n"
                                                   "Ouvrez-le vous-même pour joindre le fichier à un courriel.")
@@ -147,8 +132,9 @@ void FichierEnregistreTest::ecrire_le_courriel_data() {
   QTest::newRow("tiret en tête") << QStringLiteral("-x-Bob_3.sch") << QStringLiteral("_-x-Bob_3.sch");
 }
 
-// xdg-email gets --utf8 first and a copy every mail client takes whole, in a folder of its own; the
-// game's own file stays as it was.
+// xdg-email gets --utf8 first, the prepared subject, which names the attachment, and body, a copy
+// every mail client takes whole, in a folder of its own, and the kept address last; the game's own
+// file stays as it was.
 void FichierEnregistreTest::ecrire_le_courriel() {
   QFETCH(QString, nom);
   QFETCH(QString, joint);
@@ -157,28 +143,37 @@ void FichierEnregistreTest::ecrire_le_courriel() {
     QFile::remove(fichier);
     QVERIFY(QFile::copy(fichier_, fichier));
   }
+  Historique nouvelle;  // a new game taken with black: Bruno has White and the first move
+  nouvelle.noms[BLANC] = "Bruno";
+  nouvelle.noms[NOIR] = "Alice";
+  ElementsCourriel elements;
+  elements.date = std::chrono::year{2027} / 3 / 12;
+  const Courriel courriel = preparer_courriel(nouvelle, fichier, elements);
+  QCOMPARE(courriel.adversaire, QStringLiteral("Bruno"));
   QTemporaryDir programmes;
   faux_xdg_email(programmes.path(), 0);
   Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
   const QByteArray langue = qgetenv("LC_ALL");
   qputenv("LC_ALL", "C");
   ReponseBoite boites({COURRIEL, OK});
-  annoncer_fichier_enregistre(nullptr, fichier);
-  QTRY_COMPARE(lignes(programmes.filePath(QStringLiteral("arguments"))).size(), 5);
+  annoncer_fichier_enregistre(nullptr, fichier, courriel);
+  QTRY_COMPARE(arguments_de(programmes.path()).size(), 8);
   qputenv("LC_ALL", langue);
-  const QStringList arguments = lignes(programmes.filePath(QStringLiteral("arguments")));
-  QCOMPARE(arguments.mid(0, 4), (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
-                                             QStringLiteral("Pionvert3 : ") + joint, QStringLiteral("--attach")}));
-  const QFileInfo copie(arguments[4]);
+  const QStringList arguments = arguments_de(programmes.path());
+  QCOMPARE(arguments.mid(0, 6),
+           (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Pionvert3 : ") + joint,
+                        QStringLiteral("--body"), courriel.corps, QStringLiteral("--attach")}));
+  QCOMPARE(arguments[7], QStringLiteral("bruno@exemple.fr"));
+  const QFileInfo copie(arguments[6]);
   QCOMPARE(copie.fileName(), joint);
   QVERIFY(copie.isAbsolute());
-  QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9._/-]+$")).match(arguments[4]).hasMatch(),
-           qPrintable(arguments[4]));
+  QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9._/-]+$")).match(arguments[6]).hasMatch(),
+           qPrintable(arguments[6]));
   const QFileDevice::Permissions autres =
       QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   QCOMPARE(QFile(copie.absolutePath()).permissions() & autres, QFileDevice::Permissions());
-  QCOMPARE(contenu(copie.absoluteFilePath()), contenu(fichier_));
-  QCOMPARE(contenu(fichier), QByteArray("la partie\r\n"));
+  QCOMPARE(octets_du_fichier(copie.absoluteFilePath()), octets_du_fichier(fichier_));
+  QCOMPARE(octets_du_fichier(fichier), QByteArray("la partie\r\n"));
   // A command that succeeds is followed by no message.
   QTRY_VERIFY(attendu_par_qprocess(programmes.path()));
   QCOMPARE(boites.vues, 2);
@@ -220,7 +215,7 @@ void FichierEnregistreTest::courriel_impossible() {
   Bureau bureau;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvrir");
   ReponseBoite boites({COURRIEL, OK});
-  annoncer_fichier_enregistre(nullptr, fichier_);
+  annoncer_fichier_enregistre(nullptr, fichier_, courriel_pour());
   const QString message = QStringLiteral(
                               "Le courriel n'a pas pu être préparé : %1.\n\nJoignez vous-même le fichier\n%2\n"
                               "à un courriel pour votre adversaire ; son dossier va s'ouvrir.")

@@ -17,6 +17,7 @@
 #include "ui/board/etiquette.h"
 #include "ui/board/pieces.h"
 #include "ui/board/scene_plateau.h"
+#include "ui/desktop/courriel.h"
 #include "ui/desktop/fichier_enregistre.h"
 #include "ui/dialogs/avertir.h"
 #include "ui/dialogs/mes_parties.h"
@@ -103,7 +104,7 @@ void TexteBrutTest::boites() {
   ReponseBoite boites(QStringLiteral("Non"));
   avertir(nullptr, texte);
   confirmer(nullptr, texte, QStringLiteral("Oui"), QStringLiteral("Non"));
-  annoncer_fichier_enregistre(nullptr, QStringLiteral("/tmp/") + texte + QStringLiteral(".sch"));
+  annoncer_fichier_enregistre(nullptr, QStringLiteral("/tmp/") + texte + QStringLiteral(".sch"), Courriel{});
   QCOMPARE(boites.vues, 3);
   QCOMPARE(boites.textes.value(0), texte);
   QCOMPARE(boites.textes.value(1), texte);

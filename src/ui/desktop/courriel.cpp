@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/desktop/adresses.h"
 #include "ui/dialogs/avertir.h"
 
 namespace pionvert {
@@ -78,12 +79,15 @@ void ouvrir_dossier(QWidget* parent, const QString& fichier) {
                         .arg(QDir::toNativeSeparators(dossier)));
 }
 
-void ecrire_courriel(QWidget* parent, const QString& fichier) {
+void ecrire_courriel(QWidget* parent, const QString& fichier, const Courriel& courriel) {
   const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
   if (programme.isEmpty()) {
     signaler_echec(parent, QStringLiteral("la commande xdg-email (paquet xdg-utils) est introuvable"), fichier);
     return;
   }
+  std::optional<AdresseAdversaire> adresse = adresse_retenue(courriel.adversaire);
+  if (!adresse && modifier_adresse(parent, courriel.adversaire)) adresse = adresse_retenue(courriel.adversaire);
+  if (!adresse) return;
   const QString copie = copie_a_joindre(fichier);
   if (copie.isEmpty()) {
     signaler_echec(parent,
@@ -109,10 +113,12 @@ void ecrire_courriel(QWidget* parent, const QString& fichier) {
                      signaler_echec(fenetre, QStringLiteral("xdg-email n'a pas pu être exécuté"), fichier);
                    });
   processus->setProcessChannelMode(QProcess::ForwardedChannels);
-  // --utf8 first: what follows is UTF-8 whatever the locale.
+  // --utf8 first: what follows is UTF-8 whatever the locale. The address, checked to be one plain
+  // address, comes last, as the manual's synopsis has it.
   processus->start(programme,
-                   {QStringLiteral("--utf8"), QStringLiteral("--subject"),
-                    QStringLiteral("Pionvert3 : ") + QFileInfo(copie).fileName(), QStringLiteral("--attach"), copie});
+                   {QStringLiteral("--utf8"), QStringLiteral("--subject"), courriel.sujet, QStringLiteral("--body"),
+                    adresse->en_table && courriel.corps_table ? courriel.corps_table() : courriel.corps,
+                    QStringLiteral("--attach"), copie, adresse->adresse});
 }
 
 }  // namespace pionvert

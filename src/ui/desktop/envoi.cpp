@@ -1,10 +1,13 @@
 // The main window's save: the next game file written as the core plans it, and the question
 // before a committed move is dropped unsent.
 
+#include <QDate>
 #include <QPushButton>
 
 #include "gamefile/dossier.h"
 #include "games/sauvegarde.h"
+#include "notebook/suivi.h"
+#include "ui/desktop/courriel_du_coup.h"
 #include "ui/desktop/fichier_enregistre.h"
 #include "ui/dialogs/accord_remplacement.h"
 #include "ui/dialogs/avertir.h"
@@ -13,6 +16,27 @@
 #include "ui/texte_chemin.h"
 
 namespace pionvert {
+
+namespace {
+
+// The mail for the file just written: its move, the continuation the notebook proposes, today's
+// date. A file that is not what its moves give has no history: the mail then names no move.
+Courriel courriel_envoye(const Partie& fichier, const HistoriqueFichier& historique,
+                         const std::optional<Carnet>& carnet, const QString& chemin) {
+  Historique sans_coups;
+  sans_coups.noms = fichier.noms;
+  sans_coups.depart.position.trait = fichier.trait;
+  sans_coups.depart.position.nbcoups = fichier.nbcoups;
+  const Historique& coups = historique.historique ? *historique.historique : sans_coups;
+  const QDate aujourd_hui = QDate::currentDate();
+  ElementsCourriel elements;
+  elements.date = std::chrono::year{aujourd_hui.year()} / aujourd_hui.month() / aujourd_hui.day();
+  if (carnet && historique.historique)
+    if (const auto entree = entree_de_la_partie(carnet->entrees, coups)) elements.entree = &carnet->entrees[*entree];
+  return preparer_courriel(coups, chemin, elements);
+}
+
+}  // namespace
 
 void Echiquier::Envoyer_Click() {
   revenir_a_la_partie();
@@ -38,7 +62,8 @@ void Echiquier::Envoyer_Click() {
   montrer_invite();
   envoyer_->hide();
   reprendre_->hide();
-  annoncer_fichier_enregistre(this, texte_de(envoi.chemin));
+  annoncer_fichier_enregistre(this, texte_de(envoi.chemin),
+                              courriel_envoye(fichier_, historique_, carnet_, texte_de(envoi.chemin)));
 }
 
 bool Echiquier::abandon_accepte(Abandon abandon) {

@@ -9,14 +9,14 @@
 
 namespace pionvert {
 
-void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier) {
+void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier, const Courriel& courriel) {
   QMessageBox boite(
       QMessageBox::NoIcon, QString(),
       QStringLiteral("La partie est enregistrée dans le fichier\n%1\n\nEnvoyez ce fichier à votre adversaire.")
           .arg(QDir::toNativeSeparators(fichier)),
       QMessageBox::Ok, parent);
   QPushButton* dossier = boite.addButton(QStringLiteral("Ouvrir le dossier"), QMessageBox::ActionRole);
-  QPushButton* courriel = boite.addButton(QStringLiteral("Écrire le courriel…"), QMessageBox::ActionRole);
+  QPushButton* ecrire = boite.addButton(QStringLiteral("Écrire le courriel…"), QMessageBox::ActionRole);
   boite.setDefaultButton(QMessageBox::Ok);
   boite.setEscapeButton(QMessageBox::Ok);
   habiller_boite(boite);
@@ -24,8 +24,8 @@ void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier) {
     boite.exec();
     if (boite.clickedButton() == dossier)
       ouvrir_dossier(parent, fichier);
-    else if (boite.clickedButton() == courriel)
-      ecrire_courriel(parent, fichier);
+    else if (boite.clickedButton() == ecrire)
+      ecrire_courriel(parent, fichier, courriel);
     else
       return;
   }

@@ -7,9 +7,12 @@ class QWidget;
 
 namespace pionvert {
 
-// Shown until OK or its close box: after «Ouvrir le dossier» or «Écrire le courriel…» it comes back,
-// so the player can still take the other way, or the first one again. A folder that no file
-// manager opens is said in a message box; so is a mail that cannot be started (courriel.h).
-void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier);
+struct Courriel;
+
+// Shown until OK or its close box: after «Ouvrir le dossier» or «Écrire le courriel…» (which
+// prepares courriel) it comes back, so the player can still take the other way, or the first one
+// again. A folder that no file manager opens is said in a message box; so is a mail that cannot be
+// started (courriel.h).
+void annoncer_fichier_enregistre(QWidget* parent, const QString& fichier, const Courriel& courriel);
 
 }  // namespace pionvert

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <thread>
 
+#include "ui/desktop/reglages.h"
+
 namespace pionvert {
 
 namespace {
 
 const QString GROUPE = QStringLiteral("moteur");
-
-QSettings reglages_du_programme() { return QSettings(QStringLiteral("pionvert"), QStringLiteral("pionvert3")); }
 
 // A hand-written number: read as a decimal (so that a huge one is still out of range rather than
 // unreadable), then brought within bounds.

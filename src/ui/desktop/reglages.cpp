@@ -1,0 +1,7 @@
+#include "ui/desktop/reglages.h"
+
+namespace pionvert {
+
+QSettings reglages_du_programme() { return QSettings(QStringLiteral("pionvert"), QStringLiteral("pionvert3")); }
+
+}  // namespace pionvert

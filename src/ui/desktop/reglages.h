@@ -1,0 +1,10 @@
+#pragma once
+// The program's settings file, one for every window and dialog.
+
+#include <QSettings>
+
+namespace pionvert {
+
+QSettings reglages_du_programme();
+
+}  // namespace pionvert

@@ -1,0 +1,62 @@
+// The mail of a move sent from the window: its subject names the move and the file, its body the
+// move and the conditional move analysed past it in the notebook, addressed to the opponent's kept
+// address.
+
+#include <QTest>
+
+#include "faux_xdg_email.h"
+#include "fenetre_essai.h"
+#include "ui/desktop/reglages.h"
+
+using namespace pionvert;
+using namespace pionvert::essai;
+
+class CourrielEnvoyeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coup_et_suite_du_carnet();
+};
+
+// italienne.sch, white to move: 9.exd5 committed, 9…Dxd5 10.Ce4 analysed after it, then sent.
+// Squares in white's view: 36 e4, 27 d5, 3 d8, 51 d2.
+void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
+  DossierDeJeu dossier;
+  const QByteArray reglages = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+  reglages_du_programme().setValue(QStringLiteral("adresses/Noirs"), QStringLiteral("noirs@exemple.fr"));
+  QTemporaryDir programmes;
+  faux_xdg_email(programmes.path(), 0);
+  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  Fenetre fenetre(italienne());
+  fenetre.cliquer(36);
+  fenetre.cliquer(27);
+  fenetre.appuyer("Valider");
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
+  QVERIFY(fenetre.echiquier.en_analyse());
+  for (const int case_ : {3, 27, 51, 36}) fenetre.cliquer(case_);
+  QTest::keyClick(&fenetre.echiquier, Qt::Key_Escape);
+  QVERIFY(!fenetre.echiquier.en_analyse());
+  {
+    ReponseBoite boites({QStringLiteral("Écrire le courriel…"), QStringLiteral("OK")});
+    fenetre.appuyer("Envoyer");
+    QCOMPARE(boites.vues, 2);
+  }
+  QTRY_COMPARE(arguments_de(programmes.path()).size(), 8);
+  const QStringList arguments = arguments_de(programmes.path());
+  QCOMPARE(arguments.value(2), QStringLiteral("Pionvert3 : 9.exd5 — Blancs-Noirs_17.sch"));
+  const QString corps = arguments.value(4);
+  QVERIFY2(corps.startsWith(QStringLiteral("Bonjour Noirs,\n\nMon coup : 9.exd5\n"
+                                           "Coup conditionnel : si 9…Dxd5, alors 10.Ce4.\n\nEnvoyé le ")),
+           qPrintable(corps));
+  QVERIFY2(corps.endsWith(QStringLiteral(".\nAmicalement,\nBlancs\n")), qPrintable(corps));
+  QCOMPARE(arguments.value(7), QStringLiteral("noirs@exemple.fr"));
+  QTRY_VERIFY(attendu_par_qprocess(programmes.path()));
+  if (reglages.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", reglages);
+}
+
+QTEST_MAIN(CourrielEnvoyeTest)
+#include "courriel_envoye_test.moc"
