@@ -57,13 +57,6 @@ bool etiquette_de_domaine(std::string_view etiquette) {
 
 }  // namespace
 
-std::string date_francaise(std::chrono::year_month_day date) {
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
-                static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
-  return texte;
-}
-
 std::string sujet_courriel(const Historique& historique, std::string_view nom_fichier) {
   std::string sujet = "Pionvert3 : ";
   if (!historique.demi_coups.empty())

@@ -11,6 +11,7 @@
 
 #include "history/rejeu.h"
 #include "notebook/lecture_carnet.h"
+#include "notebook/resultat.h"
 
 namespace pionvert {
 
@@ -32,9 +33,6 @@ enum class FormeCourriel {
   lettre,  // «Mon coup : 12…Cf6»
   table,   // the whole game as the international federation's record: move, White, Black, received, sent
 };
-
-// «12/03/2027».
-std::string date_francaise(std::chrono::year_month_day date);
 
 // «Pionvert3 : 12…Cf6 — Alice-Bob_24.sch»: the last half-move of historique (the one sent), in
 // French letters, and nom_fichier as given; «Pionvert3 : Alice-Bob_0.sch» before the first move.

@@ -2,6 +2,7 @@
 // move and the conditional move analysed past it in the notebook, addressed to the opponent's kept
 // address.
 
+#include <QMenu>
 #include <QTest>
 
 #include "faux_xdg_email.h"
@@ -15,12 +16,28 @@ class CourrielEnvoyeTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void coup_et_suite_du_carnet_data();
   void coup_et_suite_du_carnet();
 };
 
-// italienne.sch, white to move: 9.exd5 committed, 9…Dxd5 10.Ce4 analysed after it, then sent.
-// Squares in white's view: 36 e4, 27 d5, 3 d8, 51 d2.
+void CourrielEnvoyeTest::coup_et_suite_du_carnet_data() {
+  QTest::addColumn<bool>("analyser");
+  QTest::addColumn<bool>("proposer");
+  QTest::addColumn<QString>("debut");
+  QTest::newRow("suite_analysee") << true << false
+                                  << QStringLiteral(
+                                         "Bonjour Noirs,\n\nMon coup : 9.exd5\n"
+                                         "Coup conditionnel : si 9…Dxd5, alors 10.Ce4.\n\nEnvoyé le ");
+  QTest::newRow("nulle_proposee_avec_le_coup")
+      << false << true << QStringLiteral("Bonjour Noirs,\n\nMon coup : 9.exd5\nJe vous propose la nulle.\n");
+}
+
+// italienne.sch, white to move: 9.exd5 committed, 9…Dxd5 10.Ce4 analysed after it or a draw
+// offered with it, then sent. Squares in white's view: 36 e4, 27 d5, 3 d8, 51 d2.
 void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
+  QFETCH(bool, analyser);
+  QFETCH(bool, proposer);
+  QFETCH(QString, debut);
   DossierDeJeu dossier;
   const QByteArray reglages = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
@@ -32,11 +49,23 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   fenetre.cliquer(36);
   fenetre.cliquer(27);
   fenetre.appuyer("Valider");
-  QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
-  QVERIFY(fenetre.echiquier.en_analyse());
-  for (const int case_ : {3, 27, 51, 36}) fenetre.cliquer(case_);
-  QTest::keyClick(&fenetre.echiquier, Qt::Key_Escape);
-  QVERIFY(!fenetre.echiquier.en_analyse());
+  if (analyser) {
+    QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
+    QVERIFY(fenetre.echiquier.en_analyse());
+    for (const int case_ : {3, 27, 51, 36}) fenetre.cliquer(case_);
+    QTest::keyClick(&fenetre.echiquier, Qt::Key_Escape);
+    QVERIFY(!fenetre.echiquier.en_analyse());
+  }
+  if (proposer) {
+    ReponseBoite boites(QStringLiteral("Proposer"));
+    const auto actions = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"))->actions();
+    const auto entree = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text() == QStringLiteral("Proposer la nulle");
+    });
+    QVERIFY(entree != actions.end() && (*entree)->isEnabled());
+    (*entree)->trigger();
+    QCOMPARE(boites.vues, 1);
+  }
   {
     ReponseBoite boites({QStringLiteral("Écrire le courriel…"), QStringLiteral("OK")});
     fenetre.appuyer("Envoyer");
@@ -46,9 +75,7 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   const QStringList arguments = arguments_de(programmes.path());
   QCOMPARE(arguments.value(2), QStringLiteral("Pionvert3 : 9.exd5 — Blancs-Noirs_17.sch"));
   const QString corps = arguments.value(4);
-  QVERIFY2(corps.startsWith(QStringLiteral("Bonjour Noirs,\n\nMon coup : 9.exd5\n"
-                                           "Coup conditionnel : si 9…Dxd5, alors 10.Ce4.\n\nEnvoyé le ")),
-           qPrintable(corps));
+  QVERIFY2(corps.startsWith(debut), qPrintable(corps));
   QVERIFY2(corps.endsWith(QStringLiteral(".\nAmicalement,\nBlancs\n")), qPrintable(corps));
   QCOMPARE(arguments.value(7), QStringLiteral("noirs@exemple.fr"));
   QTRY_VERIFY(attendu_par_qprocess(programmes.path()));

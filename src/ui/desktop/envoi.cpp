@@ -6,6 +6,7 @@
 
 #include "gamefile/dossier.h"
 #include "games/sauvegarde.h"
+#include "notebook/resultat.h"
 #include "notebook/suivi.h"
 #include "ui/desktop/courriel_du_coup.h"
 #include "ui/desktop/fichier_enregistre.h"
@@ -33,6 +34,12 @@ Courriel courriel_envoye(const Partie& fichier, const HistoriqueFichier& histori
   elements.date = std::chrono::year{aujourd_hui.year()} / aujourd_hui.month() / aujourd_hui.day();
   if (carnet && historique.historique)
     if (const auto entree = entree_de_la_partie(carnet->entrees, coups)) elements.entree = &carnet->entrees[*entree];
+  // The player's offer, claim or resignation goes with his move: he has just moved, the
+  // opponent is to play.
+  if (elements.entree)
+    if (auto annonce =
+            texte_pour_courriel(*elements.entree, adverse(fichier.trait), static_cast<std::size_t>(fichier.nbcoups)))
+      elements.annonces.push_back(std::move(*annonce));
   return preparer_courriel(coups, chemin, elements);
 }
 
