@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "notebook/conditionnel.h"
 #include "notebook/suivi.h"
 
 namespace pionvert {
@@ -55,6 +56,20 @@ bool etiquette_de_domaine(std::string_view etiquette) {
   });
 }
 
+// The path from depart to the first node marked below it, within profondeur moves (the main
+// continuation searched first); empty when there is none.
+std::vector<const Noeud*> chemin_marque(const Noeud& depart, std::size_t profondeur) {
+  if (profondeur == 0) return {};
+  for (const auto& enfant : depart.enfants) {
+    if (marque_conditionnel(*enfant)) return {enfant.get()};
+    std::vector<const Noeud*> suite = chemin_marque(*enfant, profondeur - 1);
+    if (suite.empty()) continue;
+    suite.insert(suite.begin(), enfant.get());
+    return suite;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string sujet_courriel(const Historique& historique, std::string_view nom_fichier) {
@@ -67,13 +82,9 @@ std::string sujet_courriel(const Historique& historique, std::string_view nom_fi
 std::optional<std::string> suite_proposee(const Historique& historique, const EntreeCarnet& entree) {
   const Noeud* noeud = suivre(entree.arbre.racine(), coups_de_la_partie(historique));
   if (noeud == nullptr) return std::nullopt;
-  std::vector<const Noeud*> ligne;
-  while (!noeud->enfants.empty() && ligne.size() < 2 * PAIRES_PROPOSEES_MAX) {
-    noeud = noeud->enfants.front().get();
-    ligne.push_back(noeud);
-  }
-  ligne.resize(ligne.size() / 2 * 2);  // ending on the player's answer
-  if (ligne.empty()) return std::nullopt;
+  const std::vector<const Noeud*> ligne = chemin_marque(*noeud, 2 * PAIRES_PROPOSEES_MAX);
+  // Only whole pairs: the mark must be on one of the player's answers.
+  if (ligne.empty() || ligne.size() % 2 != 0) return std::nullopt;
   std::string condition;
   for (std::size_t i = 0; i + 1 < ligne.size(); ++i) {
     const auto k = static_cast<std::size_t>(ligne[i]->demi_coup());

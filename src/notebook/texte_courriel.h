@@ -38,11 +38,12 @@ enum class FormeCourriel {
 // French letters, and nom_fichier as given; «Pionvert3 : Alice-Bob_0.sch» before the first move.
 std::string sujet_courriel(const Historique& historique, std::string_view nom_fichier);
 
-// The conditional move the player proposes, to save a round trip. His mark is his analysis past
-// the move he sends: in entree, from the node of the game's last half-move (main line or
-// variation), the main line below it, taken by whole pairs of the opponent's move and his answer,
-// at most PAIRES_PROPOSEES_MAX. «si 13.Fg5, alors 13…h6», «si 13.Fg5 h6 14.Fh4, alors 14…g5».
-// nullopt when the entry has no such pair there, or does not reach the game's position.
+// The conditional move the player proposes, to save a round trip: in entree, from the node of the
+// game's last half-move (main line or variation), the line down to the first of his answers he
+// marked (conditionnel.h; the main continuation searched first), at most PAIRES_PROPOSEES_MAX
+// pairs of the opponent's move and his answer. «si 13.Fg5, alors 13…h6», «si 13.Fg5 h6 14.Fh4,
+// alors 14…g5». nullopt when nothing is marked there, the mark is on an opponent's move, or the
+// entry does not reach the game's position: analysis alone never binds him.
 std::optional<std::string> suite_proposee(const Historique& historique, const EntreeCarnet& entree);
 
 // The game as the record card writes it, one row per move number: «Coup», «Blancs», «Noirs»,

@@ -64,29 +64,39 @@ TEST_P(Suite, PaireParPaireDepuisLeCoupEnvoye) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Suite,
-    testing::Values(
-        CasSuite{"une_paire_joueur_blanc", {"e4", "Nf6", "e5"}, "1. e4 Nf6 2. e5 Nd5 3. d4 *", "si 2…Cd5, alors 3.d4"},
-        CasSuite{"plusieurs_paires_joueur_noir",
-                 {"e4", "e5"},
-                 "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *",
-                 "si 2.Cf3 Cc6 3.Fb5, alors 3…a6"},
-        CasSuite{"plusieurs_paires_joueur_blanc",
-                 {"e4", "e5", "Nf3"},
-                 "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 *",
-                 "si 2…Cc6 3.Fb5 a6, alors 4.Fa4"},
-        CasSuite{
-            "coup_adverse_sans_reponse_laisse", {"e4", "e5"}, "1. e4 e5 2. Nf3 Nc6 3. Bb5 *", "si 2.Cf3, alors 2…Cc6"},
-        CasSuite{"au_plus_trois_paires",
-                 {"e4", "e5"},
-                 "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 *",
-                 "si 2.Cf3 Cc6 3.Fb5 a6 4.Fa4, alors 4…Cf6"},
-        CasSuite{"coup_envoye_dans_une_variante",
-                 {"e4", "e5"},
-                 "1. e4 c5 (1... e5 2. Nf3 Nc6) 2. Nf3 *",
-                 "si 2.Cf3, alors 2…Cc6"},
-        CasSuite{"seulement_le_coup_adverse", {"e4", "e5"}, "1. e4 e5 2. Nf3 *", std::nullopt},
-        CasSuite{"rien_apres_le_coup_envoye", {"e4", "e5"}, "1. e4 e5 *", std::nullopt},
-        CasSuite{"carnet_d_une_autre_suite", {"e4", "e5"}, "1. e4 c5 2. Nf3 d6 *", std::nullopt}),
+    testing::Values(CasSuite{"une_paire_joueur_blanc",
+                             {"e4", "Nf6", "e5"},
+                             "1. e4 Nf6 2. e5 Nd5 3. d4 {[%conditionnel]} *",
+                             "si 2…Cd5, alors 3.d4"},
+                    CasSuite{"plusieurs_paires_joueur_noir",
+                             {"e4", "e5"},
+                             "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 {[%conditionnel]} *",
+                             "si 2.Cf3 Cc6 3.Fb5, alors 3…a6"},
+                    CasSuite{"plusieurs_paires_joueur_blanc",
+                             {"e4", "e5", "Nf3"},
+                             "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 {[%conditionnel] reste solide} *",
+                             "si 2…Cc6 3.Fb5 a6, alors 4.Fa4"},
+                    // Analysis the player did not mark never binds him.
+                    CasSuite{"analyse_sans_marque", {"e4", "e5"}, "1. e4 e5 2. Nf3 Nc6 3. Bb5 *", std::nullopt},
+                    CasSuite{"marque_sur_un_coup_adverse",
+                             {"e4", "e5"},
+                             "1. e4 e5 2. Nf3 Nc6 3. Bb5 {[%conditionnel]} *",
+                             std::nullopt},
+                    CasSuite{"au_plus_trois_paires",
+                             {"e4", "e5"},
+                             "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 {[%conditionnel]} *",
+                             std::nullopt},
+                    CasSuite{"marque_dans_une_variante",
+                             {"e4", "e5"},
+                             "1. e4 e5 2. Nf3 Nc6 (2... Nf6 {[%conditionnel]}) *",
+                             "si 2.Cf3, alors 2…Cf6"},
+                    CasSuite{"coup_envoye_dans_une_variante",
+                             {"e4", "e5"},
+                             "1. e4 c5 (1... e5 2. Nf3 Nc6 {[%conditionnel]}) 2. Nf3 *",
+                             "si 2.Cf3, alors 2…Cc6"},
+                    CasSuite{"seulement_le_coup_adverse", {"e4", "e5"}, "1. e4 e5 2. Nf3 *", std::nullopt},
+                    CasSuite{"rien_apres_le_coup_envoye", {"e4", "e5"}, "1. e4 e5 *", std::nullopt},
+                    CasSuite{"carnet_d_une_autre_suite", {"e4", "e5"}, "1. e4 c5 2. Nf3 d6 *", std::nullopt}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasCorps {
@@ -153,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Bruno",
                  {},
                  "",
-                 "1. e4 Nf6 2. e5 Nd5 3. d4 *",
+                 "1. e4 Nf6 2. e5 Nd5 3. d4 {[%conditionnel]} *",
                  "Bonjour Bruno,\n\nMon coup : 2.e5\nCoup conditionnel : si 2…Cd5, alors 3.d4.\n\n"
                  "Envoyé le 12/03/2027.\nAmicalement,\nAlice\n"},
         CasCorps{"carnet_sans_suite",
@@ -223,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Table,
 
 // In table form the table takes the move's line; the rest of the letter stays.
 TEST(CorpsEnTable, LaTableAuLieuDuCoup) {
-  const std::vector<EntreeCarnet> entrees = essai::lu("1. e4 e5 2. Nf3 Nc6 3. Bb5 *");
+  const std::vector<EntreeCarnet> entrees = essai::lu("1. e4 e5 2. Nf3 Nc6 {[%conditionnel]} 3. Bb5 *");
   const ElementsCourriel elements{DATE, {"Je vous propose la nulle."}, "", &entrees.front(), DATES};
   EXPECT_EQ(corps_courriel(historique_de({"e4", "e5"}), elements, FormeCourriel::table),
             "Bonjour Alice,\n\n"

@@ -47,33 +47,6 @@ QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
   return QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}, QDir::Files);
 }
 
-// Opens the context menu of the row whose text is ligne, through a real context-menu event, and
-// picks the entry texte once it is up; the entries shown disabled are returned.
-QStringList choisir_au_menu(QListWidget& liste, const QString& ligne, const QString& texte) {
-  QStringList inactives;
-  QTimer minuterie;
-  QObject::connect(&minuterie, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    minuterie.stop();
-    for (QAction* action : menu->actions())
-      if (!action->isEnabled()) inactives << action->text();
-    for (QAction* action : menu->actions())
-      if (action->text() == texte && action->isEnabled()) {
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return;
-      }
-    menu->hide();
-  });
-  minuterie.start(5);
-  const auto trouvees = liste.findItems(ligne, Qt::MatchExactly);
-  if (trouvees.isEmpty()) qFatal("ligne absente : %s", qPrintable(ligne));
-  const QPoint ou = liste.visualItemRect(trouvees.first()).center();
-  QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, liste.viewport()->mapToGlobal(ou));
-  QCoreApplication::sendEvent(liste.viewport(), &clic);
-  return inactives;
-}
-
 // Plays italienne's 9.exd5 Dxd5 10.Ce4, and 10.Fxd5 as a variation, in analysis from the game.
 void jouer_une_variante(Fenetre& fenetre) {
   QTest::keyClick(&fenetre.echiquier, Qt::Key_A);

@@ -32,8 +32,8 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet_data() {
       << false << true << QStringLiteral("Bonjour Noirs,\n\nMon coup : 9.exd5\nJe vous propose la nulle.\n");
 }
 
-// italienne.sch, white to move: 9.exd5 committed, 9…Dxd5 10.Ce4 analysed after it or a draw
-// offered with it, then sent. Squares in white's view: 36 e4, 27 d5, 3 d8, 51 d2.
+// italienne.sch, white to move: 9.exd5 committed, 9…Dxd5 10.Ce4 analysed after it and 10.Ce4
+// marked, or a draw offered with it, then sent. Squares in white's view: 36 e4, 27 d5, 3 d8, 51 d2.
 void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   QFETCH(bool, analyser);
   QFETCH(bool, proposer);
@@ -53,7 +53,11 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
     QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
     QVERIFY(fenetre.echiquier.en_analyse());
     for (const int case_ : {3, 27, 51, 36}) fenetre.cliquer(case_);
-    QTest::keyClick(&fenetre.echiquier, Qt::Key_Escape);
+    // Analysis alone proposes nothing: the player marks his answer.
+    auto& liste = *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeAnalyse"));
+    choisir_au_menu(liste, QStringLiteral("10.Ce4"), QStringLiteral("Proposer au courriel (coup conditionnel)"));
+    QVERIFY(liste.findItems(QStringLiteral("10.Ce4 [coup conditionnel]"), Qt::MatchExactly).size() == 1);
+    fenetre.appuyer("RevenirALaPartie");
     QVERIFY(!fenetre.echiquier.en_analyse());
   }
   if (proposer) {

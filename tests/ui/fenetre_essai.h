@@ -10,6 +10,7 @@
 #include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,33 @@ inline Scenario::Etape fichier(const QString& nom_propose, const QString& chemin
     nom->setText(chemin);
     dialogue.accept();  // QFileDialog::accept, which takes the file as its OK button does
   };
+}
+
+// Opens the context menu of the row whose text is ligne, through a real context-menu event, and
+// picks the entry texte once it is up; the entries shown disabled are returned.
+inline QStringList choisir_au_menu(QListWidget& liste, const QString& ligne, const QString& texte) {
+  QStringList inactives;
+  QTimer minuterie;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    minuterie.stop();
+    for (QAction* action : menu->actions())
+      if (!action->isEnabled()) inactives << action->text();
+    for (QAction* action : menu->actions())
+      if (action->text() == texte && action->isEnabled()) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return;
+      }
+    menu->hide();
+  });
+  minuterie.start(5);
+  const auto trouvees = liste.findItems(ligne, Qt::MatchExactly);
+  if (trouvees.isEmpty()) qFatal("ligne absente : %s", qPrintable(ligne));
+  const QPoint ou = liste.visualItemRect(trouvees.first()).center();
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, liste.viewport()->mapToGlobal(ou));
+  QCoreApplication::sendEvent(liste.viewport(), &clic);
+  return inactives;
 }
 
 }  // namespace pionvert::essai

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "gamefile/vue.h"
+#include "notebook/conditionnel.h"
 #include "notebook/suivi.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
@@ -224,6 +225,11 @@ void Echiquier::menu_du_coup(const QPoint& ou) {
   QAction* principale = menu.addAction(QStringLiteral("Faire la ligne principale"));
   principale->setEnabled(partie && (descend_de(noeud, *partie) || descend_de(*partie, noeud)));
   QAction* commentaire = menu.addAction(QStringLiteral("Commenter…"));
+  // A conditional move binds the player: proposed only on his word, past the game's moves.
+  QAction* conditionnel = menu.addAction(QStringLiteral("Proposer au courriel (coup conditionnel)"));
+  conditionnel->setCheckable(true);
+  conditionnel->setChecked(marque_conditionnel(noeud));
+  conditionnel->setEnabled(partie && &noeud != partie && descend_de(noeud, *partie));
   menu.addSeparator();
   std::vector<std::pair<QAction*, int>> glyphes;
   for (int nag = 1; nag <= 6; ++nag) {
@@ -244,10 +250,12 @@ void Echiquier::menu_du_coup(const QPoint& ou) {
     saisie.setWindowTitle(titre_brut(QStringLiteral("Commenter")));
     saisie.setLabelText(
         QString::fromStdString(texte_numerote(static_cast<std::size_t>(noeud.demi_coup()), noeud.san_francais)));
-    saisie.setTextValue(QString::fromStdString(noeud.commentaire));
+    saisie.setTextValue(QString::fromStdString(commentaire_du_joueur(noeud)));
     for (QLabel* etiquette : saisie.findChildren<QLabel*>()) en_texte_brut(*etiquette);
     if (saisie.exec() != QDialog::Accepted) return;
-    commenter(noeud, saisie.textValue().toStdString());
+    commenter_en_gardant_la_marque(noeud, saisie.textValue().toStdString());
+  } else if (choisi == conditionnel) {
+    marquer_conditionnel(noeud, conditionnel->isChecked());
   } else {
     for (const auto& [action, nag] : glyphes)
       if (choisi == action) poser_glyphe(noeud, nag);

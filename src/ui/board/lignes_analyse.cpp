@@ -1,6 +1,7 @@
 #include "ui/board/lignes_analyse.h"
 
 #include "history/rejeu.h"
+#include "notebook/conditionnel.h"
 
 namespace pionvert {
 
@@ -13,7 +14,9 @@ QString texte_du_noeud(const Noeud& noeud, int niveau, bool debut_variante) {
   for (const int nag : noeud.nags)
     if (const std::string_view glyphe = glyphe_du_nag(nag); !glyphe.empty())
       texte += u' ' + QString::fromUtf8(glyphe.data(), static_cast<qsizetype>(glyphe.size()));
-  if (!noeud.commentaire.empty()) texte += QStringLiteral(" {") + QString::fromStdString(noeud.commentaire) + u'}';
+  if (const std::string commentaire = commentaire_du_joueur(noeud); !commentaire.empty())
+    texte += QStringLiteral(" {") + QString::fromStdString(commentaire) + u'}';
+  if (marque_conditionnel(noeud)) texte += QStringLiteral(" [coup conditionnel]");
   return texte;
 }
 
