@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "cli/temps_parties.h"
 #include "games/inventaire.h"
 #include "notebook/reponse_prete.h"
 
@@ -13,7 +14,7 @@ namespace pionvert::cli {
 namespace {
 
 const Syntaxe syntaxe{
-    "Usage : pionvert-cli parties [--dossier DIR] [DOSSIER…]\n"
+    "Usage : pionvert-cli parties [--temps] [--dossier DIR] [DOSSIER…]\n"
     "\n"
     "Liste les parties trouvées dans le dossier des parties et ses sous-dossiers (une\n"
     "seconde partie entre les mêmes joueurs y a le sien, « Alice-Bob 2026-12-25 »),\n"
@@ -48,10 +49,22 @@ const Syntaxe syntaxe{
     "sont pas des parties (illisibles, abîmés, modèles), chacun avec sa raison.\n"
     "\n"
     "  --dossier DIR   le dossier des parties ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n",
+    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n"
+    "  --temps         à la place des colonnes ci-dessus, le temps de réflexion :\n"
+    "                  Tour, Blancs, Noirs, puis les jours utilisés par vous et par\n"
+    "                  l'adversaire, l'attente en cours (« à vous depuis 3 jours »),\n"
+    "                  la cadence du carnet (pionvert-cli carnet --temps) et les\n"
+    "                  jours qui restent à chacun avant le prochain contrôle, la\n"
+    "                  moyenne de jours par coup de chacun, ce qui manque au compte\n"
+    "                  (« incomplet : 3 fichiers manquent ») et le fichier. Le temps\n"
+    "                  d'un coup court de l'arrivée du fichier auquel il répond (sa\n"
+    "                  date, ou sa première ouverture par Pionvert3 si elle est plus\n"
+    "                  ancienne) jusqu'au fichier écrit en réponse, transmission\n"
+    "                  comprise pour l'adversaire ; en jours entiers, un coup joué\n"
+    "                  dans les 24 heures n'en compte aucun.\n",
     0,
     {"dossier"},
-    {},
+    {"temps"},
     true};
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
@@ -85,6 +98,8 @@ int commande_parties(const Mots& mots) {
 
   if (inventaire.parties.empty()) {
     std::cout << "Aucune partie trouvée.\n";
+  } else if (arguments->drapeaux.count("temps") != 0) {
+    ecrire_temps_des_parties(inventaire, dossier);
   } else {
     std::cout << "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n";
     for (const PartieTrouvee& partie : inventaire.parties)

@@ -156,6 +156,7 @@ SujetsInvite Echiquier::sujets_invite() const {
   // Once saved, the file's side to move is the opponent.
   sujets.adversaire = QString::fromStdString(fichier_.noms[fichier_.trait]);
   sujets.non_conforme = !historique_.historique;
+  sujets.temps = alerte_temps_;
   if (const auto& h = historique_.historique) {
     const std::vector<std::string> textes = textes_nulle(conditions_nulle(*h, h->demi_coups.size()));
     if (!textes.empty()) sujets.nulle = QString::fromStdString(textes.front());

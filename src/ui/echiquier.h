@@ -148,6 +148,8 @@ class Echiquier : public QMainWindow {
   bool carnet_utilisable();
   void enregistrer_le_carnet();
   void proposer_reponse();
+  // The time limit of the notebook (board/temps_partie.cpp): alerte_temps_ when few days are left.
+  void noter_le_temps();
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   void afficher_partie_chargee();
@@ -228,6 +230,7 @@ class Echiquier : public QMainWindow {
   Repertoire repertoire_;
   // The prepared answer's prompt, while its selection stands.
   QString invite_reponse_;
+  QString alerte_temps_;  // «Temps restant : vous 3 jours, Bob 12 jours», empty when not pressing
   struct EtatAnalyse {
     Arbre* arbre;
     Noeud* noeud;

@@ -72,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasMots{"aide_jouer", {"jouer", "-h"}, 0, true, "Usage : pionvert-cli jouer FICHIER COUP"},
         CasMots{"aide_nouvelle", {"nouvelle", "--help"}, 0, true, "--blancs NOM --noirs NOM"},
         CasMots{"aide_perft", {"perft", "--help"}, 0, true, "Usage : pionvert-cli perft FICHIER N"},
-        CasMots{"aide_parties", {"parties", "--help"}, 0, true, "Usage : pionvert-cli parties [--dossier DIR]"},
-        CasMots{"parties_dans_l_aide_generale", {"--help"}, 0, true, "parties [--dossier DIR] [DOSSIER…]"},
+        CasMots{
+            "aide_parties", {"parties", "--help"}, 0, true, "Usage : pionvert-cli parties [--temps] [--dossier DIR]"},
+        CasMots{"parties_dans_l_aide_generale", {"--help"}, 0, true, "parties [--temps] [--dossier DIR] [DOSSIER…]"},
         CasMots{"parties_option_inconnue", {"parties", "--recursif"}, 2, false, "option inconnue : --recursif"},
         CasMots{"afficher_sans_fichier", {"afficher"}, 2, false, "argument manquant"},
         CasMots{"fen_mot_en_trop", {"fen", partie_depart, "encore"}, 2, false, "argument en trop"},
