@@ -51,6 +51,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   } else {
     // The folder of the file opened is not read: it may be anywhere, and hold anything.
     const DossiersDesParties dossiers = dossiers_des_parties(QString());
+    // When it arrived, if its date says later; a store that cannot be written only loses that hint.
     noter_premiere_ouverture(chemin_des_premieres_ouvertures(), lue, std::chrono::system_clock::now());
     ouvert =
         poser_questions_ouverture(this, questions_ouverture(std::move(lue), chemin, dossiers.jeu, dossiers.autres));
