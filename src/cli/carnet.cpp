@@ -4,6 +4,7 @@
 
 #include "cli/carnet_du_fichier.h"
 #include "cli/commun.h"
+#include "notebook/cadence_carnet.h"
 #include "notebook/ecriture_carnet.h"
 #include "notebook/ligne_san.h"
 #include "notebook/reponse.h"
@@ -18,6 +19,7 @@ const Syntaxe syntaxe{
     "Usage : pionvert-cli carnet FICHIER [--dossier DIR]\n"
     "        pionvert-cli carnet FICHIER --ajouter LIGNE [--commentaire TEXTE] [--dossier DIR]\n"
     "        pionvert-cli carnet FICHIER --reponse [--dossier DIR]\n"
+    "        pionvert-cli carnet FICHIER --temps CADENCE [--dossier DIR]\n"
     "\n"
     "Le carnet d'analyse de la partie de FICHIER : un fichier PGN par paire de\n"
     "joueurs, « carnets/Blancs-Noirs.pgn » dans le dossier des parties, une partie\n"
@@ -42,13 +44,20 @@ const Syntaxe syntaxe{
     "                       françaises et d'où il vient (carnet ou répertoire, le\n"
     "                       fichier « carnets/repertoire.pgn »), séparés par des\n"
     "                       tabulations (« Fg5-h4\tFh4\tcarnet ») ; statut 1 quand\n"
-    "                       il n'y en a pas. Le coup n'est jamais joué : jouer le fait.\n" +
+    "                       il n'y en a pas. Le coup n'est jamais joué : jouer le fait.\n"
+    "  --temps CADENCE      la cadence de la partie, gardée dans le carnet (étiquette\n"
+    "                       PGN TimeControl, en secondes) : « 10/50 » (10 coups en\n"
+    "                       50 jours, les jours non utilisés reportés au contrôle\n"
+    "                       suivant), « 30+3 » (30 jours, puis 3 de plus après chaque\n"
+    "                       coup ; au-delà de 20 jours sur un coup, les jours comptent\n"
+    "                       double) ou « j/5 » (5 jours par coup) ; « aucune » l'ôte.\n"
+    "                       pionvert-cli parties --temps montre ce qu'il en reste.\n" +
         AIDE_DOSSIER_CARNET +
         "\n"
         "Un carnet abîmé (pas du PGN, un lien, trop grand) est refusé avec sa ligne,\n"
         "et n'est jamais réécrit.\n",
     1,
-    {"ajouter", "commentaire", "dossier"},
+    {"ajouter", "commentaire", "dossier", "temps"},
     {"reponse"}};
 
 std::string sans_blancs(std::string texte) {
@@ -66,6 +75,13 @@ int afficher_entree(Carnet& carnet, const Historique& historique) {
 }
 
 int ajouter(Carnet& carnet, const Historique& historique, const Arguments& arguments) {
+  std::optional<Cadence> cadence;
+  const auto temps = arguments.options.find("temps");
+  if (temps != arguments.options.end() && temps->second != "aucune") {
+    auto lue = lire_cadence(temps->second);
+    if (const auto* refus = std::get_if<std::string>(&lue)) return refuser(*refus + ". Rien n'a été écrit.");
+    cadence = std::get<Cadence>(lue);
+  }
   EntreeCarnet& entree = entree_suivie(carnet.entrees, historique);
   Noeud* noeud = &suivre_la_partie(entree, historique);
   if (const auto ligne = arguments.options.find("ajouter"); ligne != arguments.options.end()) {
@@ -76,6 +92,7 @@ int ajouter(Carnet& carnet, const Historique& historique, const Arguments& argum
   }
   if (const auto texte = arguments.options.find("commentaire"); texte != arguments.options.end())
     commenter(*noeud, texte->second);
+  if (temps != arguments.options.end()) poser_cadence(entree, cadence);
   if (const auto refus = enregistrer_carnet(carnet)) return refuser(*refus);
   std::cout << texte_entree(entree);
   return SORTIE_OK;
@@ -99,9 +116,10 @@ int commande_carnet(const Mots& mots) {
   int sortie = SORTIE_OK;
   const auto arguments = lire_arguments(mots, syntaxe, sortie);
   if (!arguments) return sortie;
-  const bool ajout = arguments->options.count("ajouter") != 0 || arguments->options.count("commentaire") != 0;
+  const bool ajout = arguments->options.count("ajouter") != 0 || arguments->options.count("commentaire") != 0 ||
+                     arguments->options.count("temps") != 0;
   const bool reponse = arguments->drapeaux.count("reponse") != 0;
-  if (ajout && reponse) return mauvais_usage("--reponse ne va pas avec --ajouter ni --commentaire", syntaxe);
+  if (ajout && reponse) return mauvais_usage("--reponse ne va pas avec --ajouter, --commentaire ni --temps", syntaxe);
   const std::optional<Historique> historique = historique_de(arguments->mots[0]);
   if (!historique) return SORTIE_REFUS;
   auto lu = carnet_de(*arguments, *historique);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commun.h"
+#include "cli/temps_parties.h"
 #include "games/inventaire.h"
 #include "notebook/archive_pgn.h"
 #include "notebook/reponse_prete.h"
@@ -15,7 +16,7 @@ namespace pionvert::cli {
 namespace {
 
 const Syntaxe syntaxe{
-    "Usage : pionvert-cli parties [--dossier DIR] [--pgn [--carnet]] [DOSSIER…]\n"
+    "Usage : pionvert-cli parties [--temps] [--dossier DIR] [--pgn [--carnet]] [DOSSIER…]\n"
     "\n"
     "Liste les parties trouvées dans le dossier des parties et ses sous-dossiers (une\n"
     "seconde partie entre les mêmes joueurs y a le sien, « Alice-Bob 2026-12-25 »),\n"
@@ -58,10 +59,22 @@ const Syntaxe syntaxe{
     "                  plus récent, Date celle de son premier fichier, les étiquettes\n"
     "                  de son carnet (résultat compris) ; une partie illisible est\n"
     "                  dite sur la sortie d'erreur et laissée de côté\n"
-    "  --carnet        avec --pgn, les variantes, commentaires et signes des carnets\n",
+    "  --carnet        avec --pgn, les variantes, commentaires et signes des carnets\n"
+    "  --temps         à la place des colonnes ci-dessus, le temps de réflexion :\n"
+    "                  Tour, Blancs, Noirs, puis les jours utilisés par vous et par\n"
+    "                  l'adversaire, l'attente en cours (« à vous depuis 3 jours »),\n"
+    "                  la cadence du carnet (pionvert-cli carnet --temps) et les\n"
+    "                  jours qui restent à chacun avant le prochain contrôle, la\n"
+    "                  moyenne de jours par coup de chacun, ce qui manque au compte\n"
+    "                  (« incomplet : 3 fichiers manquent ») et le fichier. Le temps\n"
+    "                  d'un coup court de l'arrivée du fichier auquel il répond (sa\n"
+    "                  date, ou sa première ouverture par Pionvert3 si elle est plus\n"
+    "                  ancienne) jusqu'au fichier écrit en réponse, transmission\n"
+    "                  comprise pour l'adversaire ; en jours entiers, un coup joué\n"
+    "                  dans les 24 heures n'en compte aucun.\n",
     0,
     {"dossier"},
-    {"pgn", "carnet"},
+    {"temps", "pgn", "carnet"},
     true};
 
 std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
@@ -92,6 +105,8 @@ int commande_parties(const Mots& mots) {
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
   const bool pgn = arguments->drapeaux.count("pgn") != 0;
   if (arguments->drapeaux.count("carnet") != 0 && !pgn) return mauvais_usage("--carnet va avec --pgn", syntaxe);
+  if (pgn && arguments->drapeaux.count("temps") != 0)
+    return mauvais_usage("--pgn et --temps ne vont pas ensemble", syntaxe);
   const Inventaire inventaire = inventaire_parties(dossier, autres);
   if (pgn) {
     const ArchivePgn archive = archive_pgn(inventaire, dossier, arguments->drapeaux.count("carnet") != 0);
@@ -105,6 +120,8 @@ int commande_parties(const Mots& mots) {
 
   if (inventaire.parties.empty()) {
     std::cout << "Aucune partie trouvée.\n";
+  } else if (arguments->drapeaux.count("temps") != 0) {
+    ecrire_temps_des_parties(inventaire, dossier);
   } else {
     std::cout << "Tour\tBlancs\tNoirs\tDemi-coups\tTrait\tDernier coup\tÉtat\tDate\tFichier\n";
     for (const PartieTrouvee& partie : inventaire.parties)

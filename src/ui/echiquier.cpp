@@ -158,6 +158,7 @@ SujetsInvite Echiquier::sujets_invite() const {
   sujets.adversaire = QString::fromStdString(fichier_.noms[fichier_.trait]);
   sujets.non_conforme = !historique_.historique;
   if (resultat_) sujets.resultat = QString::fromStdString(texte_resultat(*resultat_, camp_resultat_, fichier_.noms));
+  sujets.temps = alerte_temps_;
   if (const auto& h = historique_.historique) {
     const std::vector<std::string> textes = textes_nulle(conditions_nulle(*h, h->demi_coups.size()));
     if (!textes.empty()) sujets.nulle = QString::fromStdString(textes.front());

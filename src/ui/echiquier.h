@@ -170,6 +170,8 @@ class Echiquier : public QMainWindow {
   // Asks question (oui or «Annuler»), then notes resultat and shows the game as finished; false
   // when the player declined or the notebook could not be written (said in a box).
   bool finir_la_partie(const ResultatPartie& resultat, const QString& question, const QString& oui);
+  // The time limit of the notebook (board/temps_partie.cpp): alerte_temps_ when few days are left.
+  void noter_le_temps();
 
   // Shows the game just loaded (or restored) with nothing selected or committed.
   void afficher_partie_chargee();
@@ -250,6 +252,7 @@ class Echiquier : public QMainWindow {
   Repertoire repertoire_;
   // The prepared answer's prompt, while its selection stands.
   QString invite_reponse_;
+  QString alerte_temps_;  // «Temps restant : vous 3 jours, Bob 12 jours», empty when not pressing
   struct EtatAnalyse {
     Arbre* arbre;
     Noeud* noeud;

@@ -20,6 +20,7 @@ QString invite(Tour tour, const Partie& partie, const SujetsInvite& sujets) {
     if (*refus == RefusCoup::partie_finie) return QStringLiteral("Partie terminée");
     return QStringLiteral("Limite de %1 demi-coups").arg(MAX_COUPS);
   }
+  if (!sujets.temps.isEmpty()) return sujets.temps;
   if (!sujets.nulle.isEmpty()) return sujets.nulle;
   if (!sujets.promotion.isEmpty()) return sujets.promotion;
   return partie.trait == BLANC ? QStringLiteral("À vous de jouer (Blancs)") : QStringLiteral("À vous de jouer (Noirs)");

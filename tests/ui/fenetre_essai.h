@@ -34,14 +34,17 @@ using Cases = std::set<int>;
 
 // A fresh folder for one test, made the current folder and the home (so the downloads folder the
 // window reads is its "Downloads", absent until made); the game folder (PIONVERT_DOSSIER), where
-// the chooser opens, is its "parties". All are put back as they were at the end.
+// the chooser opens, is its "parties", and the program's data folder (XDG_DATA_HOME) its
+// "donnees". All are put back as they were at the end.
 class DossierDeJeu : public QTemporaryDir {
  public:
-  DossierDeJeu() : ancien_courant_(QDir::currentPath()), ancien_home_(qgetenv("HOME")) {
+  DossierDeJeu()
+      : ancien_courant_(QDir::currentPath()), ancien_home_(qgetenv("HOME")), ancien_xdg_(qgetenv("XDG_DATA_HOME")) {
     QDir::setCurrent(path());
     QDir(path()).mkdir(QStringLiteral("parties"));
     qputenv("PIONVERT_DOSSIER", jeu(QString()).toUtf8());
     qputenv("HOME", path().toUtf8());
+    qputenv("XDG_DATA_HOME", filePath(QStringLiteral("donnees")).toUtf8());
   }
   // A path in the game folder.
   QString jeu(const QString& nom) const { return QDir(filePath(QStringLiteral("parties"))).filePath(nom); }
@@ -49,11 +52,16 @@ class DossierDeJeu : public QTemporaryDir {
     QDir::setCurrent(ancien_courant_);
     qunsetenv("PIONVERT_DOSSIER");
     qputenv("HOME", ancien_home_);
+    if (ancien_xdg_.isNull())
+      qunsetenv("XDG_DATA_HOME");
+    else
+      qputenv("XDG_DATA_HOME", ancien_xdg_);
   }
 
  private:
   QString ancien_courant_;
   QByteArray ancien_home_;
+  QByteArray ancien_xdg_;
 };
 
 inline QString donnee(const QString& nom) { return QStringLiteral(PIONVERT_DONNEES_TEST "/") + nom; }

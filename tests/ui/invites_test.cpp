@@ -21,6 +21,8 @@ class InvitesTest : public QObject {
   void invite_d_une_partie_ecrite_data();
   void invite_d_une_partie_ecrite();
   void fichier_ecrit_jusqu_au_suivant();
+  void temps_restant_data();
+  void temps_restant();
 };
 
 void InvitesTest::invite_de_chaque_etat_data() {
@@ -156,4 +158,41 @@ void InvitesTest::fichier_ecrit_jusqu_au_suivant() {
 }
 
 QTEST_MAIN(InvitesTest)
+// A time limit in the game's notebook: the prompt gives both sides' days once fewer than five are
+// left to one of them, counted from the received file's date, and the opening is noted.
+void InvitesTest::temps_restant_data() {
+  QTest::addColumn<QString>("cadence");  // the notebook's TimeControl
+  QTest::addColumn<int>("heures");       // since the file came
+  QTest::addColumn<QString>("texte");
+  QTest::newRow("j/5, deux jours pris") << "1/432000" << 49
+                                        << QStringLiteral("Temps restant : vous 3 jours, Alice 5 jours");
+  QTest::newRow("j/5, moins d'un jour") << "1/432000" << 23 << QStringLiteral("À vous de jouer (Noirs)");
+  // 26 days on one move count 32: 30 − 32.
+  QTest::newRow("30+3 dépassé par le double")
+      << "2592000+259200" << 24 * 26 + 1 << QStringLiteral("Temps restant : vous dépassé de 2 jours, Alice 33 jours");
+  QTest::newRow("limite en heures ignorée") << "40/7200" << 49 << QStringLiteral("À vous de jouer (Noirs)");
+}
+
+void InvitesTest::temps_restant() {
+  QFETCH(QString, cadence);
+  QFETCH(int, heures);
+  QFETCH(QString, texte);
+  DossierDeJeu dossier;
+  ReponseBoite boites;
+  const QString chemin = ecrire_partie(dossier.filePath(QStringLiteral("recus")), "Alice", "Bob", {"e4"});
+  QVERIFY(!chemin.isEmpty());
+  QFile fichier(chemin);
+  QVERIFY(fichier.open(QIODevice::ReadWrite));
+  QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * heures), QFileDevice::FileModificationTime));
+  fichier.close();
+  QDir().mkpath(dossier.jeu(QStringLiteral("carnets")));
+  ecrire(dossier.jeu(QStringLiteral("carnets/Alice-Bob.pgn")),
+         "[White \"Alice\"]\n[Black \"Bob\"]\n[TimeControl \"" + cadence.toUtf8() + "\"]\n\n*\n");
+  Fenetre fenetre(chemin);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), texte);
+  QCOMPARE(fenetre.echiquier.scene().labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u' '), texte);
+  QCOMPARE(boites.vues, 0);
+  QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("donnees/pionvert3/premieres_ouvertures.txt"))));
+}
+
 #include "invites_test.moc"

@@ -2,7 +2,10 @@
 // through the new-game dialog), a drop or «Mes parties»; the questions the core lists, then the
 // game shown in place of the one on screen.
 
+#include <chrono>
+
 #include "gamefile/lecture.h"
+#include "games/premieres_ouvertures.h"
 #include "games/questions_ouverture.h"
 #include "history/position_initiale.h"
 #include "ui/desktop/dossier_de_jeu.h"
@@ -48,6 +51,8 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   } else {
     // The folder of the file opened is not read: it may be anywhere, and hold anything.
     const DossiersDesParties dossiers = dossiers_des_parties(QString());
+    // When it arrived, if its date says later; a store that cannot be written only loses that hint.
+    noter_premiere_ouverture(chemin_des_premieres_ouvertures(), lue, std::chrono::system_clock::now());
     ouvert =
         poser_questions_ouverture(this, questions_ouverture(std::move(lue), chemin, dossiers.jeu, dossiers.autres));
   }
@@ -64,6 +69,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
     tour_ = debut_ == CouleurPrise::noirs ? Tour::a_envoyer : Tour::a_jouer;
   }
   charger_le_carnet();
+  noter_le_temps();
   afficher_partie_chargee();
   ecart_a_signaler_ = !historique_.historique;
   if (isVisible()) signaler_ecart();
