@@ -51,6 +51,10 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   dossiers_->setWordWrap(true);
   dossiers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   en_texte_brut(*dossiers_);
+  au_demarrage_ = new QLabel(this);
+  au_demarrage_->setObjectName(QStringLiteral("NouveauxCoups"));
+  en_texte_brut(*au_demarrage_);
+  au_demarrage_->hide();
   parties_ = tableau({QStringLiteral("Tour"), QStringLiteral("Blancs"), QStringLiteral("Noirs"),
                       QStringLiteral("Demi-coups"), QStringLiteral("Trait"), QStringLiteral("Dernier coup"),
                       QStringLiteral("État"), QStringLiteral("Date"), QStringLiteral("Fichier")},
@@ -73,6 +77,7 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
 
   auto* colonne = new QVBoxLayout(this);
   colonne->addWidget(dossiers_);
+  colonne->addWidget(au_demarrage_);
   colonne->addWidget(parties_, 3);
   colonne->addWidget(titre_ecartes_);
   colonne->addWidget(ecartes_, 1);
@@ -86,11 +91,24 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   dossiers_->setText((inventaire.parties.empty() ? QStringLiteral("Aucune partie trouvée dans : ")
                                                  : QStringLiteral("Parties trouvées dans : ")) +
                      dossiers.join(QStringLiteral(", ")));
+  if (const std::optional<int> n = nouveautes_.au_demarrage)
+    au_demarrage_->setText(*n == 0 ? QStringLiteral("Aucun nouveau coup depuis le dernier démarrage.")
+                           : *n == 1
+                               ? QStringLiteral("1 partie a un nouveau coup depuis le dernier démarrage.")
+                               : QStringLiteral("%1 parties ont un nouveau coup depuis le dernier démarrage.").arg(*n));
+  au_demarrage_->setVisible(nouveautes_.au_demarrage.has_value());
+  // A reading while the list is open keeps the game chosen when it is still there.
+  const QString choisi =
+      parties_->currentItem() ? parties_->currentItem()->data(fichier, Qt::UserRole).toString() : QString();
   parties_->clear();
+  QTreeWidgetItem* garde = nullptr;
   for (const PartieTrouvee& partie : inventaire.parties) {
     const FichierPartie& recent = partie.plus_recent();
     auto* ligne = new QTreeWidgetItem(parties_);
-    ligne->setText(tour, texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr)));
+    QString son_tour = texte(tour_et_reponse(partie, dossier_jeu, repertoire ? &*repertoire : nullptr));
+    if (nouveautes_.nouvelle && nouveautes_.nouvelle(partie))
+      son_tour.insert(QStringLiteral("à vous").size(), QStringLiteral(" (nouveau)"));
+    ligne->setText(tour, son_tour);
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
     ligne->setText(demi_coups, QString::number(recent.nbcoups));
@@ -102,6 +120,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
+    if (!choisi.isEmpty() && choisi == texte(recent.chemin)) garde = ligne;
     if (partie.a_vous()) {
       QFont gras = ligne->font(tour);
       gras.setBold(true);
@@ -109,7 +128,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     }
   }
   for (int c = 0; c < nombre_de_colonnes - 1; ++c) parties_->resizeColumnToContents(c);
-  if (QTreeWidgetItem* premiere = parties_->topLevelItem(0)) parties_->setCurrentItem(premiere);
+  if (QTreeWidgetItem* premiere = garde ? garde : parties_->topLevelItem(0)) parties_->setCurrentItem(premiere);
   ouvrir_->setEnabled(parties_->currentItem() != nullptr);
 
   ecartes_->clear();
