@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -37,6 +36,6 @@ int main(int argc, char* argv[]) {
   pionvert::quitter_apres_premiere_peinture(echiquier);
   echiquier.show();
   // The folders are read once the window is up, not before its first frame.
-  QTimer::singleShot(0, &echiquier, [&echiquier, &veille] { echiquier.veiller(veille); });
+  pionvert::apres_premiere_peinture(echiquier, [&echiquier, &veille] { echiquier.veiller(veille); });
   return application.exec();
 }

@@ -121,7 +121,7 @@ void VeillePartiesTest::cleanupTestCase() {
 }
 
 // The opponent's file saved into the downloads folder while «Mes parties» is open: its row says
-// «à vous (nouveau)» at once, and the desktop is told who played what.
+// «à vous (nouveau)» at once, and the desktop is told who played what; opened, it is no longer new.
 void VeillePartiesTest::nouveau_coup_dans_la_liste_ouverte() {
   DossierDeJeu dossier;
   const QString telechargements = dossier.filePath(QStringLiteral("Downloads"));
@@ -149,7 +149,9 @@ void VeillePartiesTest::nouveau_coup_dans_la_liste_ouverte() {
     const auto lignes = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"))
                             ->findItems(QStringLiteral("Bruno"), Qt::MatchExactly, 2);
     en_gras = !lignes.isEmpty() && lignes.first()->font(0).bold();
-    dialogue.reject();
+    if (lignes.isEmpty()) return dialogue.reject();
+    lignes.first()->treeWidget()->setCurrentItem(lignes.first());
+    QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("Ouvrir")), Qt::LeftButton);
   });
   fenetre.echiquier.menuBar()->actions().last()->menu()->actions().first()->trigger();
   QVERIFY(scenario.fini());
@@ -158,6 +160,12 @@ void VeillePartiesTest::nouveau_coup_dans_la_liste_ouverte() {
   QVERIFY(en_gras);
   QCOMPARE(notifications.titres, QStringList{QStringLiteral("Nouveau coup de Bruno : 2…Cf6")});
   QCOMPARE(notifications.textes, QStringList{QStringLiteral("Alice – Bruno, fichier Alice-Bruno_4.sch")});
+  // Opened, the game is no longer new.
+  QCOMPARE(fenetre.echiquier.partie().nbcoups, 4);
+  const auto bruno = std::find_if(veille.inventaire().parties.begin(), veille.inventaire().parties.end(),
+                                  [](const PartieTrouvee& partie) { return partie.noms[NOIR] == "Bruno"; });
+  QVERIFY(bruno != veille.inventaire().parties.end() && bruno->a_vous());
+  QVERIFY(!veille.nouvelle(*bruno));
 }
 
 // The file saved, then copies of it under other names, each change seen apart: one reading, one
