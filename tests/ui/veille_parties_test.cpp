@@ -100,6 +100,7 @@ class VeillePartiesTest : public QObject {
   void au_demarrage_data();
   void au_demarrage();
   void notification_du_bureau();
+  void dossiers_surveilles();
 
  private:
   QProcess bus_;
@@ -290,6 +291,20 @@ void VeillePartiesTest::notification_du_bureau() {
   QCOMPARE(recu.at(7).toInt(), -1);
   bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
   bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+}
+
+// The folders the inventory reads, no more: not the notebooks nor a hidden folder; and without a
+// game folder, not the current one either.
+void VeillePartiesTest::dossiers_surveilles() {
+  QTemporaryDir racine;
+  const QString jeu = racine.filePath(QStringLiteral("jeu"));
+  for (const char* sous : {"Alice-Bob 2026-12-25", "carnets", ".cache", "Importées/Lot", "Importées/Lot/profond"})
+    QVERIFY(QDir().mkpath(jeu + u'/' + QString::fromUtf8(sous)));
+  const QString recus = racine.filePath(QStringLiteral("recus"));
+  const QStringList attendus{jeu, jeu + QStringLiteral("/Alice-Bob 2026-12-25"), jeu + QStringLiteral("/Importées"),
+                             jeu + QStringLiteral("/Importées/Lot"), recus};
+  QCOMPARE(VeilleParties::dossiers_a_surveiller({chemin(jeu), {chemin(recus)}}), attendus);
+  QCOMPARE(VeilleParties::dossiers_a_surveiller({{}, {chemin(recus)}}), QStringList{recus});
 }
 
 QTEST_MAIN(VeillePartiesTest)

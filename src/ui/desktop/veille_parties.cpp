@@ -105,8 +105,10 @@ QStringList VeilleParties::dossiers_a_surveiller(const DossiersDesParties& dossi
   const QString jeu = chemin_texte(dossiers.jeu);
   const QString importees = chemin_texte(dossier_des_importees(dossiers.jeu));
   const QString carnets = chemin_texte(dossier_des_carnets(dossiers.jeu));
-  QStringList surveilles{jeu};
-  for (const QString& sous : sous_dossiers(jeu)) {
+  QStringList surveilles;
+  // No game folder (no HOME): nothing of it, least of all the current folder.
+  if (!jeu.isEmpty()) surveilles << jeu;
+  for (const QString& sous : jeu.isEmpty() ? QStringList() : sous_dossiers(jeu)) {
     if (sous == carnets || QFileInfo(sous).fileName().startsWith(u'.')) continue;
     surveilles << sous;
     if (sous == importees) surveilles << sous_dossiers(sous);
