@@ -106,9 +106,10 @@ class VeillePartiesTest : public QObject {
   QProcess bus_;
 };
 
-// A private session bus for the notifications, before anything asks for one.
+// A private session bus for the notifications, before anything asks for one; never the user's.
 void VeillePartiesTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
   const QString programme = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
   if (programme.isEmpty()) return;
   bus_.start(programme, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
@@ -269,12 +270,12 @@ void VeillePartiesTest::au_demarrage() {
 }
 
 // The notification as the desktop's service receives it, its body escaped since the service may
-// read markup there; with no service yet, nothing fails.
+// read markup there; with no bus or no service yet, nothing fails.
 void VeillePartiesTest::notification_du_bureau() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) QSKIP("pas de bus de session privé (dbus-daemon manque)");
   NotificationsBureau notifications;
   notifications.notifier(QStringLiteral("sans service"), QStringLiteral("perdu"));
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) QSKIP("pas de bus de session privé (dbus-daemon manque)");
 
   ServiceNotifications service;
   QVERIFY(
