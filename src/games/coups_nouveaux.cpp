@@ -25,9 +25,9 @@ std::uint64_t cle(const ParCote<std::string>& noms, std::uint64_t empreinte) {
   const auto ajouter = [&h](std::string_view octets) {
     for (const char c : octets) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
   };
-  for (const std::string& nom : {noms[BLANC], noms[NOIR]}) {
-    ajouter(std::to_string(nom.size()) + ':');
-    ajouter(nom);
+  for (const Entier camp : {BLANC, NOIR}) {
+    ajouter(std::to_string(noms[camp].size()) + ':');
+    ajouter(noms[camp]);
   }
   h ^= empreinte + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
   return h;
