@@ -12,7 +12,9 @@ paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          # a second reader of the exported PGN
          pgn-extract
          # the analysis engine of the tests (the program runs without one)
-         stockfish)
+         stockfish
+         # a private session bus for the notifications test
+         dbus-daemon)
 
 manquants=()
 for paquet in "${paquets[@]}"; do

@@ -36,6 +36,7 @@ class MoteurAnalyse;
 class NoterResultat;
 class Pieces;
 class ScenePlateau;
+class VeilleParties;
 class VuePlateau;
 
 class Echiquier : public QMainWindow {
@@ -70,6 +71,8 @@ class Echiquier : public QMainWindow {
   VuePlateau& vue() const { return *vue_; }
   // The analysis engine runs (its toggle is on).
   bool moteur_en_marche() const { return moteur_ != nullptr; }
+  // Starts veille on the folders «Mes parties» reads; the list then shows its new moves, live.
+  void veiller(VeilleParties& veille);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -244,6 +247,7 @@ class Echiquier : public QMainWindow {
   ChoisirFichier* choisir_fichier_ = nullptr;
   ChoixPromotion* choix_promotion_ = nullptr;
   MesParties* mes_parties_ = nullptr;
+  VeilleParties* veille_ = nullptr;
   bool taille_initiale_faite_ = false;
 
   // The game's notebook: none when damaged (abime_ then says why) until a new one is started.

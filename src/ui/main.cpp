@@ -9,8 +9,10 @@
 
 #include "ui/board/premiere_peinture.h"
 #include "ui/desktop/courriel.h"
+#include "ui/desktop/notifications.h"
 #include "ui/desktop/style_application.h"
 #include "ui/desktop/traduction_qt.h"
+#include "ui/desktop/veille_parties.h"
 #include "ui/echiquier.h"
 
 int main(int argc, char* argv[]) {
@@ -27,9 +29,13 @@ int main(int argc, char* argv[]) {
   pionvert::effacer_anciennes_pieces_jointes();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  pionvert::NotificationsBureau notifications;
+  pionvert::VeilleParties veille(notifications, pionvert::fichier_des_parties_vues());
   // The three "Quitter" buttons end the program at once, even from inside a dialog.
   pionvert::Echiquier echiquier({arguments.join(u' '), [] { std::exit(EXIT_SUCCESS); }});
   pionvert::quitter_apres_premiere_peinture(echiquier);
   echiquier.show();
+  // The folders are read once the window is up, not before its first frame.
+  pionvert::apres_premiere_peinture(echiquier, [&echiquier, &veille] { echiquier.veiller(veille); });
   return application.exec();
 }

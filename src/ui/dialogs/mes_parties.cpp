@@ -98,6 +98,10 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   dossiers_->setWordWrap(true);
   dossiers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   en_texte_brut(*dossiers_);
+  au_demarrage_ = new QLabel(this);
+  au_demarrage_->setObjectName(QStringLiteral("NouveauxCoups"));
+  en_texte_brut(*au_demarrage_);
+  au_demarrage_->hide();
   parties_ = tableau({QStringLiteral("Tour"), QStringLiteral("Blancs"), QStringLiteral("Noirs"),
                       QStringLiteral("Demi-coups"), QStringLiteral("Trait"), QStringLiteral("Dernier coup"),
                       QStringLiteral("État"), QStringLiteral("Date"), QStringLiteral("Fichier")},
@@ -133,6 +137,7 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   haut->addWidget(dossiers_, 1);
   haut->addWidget(filtre_);
   colonne->addLayout(haut);
+  colonne->addWidget(au_demarrage_);
   colonne->addWidget(parties_, 3);
   colonne->addWidget(titre_ecartes_);
   colonne->addWidget(ecartes_, 1);
@@ -148,7 +153,17 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
                      dossiers.join(QStringLiteral(", ")));
   inventaire_ = inventaire;
   dossier_jeu_ = dossier_jeu;
+  if (const std::optional<int> n = nouveautes_.au_demarrage)
+    au_demarrage_->setText(*n == 0 ? QStringLiteral("Aucun nouveau coup depuis le dernier démarrage.")
+                           : *n == 1
+                               ? QStringLiteral("1 partie a un nouveau coup depuis le dernier démarrage.")
+                               : QStringLiteral("%1 parties ont un nouveau coup depuis le dernier démarrage.").arg(*n));
+  au_demarrage_->setVisible(nouveautes_.au_demarrage.has_value());
+  // A reading while the list is open keeps the game chosen when it is still there.
+  const QString choisi =
+      parties_->currentItem() ? parties_->currentItem()->data(fichier, Qt::UserRole).toString() : QString();
   parties_->clear();
+  QTreeWidgetItem* garde = nullptr;
   // Rows are sorted once all are in.
   parties_->setSortingEnabled(false);
   int rang = 0;
@@ -161,7 +176,10 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setData(0, AVANCEMENT, textes.a_vous ? attend_le_joueur : (textes.finie ? terminee : attend_l_adversaire));
     ligne->setData(demi_coups, CLE_DE_TRI, recent.nbcoups);
     ligne->setData(date, CLE_DE_TRI, millisecondes(recent.date));
-    ligne->setText(tour, texte(textes.tour));
+    QString son_tour = texte(textes.tour);
+    if (textes.a_vous && nouveautes_.nouvelle && nouveautes_.nouvelle(partie))
+      son_tour.insert(QStringLiteral("à vous").size(), QStringLiteral(" (nouveau)"));
+    ligne->setText(tour, son_tour);
     ligne->setText(blancs, texte(partie.noms[BLANC]));
     ligne->setText(noirs, texte(partie.noms[NOIR]));
     ligne->setText(demi_coups, QString::number(recent.nbcoups));
@@ -173,6 +191,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
     ligne->setData(fichier, Qt::UserRole, texte(recent.chemin));
+    if (!choisi.isEmpty() && choisi == texte(recent.chemin)) garde = ligne;
     if (textes.a_vous) {
       QFont gras = ligne->font(tour);
       gras.setBold(true);
@@ -181,6 +200,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
   }
   parties_->setSortingEnabled(true);
   for (int c = 0; c < nombre_de_colonnes - 1; ++c) parties_->resizeColumnToContents(c);
+  if (garde) parties_->setCurrentItem(garde);
   filtrer();
 
   ecartes_->clear();

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "gamefile/dossier.h"
 #include "games/inventaire.h"
@@ -27,6 +29,13 @@ class MesParties : public QDialog {
   // notebooks of dossier_jeu says so in its Tour column.
   void lister(const Inventaire& inventaire, const QStringList& dossiers,
               const std::filesystem::path& dossier_jeu = dossier_par_defaut());
+  // The games with a new move (their Tour column says «à vous (nouveau)»), and how many had one at
+  // start, said above the list when known; for the next lister.
+  struct Nouveautes {
+    std::function<bool(const PartieTrouvee&)> nouvelle;
+    std::optional<int> au_demarrage;
+  };
+  void signaler(Nouveautes nouveautes) { nouveautes_ = std::move(nouveautes); }
   // After exec() returned Accepted: the newest file of the game chosen («Ouvrir» or a double click).
   QString fichier_choisi() const { return fichier_choisi_; }
 
@@ -41,6 +50,8 @@ class MesParties : public QDialog {
   std::filesystem::path dossier_jeu_;
   QLabel* dossiers_;
   QComboBox* filtre_;
+  QLabel* au_demarrage_;
+  Nouveautes nouveautes_;
   QTreeWidget* parties_;
   QLabel* titre_ecartes_;
   QTreeWidget* ecartes_;

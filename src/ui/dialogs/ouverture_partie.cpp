@@ -11,6 +11,7 @@
 #include "ui/desktop/dossier_de_jeu.h"
 #include "ui/desktop/dossiers_des_parties.h"
 #include "ui/desktop/ligne_de_commande.h"
+#include "ui/desktop/veille_parties.h"
 #include "ui/dialogs/avertir.h"
 #include "ui/dialogs/choisir_fichier.h"
 #include "ui/dialogs/depart.h"
@@ -58,6 +59,7 @@ bool Echiquier::ouvrir(const Choix& choix, bool abandon_demande) {
   }
   partie_ = std::move(ouvert.partie);
   partie_chargee_ = partie_;
+  if (veille_) veille_->vue(partie_chargee_);
   fichier_ = partie_;
   historique_ = std::move(ouvert.historique);
   selon_les_coups_.reset();

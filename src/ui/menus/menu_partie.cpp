@@ -8,6 +8,7 @@
 #include "notation/fen.h"
 #include "pgn/pgn_ecriture.h"
 #include "ui/desktop/dossiers_des_parties.h"
+#include "ui/desktop/veille_parties.h"
 #include "ui/dialogs/mes_parties.h"
 #include "ui/echiquier.h"
 #include "ui/menus/export_pgn.h"
@@ -47,10 +48,30 @@ void Echiquier::construire_menu_partie() {
 }
 
 void Echiquier::MesParties_Click() {
-  const DossiersDesParties dossiers = dossiers_des_parties(texte_de(partie_chargee_.nomfic));
   if (!mes_parties_) mes_parties_ = new MesParties(this);
-  mes_parties_->lister(dossiers.inventaire(), dossiers.noms());
-  if (mes_parties_->exec() == QDialog::Accepted) ouvrir_fichier(mes_parties_->fichier_choisi());
+  QMetaObject::Connection en_direct;
+  if (veille_) {
+    const auto lister = [this] {
+      mes_parties_->signaler({[this](const PartieTrouvee& partie) { return veille_->nouvelle(partie); },
+                              veille_->nouvelles_au_demarrage()});
+      mes_parties_->lister(veille_->inventaire(), veille_->dossiers().noms());
+    };
+    veille_->verifier();
+    lister();
+    en_direct = connect(veille_, &VeilleParties::parties_lues, mes_parties_, lister);
+  } else {
+    const DossiersDesParties dossiers = dossiers_des_parties(texte_de(partie_chargee_.nomfic));
+    mes_parties_->lister(dossiers.inventaire(), dossiers.noms());
+  }
+  const bool choisi = mes_parties_->exec() == QDialog::Accepted;
+  disconnect(en_direct);
+  if (choisi) ouvrir_fichier(mes_parties_->fichier_choisi());
+}
+
+void Echiquier::veiller(VeilleParties& veille) {
+  veille_ = &veille;
+  veille.demarrer([this] { return dossiers_des_parties(texte_de(partie_chargee_.nomfic)); });
+  if (partie_chargee()) veille.vue(partie_chargee_);
 }
 
 void Echiquier::ExporterPgn_Click() {
