@@ -44,4 +44,20 @@ std::optional<Cadence> cadence_de_la_partie(const PartieTrouvee& partie, const s
   return cadence_de_l_entree(lu->entrees[*rang]);
 }
 
+std::optional<std::string> enregistrer_cadence(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
+                                               const std::optional<Cadence>& cadence) {
+  if (dossier_jeu.empty()) return "pas de dossier des parties pour le carnet";
+  Partie fichier;
+  if (const auto refus = lecture_fic_entree(partie.plus_recent().chemin, fichier)) return refus->message;
+  const HistoriqueFichier historique = historique_du_fichier(fichier);
+  if (!historique.historique) return historique.ecart;
+  auto lu = charger_carnet(chemin_carnet(dossier_jeu, partie.noms[BLANC], partie.noms[NOIR]));
+  if (const auto* abime = std::get_if<CarnetAbime>(&lu)) return abime->message;
+  Carnet& carnet = std::get<Carnet>(lu);
+  EntreeCarnet& entree = entree_suivie(carnet.entrees, *historique.historique);
+  suivre_la_partie(entree, *historique.historique);
+  poser_cadence(entree, cadence);
+  return enregistrer_carnet(carnet);
+}
+
 }  // namespace pionvert

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "games/cadence.h"
 #include "games/inventaire.h"
@@ -20,5 +21,11 @@ void poser_cadence(EntreeCarnet& entree, const std::optional<Cadence>& cadence);
 // The time limit of partie from its notebook in dossier_jeu (the entry of its newest file's
 // game); nullopt without one, or when the file or the notebook cannot be read.
 std::optional<Cadence> cadence_de_la_partie(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu);
+
+// Sets partie's time limit in its notebook in dossier_jeu (its entry made when it has none) and
+// writes the notebook; the French reason when the file or the notebook cannot be read or the
+// notebook cannot be written, nothing written then.
+std::optional<std::string> enregistrer_cadence(const PartieTrouvee& partie, const std::filesystem::path& dossier_jeu,
+                                               const std::optional<Cadence>& cadence);
 
 }  // namespace pionvert

@@ -27,7 +27,9 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet_data() {
   QTest::newRow("suite_analysee") << true << false
                                   << QStringLiteral(
                                          "Bonjour Noirs,\n\nMon coup : 9.exd5\n"
-                                         "Coup conditionnel : si 9…Dxd5, alors 10.Ce4.\n\nEnvoyé le ");
+                                         "Coup conditionnel : si 9…Dxd5, alors 10.Ce4.\n"
+                                         "Temps de réflexion : vous 0 jour, Noirs 0 jour (incomplet : 16 "
+                                         "fichiers manquent)\n\nEnvoyé le ");
   QTest::newRow("nulle_proposee_avec_le_coup")
       << false << true << QStringLiteral("Bonjour Noirs,\n\nMon coup : 9.exd5\nJe vous propose la nulle.\n");
 }

@@ -59,7 +59,7 @@ void voir_mes_parties(Fenetre& fenetre, const QString& nom, VueMesParties& vue) 
   scenario.puis([&](QDialog& dialogue) {
     vue.dossiers = dialogue.findChild<QLabel*>(QStringLiteral("Dossiers"))->text();
     const auto lignes =
-        dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"))->findItems(nom, Qt::MatchExactly, 8);
+        dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"))->findItems(nom, Qt::MatchExactly, 12);
     vue.tour = lignes.isEmpty() ? QString() : lignes.first()->text(0);
     dialogue.reject();
   });

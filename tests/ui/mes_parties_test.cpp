@@ -30,11 +30,13 @@ QStringList colonne(QTreeWidget* arbre, int colonne) {
   return textes;
 }
 
+// The rows, their cells joined, the columns of time left out: the wait runs with the clock.
 QStringList lignes(QTreeWidget* arbre) {
   QStringList textes;
   for (int i = 0; i < arbre->topLevelItemCount(); ++i) {
     QStringList cellules;
-    for (int c = 0; c < arbre->columnCount(); ++c) cellules << arbre->topLevelItem(i)->text(c);
+    for (int c = 0; c < arbre->columnCount(); ++c)
+      if (c < 7 || c > 10) cellules << arbre->topLevelItem(i)->text(c);
     textes << cellules.join(u'|');
   }
   return textes;
@@ -52,6 +54,7 @@ class MesPartiesTest : public QObject {
   void resultat_note();
   void depuis_la_fenetre();
   void tri_filtre_et_export();
+  void temps_et_cadence();
 };
 
 // The game waiting for the player comes first, whatever the dates; a file set apart shows with the
@@ -191,7 +194,7 @@ void MesPartiesTest::depuis_la_fenetre() {
   scenario.puis([&vues](QDialog& dialogue) {
     vues << dialogue.findChild<QLabel*>(QStringLiteral("Dossiers"))->text();
     auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
-    const auto lignes = parties->findItems(QStringLiteral("Alice-Bruno_2.sch"), Qt::MatchExactly, 8);
+    const auto lignes = parties->findItems(QStringLiteral("Alice-Bruno_2.sch"), Qt::MatchExactly, 12);
     if (lignes.isEmpty()) return dialogue.reject();  // the game received is missing: checked below
     parties->setCurrentItem(lignes.first());
     QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("Ouvrir")), Qt::LeftButton);
@@ -268,6 +271,53 @@ void MesPartiesTest::tri_filtre_et_export() {
   QCOMPARE(ecrit.count(QStringLiteral("[Event ")), 3);
   QVERIFY2(ecrit.contains(QStringLiteral("[White \"Zoé\"]")), qPrintable(ecrit));
   QVERIFY(ecrit.contains(QStringLiteral("2. g4 Qh4# 0-1")));
+}
+
+// The days each side used, from the files' dates; «Cadence…» sets the game's time limit in its
+// notebook and the days left show; a limit not understood is refused and nothing is written.
+void MesPartiesTest::temps_et_cadence() {
+  QTemporaryDir racine;
+  const QString jeu = racine.filePath(QStringLiteral("jeu"));
+  const QString recus = racine.filePath(QStringLiteral("recus"));
+  constexpr int jour = 24 * 60;
+  ecrire_partie(jeu, "Alice", "Bruno", {QStringLiteral("e4")}, 0);
+  ecrire_partie(recus, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 3 * jour);
+  ecrire_partie(jeu, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5"), QStringLiteral("Nf3")},
+                5 * jour + 60);
+  MesParties dialogue;
+  dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
+  dialogue.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+  auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
+  QTreeWidgetItem* ligne = parties->topLevelItem(0);
+  QCOMPARE(ligne->text(7), QStringLiteral("2 jours"));  // Alice: from Bruno's file to her answer
+  QCOMPARE(ligne->text(8), QStringLiteral("3 jours"));  // Bruno: from her file to his, sent included
+  QVERIFY2(ligne->text(9).startsWith(QStringLiteral("à l'adversaire depuis")), qPrintable(ligne->text(9)));
+  QCOMPARE(ligne->text(10), QString());
+
+  const QString carnet = jeu + QStringLiteral("/carnets/Alice-Bruno.pgn");
+  const auto saisir = [&](const QString& cadence) {
+    Scenario scenario;
+    scenario.puis([cadence](QDialog& saisie) {
+      QVERIFY(saisie.objectName() == QStringLiteral("SaisieCadence"));
+      saisie.findChild<QLineEdit*>()->setText(cadence);
+      saisie.accept();
+    });
+    QTest::mouseClick(dialogue.findChild<QPushButton*>(QStringLiteral("Cadence")), Qt::LeftButton);
+    QVERIFY(scenario.fini());
+  };
+  {
+    ReponseBoite boites;
+    saisir(QStringLiteral("dix jours"));
+    QCOMPARE(boites.vues, 1);
+    QVERIFY2(boites.texte.contains(QStringLiteral("La cadence n'est pas changée")), qPrintable(boites.texte));
+    QVERIFY(!QFile::exists(carnet));
+  }
+  saisir(QStringLiteral("j/5"));
+  QVERIFY(contenu(carnet).contains("[TimeControl \"1/432000\"]"));
+  ligne = parties->topLevelItem(0);
+  QVERIFY2(ligne->text(10).startsWith(QStringLiteral("vous ")) && ligne->text(10).contains(QStringLiteral("Bruno ")),
+           qPrintable(ligne->text(10)));
 }
 
 QTEST_MAIN(MesPartiesTest)

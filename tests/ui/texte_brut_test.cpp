@@ -146,8 +146,8 @@ void TexteBrutTest::mes_parties() {
   const QTreeWidgetItem* ligne = parties->topLevelItem(0);
   QCOMPARE(ligne->text(1), texte);
   QCOMPARE(ligne->text(5), texte);
-  QCOMPARE(texte_de_bulle(ligne->toolTip(8)), QString::fromStdString(chemin.string()));
-  QVERIFY(!a_un_lien(ligne->toolTip(8)));
+  QCOMPARE(texte_de_bulle(ligne->toolTip(12)), QString::fromStdString(chemin.string()));
+  QVERIFY(!a_un_lien(ligne->toolTip(12)));
   const QTreeWidgetItem* ecarte = dialogue.findChild<QTreeWidget*>(QStringLiteral("Ecartes"))->topLevelItem(0);
   QCOMPARE(ecarte->text(1), texte);
   QCOMPARE(texte_de_bulle(ecarte->toolTip(1)), texte);

@@ -5,10 +5,12 @@
 #include <QPushButton>
 
 #include "gamefile/dossier.h"
+#include "games/reflexion.h"
 #include "games/sauvegarde.h"
 #include "notebook/resultat.h"
 #include "notebook/suivi.h"
 #include "ui/desktop/courriel_du_coup.h"
+#include "ui/desktop/dossiers_des_parties.h"
 #include "ui/desktop/fichier_enregistre.h"
 #include "ui/dialogs/accord_remplacement.h"
 #include "ui/dialogs/avertir.h"
@@ -22,8 +24,19 @@ namespace {
 
 // The mail for the file just written: its move, the continuation the notebook proposes, today's
 // date. A file that is not what its moves give has no history: the mail then names no move.
+// «Temps de réflexion : vous 12 jours, Bob 9 jours», from the files of the game found in the
+// folders of the file received; empty when the game is not found.
+std::string temps_pour_courriel(const Partie& fichier, const QString& recu) {
+  const Inventaire inventaire = dossiers_des_parties(recu).inventaire();
+  const PartieTrouvee* partie = partie_du_fichier(inventaire, fichier);
+  if (!partie) return {};
+  const TempsReflexion temps = temps_de_reflexion(
+      *partie, charger_premieres_ouvertures(chemin_des_premieres_ouvertures()), std::chrono::system_clock::now());
+  return texte_temps_de_reflexion(temps, partie->noms[adverse(partie->camp_joueur)]);
+}
+
 Courriel courriel_envoye(const Partie& fichier, const HistoriqueFichier& historique,
-                         const std::optional<Carnet>& carnet, const QString& chemin) {
+                         const std::optional<Carnet>& carnet, const QString& chemin, const QString& recu) {
   Historique sans_coups;
   sans_coups.noms = fichier.noms;
   sans_coups.depart.position.trait = fichier.trait;
@@ -40,6 +53,7 @@ Courriel courriel_envoye(const Partie& fichier, const HistoriqueFichier& histori
     if (auto annonce =
             texte_pour_courriel(*elements.entree, adverse(fichier.trait), static_cast<std::size_t>(fichier.nbcoups)))
       elements.annonces.push_back(std::move(*annonce));
+  elements.temps_reflexion = temps_pour_courriel(fichier, recu);
   return preparer_courriel(coups, chemin, elements);
 }
 
@@ -69,8 +83,9 @@ void Echiquier::Envoyer_Click() {
   montrer_invite();
   envoyer_->hide();
   reprendre_->hide();
-  annoncer_fichier_enregistre(this, texte_de(envoi.chemin),
-                              courriel_envoye(fichier_, historique_, carnet_, texte_de(envoi.chemin)));
+  annoncer_fichier_enregistre(
+      this, texte_de(envoi.chemin),
+      courriel_envoye(fichier_, historique_, carnet_, texte_de(envoi.chemin), texte_de(partie_chargee_.nomfic)));
 }
 
 bool Echiquier::abandon_accepte(Abandon abandon) {

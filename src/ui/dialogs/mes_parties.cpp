@@ -6,15 +6,19 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "games/reflexion.h"
 #include "notebook/archive_pgn.h"
+#include "notebook/cadence_carnet.h"
 #include "notebook/reponse_prete.h"
 #include "notebook/resultat_liste.h"
+#include "ui/desktop/adresses.h"
 #include "ui/dialogs/avertir.h"
 #include "ui/dialogs/texte_brut.h"
 #include "ui/menus/export_pgn.h"
@@ -24,7 +28,22 @@ namespace pionvert {
 
 namespace {
 
-enum Colonne { tour, blancs, noirs, demi_coups, trait, dernier, etat, date, fichier, nombre_de_colonnes };
+enum Colonne {
+  tour,
+  blancs,
+  noirs,
+  demi_coups,
+  trait,
+  dernier,
+  etat,
+  jours_joueur,
+  jours_adversaire,
+  attente,
+  restant,
+  date,
+  fichier,
+  nombre_de_colonnes
+};
 
 QString texte(const std::string& octets) { return QString::fromStdString(octets); }
 QString texte(const std::filesystem::path& chemin) { return QDir::toNativeSeparators(texte_de(chemin)); }
@@ -76,6 +95,34 @@ bool montree(int avancement, int filtre) {
   }
 }
 
+// The days each side used, the wait under way and, under a time limit, the days left; what is
+// missing from the count in the tooltip.
+void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, const TempsReflexion& temps,
+                      const std::filesystem::path& dossier_jeu) {
+  const Entier joueur = partie.camp_joueur;
+  for (const auto& [colonne_, camp] : {std::pair{jours_joueur, joueur}, {jours_adversaire, adverse(joueur)}}) {
+    ligne.setText(colonne_, texte(texte_jours(temps.jours[camp])));
+    ligne.setData(colonne_, CLE_DE_TRI, temps.jours[camp]);
+    ligne.setTextAlignment(colonne_, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  ligne.setText(attente, texte(texte_attente(temps)));
+  // The longest wait for the player first, then the longest for the opponent, finished games last.
+  ligne.setData(attente, CLE_DE_TRI,
+                !temps.en_cours ? 1'000'000 : (temps.au_trait == joueur ? -temps.attente : 100'000 - temps.attente));
+  if (const auto cadence = cadence_de_la_partie(partie, dossier_jeu)) {
+    const ParCote<PenduleCote> pendules = pendule(*cadence, temps);
+    ligne.setText(restant, QStringLiteral("vous %1, %2 %3")
+                               .arg(texte(texte_restant(pendules[joueur])), texte(partie.noms[adverse(joueur)]),
+                                    texte(texte_restant(pendules[adverse(joueur)]))));
+    ligne.setToolTip(restant, bulle_brute(texte(texte_cadence(*cadence))));
+    ligne.setData(restant, CLE_DE_TRI, pendules[joueur].restants);
+  }
+  if (const std::string incomplet = texte_incomplet(temps); !incomplet.empty()) {
+    for (const int colonne_ : {jours_joueur, jours_adversaire})
+      ligne.setToolTip(colonne_, bulle_brute(texte(incomplet)));
+  }
+}
+
 QTreeWidget* tableau(const QStringList& entetes, const QString& nom, QWidget* parent) {
   auto* arbre = new QTreeWidget(parent);
   arbre->setObjectName(nom);
@@ -102,10 +149,12 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   au_demarrage_->setObjectName(QStringLiteral("NouveauxCoups"));
   en_texte_brut(*au_demarrage_);
   au_demarrage_->hide();
-  parties_ = tableau({QStringLiteral("Tour"), QStringLiteral("Blancs"), QStringLiteral("Noirs"),
-                      QStringLiteral("Demi-coups"), QStringLiteral("Trait"), QStringLiteral("Dernier coup"),
-                      QStringLiteral("État"), QStringLiteral("Date"), QStringLiteral("Fichier")},
-                     QStringLiteral("Parties"), this);
+  parties_ =
+      tableau({QStringLiteral("Tour"), QStringLiteral("Blancs"), QStringLiteral("Noirs"), QStringLiteral("Demi-coups"),
+               QStringLiteral("Trait"), QStringLiteral("Dernier coup"), QStringLiteral("État"), QStringLiteral("Vous"),
+               QStringLiteral("Adversaire"), QStringLiteral("Attente"), QStringLiteral("Temps restant"),
+               QStringLiteral("Date"), QStringLiteral("Fichier")},
+              QStringLiteral("Parties"), this);
   parties_->setSortingEnabled(true);
   parties_->sortByColumn(tour, Qt::AscendingOrder);
   filtre_ = new QComboBox(this);
@@ -126,11 +175,21 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   QPushButton* exporter = boutons->addButton(QStringLiteral("Tout exporter en PGN…"), QDialogButtonBox::ActionRole);
   exporter->setObjectName(QStringLiteral("ToutExporter"));
   connect(exporter, &QPushButton::clicked, this, &MesParties::tout_exporter);
+  cadence_ = boutons->addButton(QStringLiteral("Cadence…"), QDialogButtonBox::ActionRole);
+  cadence_->setObjectName(QStringLiteral("Cadence"));
+  connect(cadence_, &QPushButton::clicked, this, &MesParties::changer_la_cadence);
+  adresse_ = boutons->addButton(QStringLiteral("Adresse…"), QDialogButtonBox::ActionRole);
+  adresse_->setObjectName(QStringLiteral("Adresse"));
+  connect(adresse_, &QPushButton::clicked, this, [this] {
+    if (const PartieTrouvee* partie = partie_choisie())
+      modifier_adresse(this, texte(partie->noms[adverse(partie->camp_joueur)]));
+  });
   connect(boutons, &QDialogButtonBox::accepted, this, &MesParties::ouvrir);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(parties_, &QTreeWidget::itemDoubleClicked, this, &MesParties::ouvrir);
-  connect(parties_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* courant) { ouvrir_->setEnabled(courant != nullptr); });
+  connect(parties_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* courant) {
+    for (QPushButton* bouton : {ouvrir_, cadence_, adresse_}) bouton->setEnabled(courant != nullptr);
+  });
 
   auto* colonne = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
@@ -148,10 +207,13 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
 void MesParties::lister(const Inventaire& inventaire, const QStringList& dossiers,
                         const std::filesystem::path& dossier_jeu) {
   const std::optional<Repertoire> repertoire = repertoire_du_dossier(dossier_jeu);
+  const PremieresOuvertures ouvertures = charger_premieres_ouvertures(chemin_des_premieres_ouvertures());
+  const auto maintenant = std::chrono::system_clock::now();
   dossiers_->setText((inventaire.parties.empty() ? QStringLiteral("Aucune partie trouvée dans : ")
                                                  : QStringLiteral("Parties trouvées dans : ")) +
                      dossiers.join(QStringLiteral(", ")));
   inventaire_ = inventaire;
+  noms_des_dossiers_ = dossiers;
   dossier_jeu_ = dossier_jeu;
   if (const std::optional<int> n = nouveautes_.au_demarrage)
     au_demarrage_->setText(*n == 0 ? QStringLiteral("Aucun nouveau coup depuis le dernier démarrage.")
@@ -187,6 +249,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
     ligne->setText(etat, texte(textes.etat));
+    montrer_le_temps(*ligne, partie, temps_de_reflexion(partie, ouvertures, maintenant), dossier_jeu);
     ligne->setText(date, date_locale(millisecondes(recent.date)));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
@@ -221,7 +284,43 @@ void MesParties::filtrer() {
     if (!premiere && !ligne->isHidden()) premiere = ligne;
   }
   if (!parties_->currentItem() || parties_->currentItem()->isHidden()) parties_->setCurrentItem(premiere);
-  ouvrir_->setEnabled(parties_->currentItem() != nullptr && !parties_->currentItem()->isHidden());
+  const bool choisie = parties_->currentItem() != nullptr && !parties_->currentItem()->isHidden();
+  for (QPushButton* bouton : {ouvrir_, cadence_, adresse_}) bouton->setEnabled(choisie);
+}
+
+const PartieTrouvee* MesParties::partie_choisie() const {
+  const QTreeWidgetItem* ligne = parties_->currentItem();
+  if (!ligne || ligne->isHidden()) return nullptr;
+  return &inventaire_.parties[static_cast<std::size_t>(ligne->data(0, RANG).toInt())];
+}
+
+void MesParties::changer_la_cadence() {
+  const PartieTrouvee* partie = partie_choisie();
+  if (!partie) return;
+  QInputDialog saisie(this);
+  saisie.setObjectName(QStringLiteral("SaisieCadence"));
+  saisie.setWindowTitle(titre_brut(QStringLiteral("Cadence")));
+  saisie.setLabelText(QStringLiteral("Cadence de la partie %1-%2 (10/50, 30+3 ou j/5 ; vide pour aucune) :")
+                          .arg(texte(partie->noms[BLANC]), texte(partie->noms[NOIR])));
+  const auto actuelle = cadence_de_la_partie(*partie, dossier_jeu_);
+  saisie.setTextValue(actuelle ? texte(texte_cadence(*actuelle)) : QString());
+  for (QLabel* etiquette : saisie.findChildren<QLabel*>()) en_texte_brut(*etiquette);
+  if (saisie.exec() != QDialog::Accepted) return;
+  std::optional<Cadence> cadence;
+  if (const QString tapee = saisie.textValue().trimmed(); !tapee.isEmpty()) {
+    auto lue = lire_cadence(tapee.toStdString());
+    if (const auto* refus = std::get_if<std::string>(&lue)) {
+      avertir(this, texte(*refus) + QStringLiteral(". La cadence n'est pas changée."));
+      return;
+    }
+    cadence = std::get<Cadence>(lue);
+  }
+  if (const auto refus = enregistrer_cadence(*partie, dossier_jeu_, cadence)) {
+    avertir(this, QStringLiteral("La cadence n'est pas enregistrée : ") + texte(*refus));
+    return;
+  }
+  const Inventaire inventaire = inventaire_;
+  lister(inventaire, noms_des_dossiers_, dossier_jeu_);
 }
 
 void MesParties::tout_exporter() {

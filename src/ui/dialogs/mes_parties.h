@@ -45,8 +45,13 @@ class MesParties : public QDialog {
   void filtrer();
   // «Tout exporter en PGN…»: every game listed in one PGN file, with the notebooks if wished.
   void tout_exporter();
+  // The game of the row chosen and shown, null when none.
+  const PartieTrouvee* partie_choisie() const;
+  // «Cadence…»: the chosen game's time limit, kept in its notebook.
+  void changer_la_cadence();
 
   Inventaire inventaire_;
+  QStringList noms_des_dossiers_;
   std::filesystem::path dossier_jeu_;
   QLabel* dossiers_;
   QComboBox* filtre_;
@@ -56,6 +61,8 @@ class MesParties : public QDialog {
   QLabel* titre_ecartes_;
   QTreeWidget* ecartes_;
   QPushButton* ouvrir_;
+  QPushButton* cadence_;
+  QPushButton* adresse_;
   QString fichier_choisi_;
 };
 
