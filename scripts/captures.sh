@@ -253,10 +253,29 @@ cp "$scenes/milieu_de_partie.sch" "$recus/Hélène-Marc_50.sch"
 cp "$scenes/noirs_en_echec.sch" "$parties/Hélène-Marc_13.sch"
 cp "$racine/assets/start.sch" "$parties/"
 printf 'Rendez-vous jeudi.\n' > "$recus/notes.txt"
-touch -d "2026-11-28 21:40" "$parties"/Sophie-* "$recus"/Sophie-*
-touch -d "2026-12-02 08:15" "$parties/Hélène-Marc_13.sch"
-touch -d "2026-12-05 19:02" "$recus/Hélène-Marc_50.sch"
-touch -d "2026-12-06 12:30" "$recus"/Julien-* "$parties"/Julien-*
+# A game drawn by agreement, noted in its notebook; a time limit on Julien's.
+"$outil" nouvelle "$racine/assets/start.sch" --blancs Hélène --noirs Paul --dossier "$parties" > /dev/null
+jouer "$parties/Hélène-Paul_0.sch" d2d4 "$parties"
+jouer "$parties/Hélène-Paul_1.sch" d7d5 "$recus"
+jouer "$recus/Hélène-Paul_2.sch" c2c4 "$parties"
+"$outil" resultat "$parties/Hélène-Paul_3.sch" nulle --date 2026-12-04 --dossier "$parties" > /dev/null
+"$outil" carnet "$parties/Julien-Hélène_2.sch" --temps "j/5" --dossier "$parties" > /dev/null
+# Each file dated as it came, so that the days of each side show.
+dater() { touch -c -d "$1" "$2"; }
+dater "2026-11-20 21:40" "$recus/Sophie-Hélène_0.sch"
+dater "2026-11-20 21:45" "$recus/Sophie-Hélène_1.sch"
+dater "2026-11-22 09:10" "$parties/Sophie-Hélène_2.sch"
+dater "2026-11-25 18:00" "$recus/Sophie-Hélène_3.sch"
+dater "2026-11-28 21:40" "$parties/Sophie-Hélène_4.sch"
+dater "2026-11-10 10:00" "$parties/Hélène-Paul_0.sch"
+dater "2026-11-10 10:05" "$parties/Hélène-Paul_1.sch"
+dater "2026-11-14 17:30" "$recus/Hélène-Paul_2.sch"
+dater "2026-11-16 08:00" "$parties/Hélène-Paul_3.sch"
+dater "2026-12-02 08:15" "$parties/Hélène-Marc_13.sch"
+dater "2026-12-05 19:02" "$recus/Hélène-Marc_50.sch"
+dater "2026-12-01 12:30" "$parties/Julien-Hélène_0.sch"
+dater "2026-12-03 12:30" "$recus/Julien-Hélène_1.sch"
+dater "2026-12-06 12:30" "$parties/Julien-Hélène_2.sch"
 lancer "$recus/Julien-Hélène_1.sch"
 question="$(attendre_fenetre "Pionvert3-15")"
 capturer "$question" deja_repondu.png
@@ -269,4 +288,15 @@ sleep 0.3
 xdotool key Down Return
 mes_parties="$(attendre_fenetre "Mes parties")"
 capturer "$mes_parties" mes_parties.png
+arreter
+# A game where the player is to move, and the last entry of «Partie»: «Noter le résultat…», what
+# he learns by mail or from a tournament director.
+lancer "$recus/Hélène-Marc_50.sch"
+fenetre="$(attendre_fenetre "Pionvert3")"
+mesurer_fenetre "$fenetre"
+xdotool mousemove --sync $((fx + 70)) $((fy + menu / 2)) click 1
+sleep 0.3
+xdotool key Up Return
+noter="$(attendre_fenetre "Noter le résultat")"
+capturer "$noter" noter_resultat.png
 arreter

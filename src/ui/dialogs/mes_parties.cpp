@@ -97,8 +97,10 @@ bool montree(int avancement, int filtre) {
 
 // The days each side used, the wait under way and, under a time limit, the days left; what is
 // missing from the count in the tooltip.
-void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, const TempsReflexion& temps,
-                      const std::filesystem::path& dossier_jeu) {
+void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, TempsReflexion temps,
+                      const std::filesystem::path& dossier_jeu, bool finie) {
+  // A game ended by a noted result waits for nobody.
+  if (finie) temps.en_cours = false;
   const Entier joueur = partie.camp_joueur;
   for (const auto& [colonne_, camp] : {std::pair{jours_joueur, joueur}, {jours_adversaire, adverse(joueur)}}) {
     ligne.setText(colonne_, texte(texte_jours(temps.jours[camp])));
@@ -201,7 +203,7 @@ MesParties::MesParties(QWidget* parent) : QDialog(parent) {
   colonne->addWidget(titre_ecartes_);
   colonne->addWidget(ecartes_, 1);
   colonne->addWidget(boutons);
-  resize(900, 480);
+  resize(1000, 500);
 }
 
 void MesParties::lister(const Inventaire& inventaire, const QStringList& dossiers,
@@ -249,7 +251,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
     ligne->setText(etat, texte(textes.etat));
-    montrer_le_temps(*ligne, partie, temps_de_reflexion(partie, ouvertures, maintenant), dossier_jeu);
+    montrer_le_temps(*ligne, partie, temps_de_reflexion(partie, ouvertures, maintenant), dossier_jeu, textes.finie);
     ligne->setText(date, date_locale(millisecondes(recent.date)));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));
