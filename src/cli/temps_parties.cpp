@@ -15,22 +15,6 @@ namespace {
 
 std::string ou_tiret(const std::string& texte) { return texte.empty() ? "-" : texte; }
 
-// «1,5 jour», one decimal with a comma, as French writes it.
-std::string texte_moyenne(std::optional<double> moyenne) {
-  if (!moyenne) return "-";
-  const long dixiemes = std::lround(*moyenne * 10);
-  const std::string texte = std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10);
-  return texte + (dixiemes < 20 ? " jour" : " jours");
-}
-
-std::string texte_pendule(const PenduleCote& cote, const Cadence& cadence) {
-  std::string texte = texte_restant(cote);
-  if (cadence.forme == FormeCadence::coups_en_jours)
-    texte +=
-        " pour " + std::to_string(cote.coups_avant_controle) + (cote.coups_avant_controle > 1 ? " coups" : " coup");
-  return texte;
-}
-
 std::string remarques(const TempsReflexion& temps) {
   std::string texte = texte_incomplet(temps);
   if (temps.desordres > 0)

@@ -192,4 +192,12 @@ std::string alerte_temps_du_fichier(const Inventaire& inventaire, const Partie& 
   return texte_alerte_temps(cadence, temps, partie->noms[adverse(partie->camp_joueur)]);
 }
 
+std::string texte_pendule(const PenduleCote& cote, const Cadence& cadence) {
+  std::string texte = texte_restant(cote);
+  if (cadence.forme == FormeCadence::coups_en_jours)
+    texte +=
+        " pour " + std::to_string(cote.coups_avant_controle) + (cote.coups_avant_controle > 1 ? " coups" : " coup");
+  return texte;
+}
+
 }  // namespace pionvert

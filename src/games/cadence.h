@@ -64,6 +64,8 @@ ParCote<PenduleCote> pendule(const Cadence& cadence, const TempsReflexion& temps
 
 // «3 jours», «dépassé de 2 jours».
 std::string texte_restant(const PenduleCote& cote);
+// texte_restant, and under «10/50» the moves to play by the control: «12 jours pour 3 coups».
+std::string texte_pendule(const PenduleCote& cote, const Cadence& cadence);
 
 // For the prompt, when either side has fewer than JOURS_ALERTE days left: «Temps restant : vous
 // 3 jours, Bob 12 jours»; empty otherwise.

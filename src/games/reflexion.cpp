@@ -1,6 +1,7 @@
 #include "games/reflexion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pionvert {
 
@@ -108,6 +109,13 @@ std::string texte_temps_de_reflexion(const TempsReflexion& temps, std::string_vi
   texte.append(adversaire).append(" ").append(texte_jours(temps.jours[adverse(temps.camp_joueur)]));
   if (temps.manquants > 0) texte += " (" + texte_incomplet(temps) + ")";
   return texte;
+}
+
+std::string texte_moyenne(std::optional<double> moyenne) {
+  if (!moyenne) return "-";
+  const long dixiemes = std::lround(*moyenne * 10);
+  const std::string texte = std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10);
+  return texte + (dixiemes < 20 ? " jour" : " jours");
 }
 
 std::optional<double> moyenne_par_coup(const TempsReflexion& temps, Entier camp) {

@@ -57,5 +57,7 @@ std::string texte_temps_de_reflexion(const TempsReflexion& temps, std::string_vi
 
 // A side's average days per known move, nullopt before its first.
 std::optional<double> moyenne_par_coup(const TempsReflexion& temps, Entier camp);
+// «1,5 jour», «2,0 jours», one decimal with a comma as French writes it; «-» for none.
+std::string texte_moyenne(std::optional<double> moyenne);
 
 }  // namespace pionvert

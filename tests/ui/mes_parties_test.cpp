@@ -50,8 +50,8 @@ class MesPartiesTest : public QObject {
  private slots:
   void liste_puis_ouvre();
   void aucune_partie();
-  void reponse_preparee();
-  void resultat_note();
+  void selon_les_carnets_data();
+  void selon_les_carnets();
   void depuis_la_fenetre();
   void tri_filtre_et_export();
   void temps_et_cadence();
@@ -104,36 +104,29 @@ void MesPartiesTest::liste_puis_ouvre() {
   QCOMPARE(dialogue.fichier_choisi(), QDir::toNativeSeparators(attente));
 }
 
-// A game whose notebook answers the opponent's last move says so in its Tour column; the one
-// waiting for the opponent does not, even with a notebook.
-void MesPartiesTest::reponse_preparee() {
-  QTemporaryDir racine;
-  const QString jeu = racine.filePath(QStringLiteral("jeu"));
-  const QString recus = racine.filePath(QStringLiteral("recus"));
-  ecrire_partie(recus, "Alice", "Bruno", {QStringLiteral("e4"), QStringLiteral("e5")}, 2);
-  ecrire_partie(recus, "Alice", "Denis", {QStringLiteral("d4"), QStringLiteral("d5")}, 3);
-  ecrire_partie(jeu, "Alice", "Eric", {QStringLiteral("c4")}, 4);
-  QVERIFY(QDir().mkpath(jeu + QStringLiteral("/carnets")));
-  for (const auto& [nom, pgn] : {std::pair{"Alice-Bruno", "[PlyCount \"2\"]\n\n1. e4 e5 2. Nf3 *\n"},
-                                 {"Alice-Eric", "[PlyCount \"1\"]\n\n1. c4 e5 2. Nc3 *\n"}}) {
-    QFile carnet(jeu + QStringLiteral("/carnets/") + QLatin1String(nom) + QStringLiteral(".pgn"));
-    QVERIFY(carnet.open(QIODevice::WriteOnly));
-    carnet.write(pgn);
-  }
-
-  MesParties dialogue;
-  dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
-  QStringList tours;
-  auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
-  for (int i = 0; i < parties->topLevelItemCount(); ++i)
-    tours << parties->topLevelItem(i)->text(2) + u':' + parties->topLevelItem(i)->text(0);
-  tours.sort();
-  QCOMPARE(tours, (QStringList{QStringLiteral("Bruno:à vous (réponse préparée)"), QStringLiteral("Denis:à vous"),
-                               QStringLiteral("Eric:à l'adversaire")}));
+void MesPartiesTest::selon_les_carnets_data() {
+  QTest::addColumn<QString>("bruno");  // the notebooks of Alice's games with Bruno and Eric
+  QTest::addColumn<QString>("eric");
+  QTest::addColumn<QStringList>("lignes");  // opponent:Tour:État, then «:gras» for a bold row
+  // A game whose notebook answers the opponent's last move says so in its Tour column; the one
+  // waiting for the opponent does not, even with a notebook.
+  QTest::newRow("reponse_preparee") << QStringLiteral("[PlyCount \"2\"]\n\n1. e4 e5 2. Nf3 *\n")
+                                    << QStringLiteral("[PlyCount \"1\"]\n\n1. c4 e5 2. Nc3 *\n")
+                                    << QStringList{QStringLiteral("Bruno:à vous (réponse préparée):en cours:gras"),
+                                                   QStringLiteral("Denis:à vous:en cours:gras"),
+                                                   QStringLiteral("Eric:à l'adversaire:en cours")};
+  // A game whose end the notebook holds is finished, whoever is to move, and says who won and how.
+  QTest::newRow("resultat_note")
+      << QStringLiteral("[Result \"1-0\"]\n[Raison \"abandon\"]\n[PlyCount \"2\"]\n\n1. e4 e5 1-0\n")
+      << QStringLiteral("[Result \"1/2-1/2\"]\n[Raison \"accord\"]\n[PlyCount \"1\"]\n\n1. c4 1/2-1/2\n")
+      << QStringList{QStringLiteral("Bruno:finie:gain (abandon)"), QStringLiteral("Denis:à vous:en cours:gras"),
+                     QStringLiteral("Eric:finie:nulle (accord)")};
 }
 
-// A game whose end the notebook holds is finished, whoever is to move, and says who won and how.
-void MesPartiesTest::resultat_note() {
+void MesPartiesTest::selon_les_carnets() {
+  QFETCH(QString, bruno);
+  QFETCH(QString, eric);
+  QFETCH(QStringList, lignes);
   QTemporaryDir racine;
   const QString jeu = racine.filePath(QStringLiteral("jeu"));
   const QString recus = racine.filePath(QStringLiteral("recus"));
@@ -141,27 +134,20 @@ void MesPartiesTest::resultat_note() {
   ecrire_partie(recus, "Alice", "Denis", {QStringLiteral("d4"), QStringLiteral("d5")}, 3);
   ecrire_partie(jeu, "Alice", "Eric", {QStringLiteral("c4")}, 4);
   QVERIFY(QDir().mkpath(jeu + QStringLiteral("/carnets")));
-  for (const auto& [nom, pgn] :
-       {std::pair{"Alice-Bruno", "[Result \"1-0\"]\n[Raison \"abandon\"]\n[PlyCount \"2\"]\n\n1. e4 e5 1-0\n"},
-        {"Alice-Eric", "[Result \"1/2-1/2\"]\n[Raison \"accord\"]\n[PlyCount \"1\"]\n\n1. c4 1/2-1/2\n"}}) {
-    QFile carnet(jeu + QStringLiteral("/carnets/") + QLatin1String(nom) + QStringLiteral(".pgn"));
-    QVERIFY(carnet.open(QIODevice::WriteOnly));
-    carnet.write(pgn);
-  }
+  ecrire(jeu + QStringLiteral("/carnets/Alice-Bruno.pgn"), bruno.toUtf8());
+  ecrire(jeu + QStringLiteral("/carnets/Alice-Eric.pgn"), eric.toUtf8());
 
   MesParties dialogue;
   dialogue.lister(inventaire_parties(jeu.toStdString(), {recus.toStdString()}), {jeu, recus}, jeu.toStdString());
-  QStringList lignes;
+  QStringList vues;
   auto* parties = dialogue.findChild<QTreeWidget*>(QStringLiteral("Parties"));
   for (int i = 0; i < parties->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* ligne = parties->topLevelItem(i);
-    lignes << ligne->text(2) + u':' + ligne->text(0) + u':' + ligne->text(6) +
-                  (ligne->font(0).bold() ? QStringLiteral(":gras") : QString());
+    vues << ligne->text(2) + u':' + ligne->text(0) + u':' + ligne->text(6) +
+                (ligne->font(0).bold() ? QStringLiteral(":gras") : QString());
   }
-  lignes.sort();
-  QCOMPARE(lignes,
-           (QStringList{QStringLiteral("Bruno:finie:gain (abandon)"), QStringLiteral("Denis:à vous:en cours:gras"),
-                        QStringLiteral("Eric:finie:nulle (accord)")}));
+  vues.sort();
+  QCOMPARE(vues, lignes);
 }
 
 void MesPartiesTest::aucune_partie() {

@@ -113,9 +113,10 @@ void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, Temps
                 !temps.en_cours ? 1'000'000 : (temps.au_trait == joueur ? -temps.attente : 100'000 - temps.attente));
   if (const auto cadence = cadence_de_la_partie(partie, dossier_jeu)) {
     const ParCote<PenduleCote> pendules = pendule(*cadence, temps);
-    ligne.setText(restant, QStringLiteral("vous %1, %2 %3")
-                               .arg(texte(texte_restant(pendules[joueur])), texte(partie.noms[adverse(joueur)]),
-                                    texte(texte_restant(pendules[adverse(joueur)]))));
+    ligne.setText(restant,
+                  QStringLiteral("vous %1, %2 %3")
+                      .arg(texte(texte_pendule(pendules[joueur], *cadence)), texte(partie.noms[adverse(joueur)]),
+                           texte(texte_pendule(pendules[adverse(joueur)], *cadence))));
     ligne.setToolTip(restant, bulle_brute(texte(texte_cadence(*cadence))));
     ligne.setData(restant, CLE_DE_TRI, pendules[joueur].restants);
   }
