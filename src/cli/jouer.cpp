@@ -7,6 +7,9 @@
 #include "gamefile/vue.h"
 #include "games/sauvegarde.h"
 #include "history/conformite.h"
+#include "notebook/carnet.h"
+#include "notebook/resultat.h"
+#include "notebook/suivi.h"
 #include "record/citation.h"
 #include "rules/commit.h"
 #include "rules/lecture_coup.h"
@@ -28,7 +31,9 @@ const Syntaxe syntaxe{
     "ou en UCI (e2e4, e1g1, e7e8q) ou en notation algébrique standard, lettres\n"
     "anglaises ou françaises (e4, Nf3 ou Cf3, Bxf7+ ou Fxf7+, O-O, e8=Q ou e8=D).\n"
     "Un coup illégal ou illisible, une notation qui peut désigner plusieurs coups\n"
-    "(ils sont nommés), ou une partie déjà finie, est refusé et rien n'est écrit.\n"
+    "(ils sont nommés), ou une partie déjà finie (par les règles, ou par le\n"
+    "résultat que son carnet note, voir pionvert-cli resultat), est refusé et rien\n"
+    "n'est écrit.\n"
     "Un fichier qui ne correspond pas à ses coups est signalé sur la sortie\n"
     "d'erreur, et le coup est joué dans la position que donne le fichier.\n"
     "\n"
@@ -47,6 +52,20 @@ std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string
   }
 }
 
+// The end noted in the game's notebook in dossier, in the words of the side to move; nullopt when
+// none is noted, or the notebook cannot be read (the game then goes on as its file says).
+std::optional<std::string> fin_notee(const Partie& partie, const Historique* historique,
+                                     const std::filesystem::path& dossier) {
+  if (!historique || dossier.empty()) return std::nullopt;
+  const auto lu = charger_carnet(chemin_carnet(dossier, partie.noms[BLANC], partie.noms[NOIR]));
+  const Carnet* carnet = std::get_if<Carnet>(&lu);
+  if (!carnet) return std::nullopt;
+  const auto rang = entree_de_la_partie(carnet->entrees, *historique);
+  const auto note = rang ? resultat_note(carnet->entrees[*rang]) : std::nullopt;
+  if (!note) return std::nullopt;
+  return texte_resultat(*note, partie.trait, partie.noms);
+}
+
 }  // namespace
 
 int commande_jouer(const Mots& mots) {
@@ -56,10 +75,14 @@ int commande_jouer(const Mots& mots) {
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
   // Warned as the window warns: the player may mean to answer the position he was sent.
-  if (const HistoriqueFichier historique = historique_du_fichier(partie); !historique.historique)
-    std::cerr << "pionvert-cli : " << affichable(historique.ecart) << '\n';
-  // The game's own refusals come before the move text is read.
+  const HistoriqueFichier historique = historique_du_fichier(partie);
+  if (!historique.historique) std::cerr << "pionvert-cli : " << affichable(historique.ecart) << '\n';
+  // The game's own refusals come before the move text is read; so does an end the notebook holds,
+  // as the window opens such a game for viewing only.
   if (const auto refus = refus_de_la_partie(partie)) return refuser(texte_refus(*refus, partie, arguments->mots[1]));
+  if (const auto fin =
+          fin_notee(partie, historique.historique ? &*historique.historique : nullptr, dossier_de_sortie(*arguments)))
+    return refuser("La partie est finie : " + affichable(*fin) + " ; aucun coup n'est joué.");
 
   std::string erreur;
   const std::optional<Coup> coup = lire_coup(partie, arguments->mots[1], erreur);

@@ -72,6 +72,11 @@ TEST_P(FinDePartie, NoteeListeeExportee) {
       << encore.erreurs;
   EXPECT_EQ(outil({"resultat", cas.fichier, "--proposer-nulle"}).statut, 1);
   EXPECT_EQ(contenu(carnet()), avant);
+  // A finished game takes no more moves.
+  const Execution coup = outil({"jouer", "recus/Alice-Bob_4.sch", "g1f3"});
+  EXPECT_EQ(coup.statut, 1);
+  EXPECT_NE(coup.erreurs.find("La partie est finie"), std::string::npos) << coup.erreurs;
+  EXPECT_FALSE(fs::exists(sortie() / "Alice-Bob_5.sch"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resultat, FinDePartie,
