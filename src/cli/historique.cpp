@@ -1,6 +1,7 @@
 // historique: every half-move of the game, replayed from the start.
 
 #include <iostream>
+#include <string>
 
 #include "cli/commun.h"
 #include "rules/fen_verifiee.h"
@@ -22,11 +23,14 @@ const Syntaxe syntaxe{
 
 int commande_historique(const Mots& mots) {
   return repondre_sur_historique(mots, syntaxe, [](const Historique& historique) {
+    // Written at once: a stream insertion per field cost as much as the FEN itself.
+    std::string lignes;
     for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
       const DemiCoupJoue& demi = historique.demi_coups[k - 1];
-      std::cout << k << '\t' << demi.texte << '\t' << demi.san << '\t'
-                << ecrire_fen(demi.apres.position, demi.apres.horloge) << '\n';
+      lignes += std::to_string(k) + '\t' + demi.texte + '\t' + demi.san + '\t' +
+                ecrire_fen(demi.apres.position, demi.apres.horloge) + '\n';
     }
+    std::cout << lignes;
   });
 }
 

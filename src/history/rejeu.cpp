@@ -5,6 +5,7 @@
 #include "gamefile/champs.h"
 #include "history/position_initiale.h"
 #include "notation/notation.h"
+#include "notation/san.h"
 #include "record/citation.h"
 #include "rules/commit.h"
 #include "rules/etoile.h"
@@ -72,8 +73,10 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
   demi.camp = travail.trait;
   demi.coup = *coup;
   demi.pion = valeur_absolue(travail.plateau[coup->depart]) == PION;
-  demi.san = san_sans_suffixe(travail, *coup, Langue::anglais);
-  demi.san_francais = san_sans_suffixe(travail, *coup, Langue::francais);
+  // One look at the rival pieces serves both letter sets.
+  const CoupSan san = coup_san(travail, *coup);
+  demi.san = ecrire_san(san, Langue::anglais);
+  demi.san_francais = ecrire_san(san, Langue::francais);
   const ResultatCoup resultat = valider_coup(travail, *coup);
   if (resultat.refus)
     return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
