@@ -6,6 +6,7 @@ namespace {
 
 std::string placement(const Position& partie) {
   std::string texte;
+  texte.reserve(92);  // the longest FEN, which ecrire_fen builds on it, in one allocation
   for (Entier rang = 0; rang < 8; ++rang) {
     int vides = 0;
     for (Entier colonne = 0; colonne < 8; ++colonne) {
