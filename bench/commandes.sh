@@ -7,6 +7,8 @@
 # Usage: bench/commandes.sh [pionvert-cli…] (default: build/pionvert-cli, built when missing);
 # with several programs (an older build beside this one), each command is named with its rank.
 # TOURS and ESSAIS set the rounds and the runs of a command per round (default 5 and 20).
+# TMPDIR=/dev/shm (a tmpfs, where a flush to disk costs nothing) shows what importer and jouer
+# spend beyond their flushes.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 programmes=("$@")
