@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the board window: from process start to the first fully painted frame with
 # a game loaded (the program ends right after it, PIONVERT_QUITTER_APRES_PEINTURE=1), under Xvfb.
-# Prints the median of 10 runs and the peak memory. Targets: under 100 ms and under 50 MB.
+# Prints the median of 10 runs and the peak memory. Targets: under 100 ms and under 50 MB. Then the
+# pixel watcher (bench/premiere_image.py) times, from the screen itself, the first frame equal to
+# the settled board, the program running as the player starts it.
 # Usage: bench/demarrage.sh [program] (default: build/src/ui/pionvert, built when missing).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -50,3 +52,4 @@ pic_mo=$(awk -v ko="$pic_ko" 'BEGIN { printf "%.1f", ko / 1024 }')
 
 echo "démarrage jusqu'à la première image (médiane de $essais) : $mediane_ms ms (objectif < 100 ms)"
 echo "mémoire maximale (pic résident) : $pic_mo Mo (objectif < 50 Mo)"
+python3 "$racine/bench/premiere_image.py" --essais "$essais" "$partie" "$programme"

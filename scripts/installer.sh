@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-         qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-comic-neue
+         qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev xvfb xauth fonts-comic-neue
          # Qt's own dialogs in French
          qt6-translations-l10n
          # the icons, the Debian package and the install test

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <future>
 
 #include "gamefile/vue.h"
 #include "history/nulle.h"
@@ -46,9 +47,10 @@ QPushButton* bouton(VuePlateau& vue, const QString& nom, const QString& texte, c
 
 Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
     : QMainWindow(parent), demarrage_(std::move(demarrage)), pieces_(std::make_unique<Pieces>()) {
+  // The icon's sizes are drawn beside the window's making; the first dialog may need it.
+  auto images_icone = std::async(std::launch::async, &Pieces::images_icone);
   setObjectName(QStringLiteral("Echiquier"));
   setWindowTitle(titre_sans_partie());
-  setWindowIcon(Pieces::icone());
   menuBar()->addAction(QStringLiteral("Fichier"), this, &Echiquier::Fichier_Click);
   construire_menu_partie();
   connect(new DepotFichier(*this), &DepotFichier::depose, this, &Echiquier::ouvrir_fichier);
@@ -93,6 +95,7 @@ Echiquier::Echiquier(Demarrage demarrage, QWidget* parent)
   resize(TAILLE_OUVERTURE);
   // Placed before the first load, so that the dialogs it opens come up centred on the screen.
   if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+  setWindowIcon(Pieces::icone(images_icone.get()));
   Form_Load();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/board/premiere_peinture.h"
 #include "ui/desktop/courriel.h"
 #include "ui/desktop/notifications.h"
+#include "ui/desktop/polices_en_avance.h"
 #include "ui/desktop/style_application.h"
 #include "ui/desktop/traduction_qt.h"
 #include "ui/desktop/veille_parties.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     return EXIT_SUCCESS;
   }
   QApplication application(argc, argv);
+  const pionvert::PolicesEnAvance polices;
   // Lets a Wayland compositor show the desktop entry's name and icon for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(PIONVERT_ID_BUREAU));
   QApplication::setStyle(new pionvert::StyleApplication);

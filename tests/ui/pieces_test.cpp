@@ -3,6 +3,7 @@
 #include "ui/board/pieces.h"
 
 #include <QTest>
+#include <future>
 
 namespace pionvert {
 namespace {
@@ -46,6 +47,14 @@ class PiecesTest : public QObject {
     const QIcon icone = Pieces::icone();
     QVERIFY(!icone.isNull());
     QCOMPARE(icone.pixmap(32).size(), QSize(32, 32));
+  }
+
+  // The window draws the icon's sizes on a thread of its own, beside its making.
+  void icone_dessinee_sur_un_autre_fil() {
+    auto ailleurs = std::async(std::launch::async, &Pieces::images_icone);
+    const std::vector<QImage> ici = Pieces::images_icone();
+    QVERIFY(!ici.empty());
+    QVERIFY(ailleurs.get() == ici);
   }
 };
 

@@ -15,9 +15,10 @@ int indice(Entier code) {
   return (code < 0 ? 0 : 6) + grandeur - 1;
 }
 
-QPixmap rendre(QSvgRenderer& dessin, int cote, qreal dpr) {
+// An image, not a pixmap, so that the icon's sizes may be drawn outside the GUI thread.
+QImage rendre(QSvgRenderer& dessin, int cote, qreal dpr) {
   const int pixels = qMax(1, qRound(cote * dpr));
-  QPixmap image(pixels, pixels);
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter peintre(&image);
   peintre.setRenderHint(QPainter::Antialiasing);
@@ -67,7 +68,7 @@ QPixmap Pieces::image(Entier code, int cote, qreal dpr) const {
   const QString cle = QStringLiteral("%1/%2/%3").arg(i).arg(cote).arg(dpr);
   auto trouve = cache_.constFind(cle);
   if (trouve != cache_.constEnd()) return *trouve;
-  QPixmap image = rendre(*dessins_[static_cast<std::size_t>(i)], cote, dpr);
+  QPixmap image = QPixmap::fromImage(rendre(*dessins_[static_cast<std::size_t>(i)], cote, dpr));
   cache_.insert(cle, image);
   return image;
 }
@@ -83,10 +84,16 @@ QPixmap Pieces::image_cernee(Entier code, int cote, qreal dpr) const {
   return cernee;
 }
 
-QIcon Pieces::icone() {
+std::vector<QImage> Pieces::images_icone() {
   QSvgRenderer dessin(QStringLiteral(":/assets/icone.svg"));
+  std::vector<QImage> images;
+  for (int cote : {16, 24, 32, 48, 64, 128, 256}) images.push_back(rendre(dessin, cote, 1.0));
+  return images;
+}
+
+QIcon Pieces::icone(const std::vector<QImage>& images) {
   QIcon icone;
-  for (int cote : {16, 24, 32, 48, 64, 128, 256}) icone.addPixmap(rendre(dessin, cote, 1.0));
+  for (const QImage& image : images) icone.addPixmap(QPixmap::fromImage(image));
   return icone;
 }
 

@@ -4,10 +4,12 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "record/partie.h"
 
@@ -22,8 +24,10 @@ class Pieces {
   // The same picture ringed by a dark line one screen pixel wide, which reads on a light background
   // whatever the piece's colour (the capture strips).
   QPixmap image_cernee(Entier code, int cote, qreal dpr = 1.0) const;
-  // The window icon (:/assets/icone.svg), drawn from the same pictures.
-  static QIcon icone();
+  // The window icon (:/assets/icone.svg), drawn from the same pictures: its sizes rendered as
+  // images, which any thread may do, then made the icon, in the GUI thread.
+  static std::vector<QImage> images_icone();
+  static QIcon icone(const std::vector<QImage>& images = images_icone());
 
  private:
   // Index 0..5 white king..pawn, 6..11 black king..pawn.
