@@ -4,6 +4,7 @@
 
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
+#include "rules/commit.h"
 #include "rules/coup_provisoire.h"
 #include "rules/generateur.h"
 #include "rules/tables.h"
@@ -13,6 +14,17 @@ namespace regles {
 namespace {
 
 constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
+constexpr std::uint64_t COLONNE_0 = 0x0101010101010101, COLONNE_7 = COLONNE_0 << 7;
+constexpr std::uint64_t RANGEE_0 = 0xFF, RANGEE_5 = RANGEE_0 << 40;
+
+// The squares the pawns of trait on pions reach toward row 0, en passant aside: one step, two
+// from row 6, and the captures toward column - 1 and + 1, kept apart (two pawns may take on one
+// square). A pawn on row 0, only in a damaged file, reaches none.
+std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t occupees, std::uint64_t adverses) {
+  const std::uint64_t un_pas = pions >> 8 & ~occupees;
+  return {un_pas, (un_pas & RANGEE_5) >> 8 & ~occupees, (pions & ~COLONNE_0) >> 9 & adverses,
+          (pions & ~COLONNE_7) >> 7 & adverses};
+}
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
@@ -50,8 +62,6 @@ class Generateur {
   }
 
  private:
-  bool tient_adverse(Entier s) const { return signe(plateau_[s]) == adverse(trait_); }
-
   // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
   // opponent's pieces.
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
@@ -129,14 +139,8 @@ class Generateur {
 
   void pion() {
     if (y_ == 0) return;  // a damaged file: no square ahead of a pawn on the far row
-    const Entier devant = position(x_, static_cast<Entier>(y_ - 1));
     std::uint64_t candidates = 0;
-    if (plateau_[devant] == 0) candidates |= masque(devant);
-    if (x_ >= 1 && tient_adverse(static_cast<Entier>(devant - 1))) candidates |= masque(devant - 1);
-    if (x_ <= 6 && tient_adverse(static_cast<Entier>(devant + 1))) candidates |= masque(devant + 1);
-    if (y_ == 6 && plateau_[position(x_, 5)] == 0 && plateau_[position(x_, 4)] == 0) {
-      candidates |= masque(position(x_, 4));
-    }
+    for (const std::uint64_t cases : pas_des_pions(masque(pos_), occupees_, contexte_.adverses)) candidates |= cases;
     essayer(candidates);
     if (pos_ == position_.en_passant[1] && x_ <= 6) en_passant(1);
     if (pos_ == position_.en_passant[2] && x_ >= 1) en_passant(-1);
@@ -175,12 +179,13 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
 
 // The masks of row y read again from the board.
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
-  std::uint64_t noires = 0, blanches = 0, rois = 0;
+  std::uint64_t noires = 0, blanches = 0, rois = 0, pions = 0;
   for (int x = 0; x < 8; ++x) {
     const Entier piece = position.plateau[8 * y + x];
     noires |= std::uint64_t{piece > 0} << x;
     blanches |= std::uint64_t{piece < 0} << x;
     rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
+    pions |= std::uint64_t{valeur_absolue(piece) == PION} << x;
   }
   const bool blancs = position.trait == BLANC;
   const int decalage = 8 * y;
@@ -188,6 +193,7 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   contexte.pieces = (contexte.pieces & autres) | (blancs ? blanches : noires) << decalage;
   contexte.adverses = (contexte.adverses & autres) | (blancs ? noires : blanches) << decalage;
   contexte.rois = (contexte.rois & autres) | rois << decalage;
+  contexte.pions = (contexte.pions & autres) | pions << decalage;
 }
 
 // The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
@@ -238,6 +244,7 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   contexte.pieces = tourner_masque(avant.adverses);
   contexte.adverses = tourner_masque(avant.pieces);
   contexte.rois = tourner_masque(avant.rois);
+  contexte.pions = tourner_masque(avant.pions);
   lire_rangee(contexte, position, 7 - zj(depart));
   if (zj(arrivee) != zj(depart)) lire_rangee(contexte, position, 7 - zj(arrivee));
   completer(contexte, position);
@@ -246,6 +253,27 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
 
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
   return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+}
+
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+  std::uint64_t une_a_une = contexte.pieces, total = 0;
+  if (contexte.roi_unique && !contexte.en_echec) {
+    // Out of check, the pawns neither pinned nor beside a pawn taken en passant need no attack
+    // test: they count as one set.
+    std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
+    for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
+      if (s >= 0 && s < 64) pions &= ~masque(s);
+    }
+    une_a_une &= ~pions;
+    for (const std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(cases) + 3 * nombre_de_cases(cases & RANGEE_0));
+    }
+  }
+  for (const Entier depart : CasesDuMasque{une_a_une}) {
+    const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
+    total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
+  }
+  return total;
 }
 
 bool a_un_coup_legal(Position& position) {

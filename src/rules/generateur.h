@@ -14,6 +14,7 @@ struct ContexteTrait {
   std::uint64_t pieces = 0;    // the squares of trait's pieces
   std::uint64_t adverses = 0;  // and of the opponent's
   std::uint64_t rois = 0;      // of both kings (more than two only in a damaged file)
+  std::uint64_t pions = 0;     // of both sides' pawns
   Entier roi = -1;             // the square of trait's king, when it has exactly one
   bool roi_unique = false;     // otherwise every candidate goes through the full attack tests
   bool en_echec = false;       // a king of trait attacked as test_echec sees it (kings never attack)
@@ -31,6 +32,10 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
 // The squares etoile(z, pos) gives, for a position whose context is given. The board is tried
 // on in place and left as it was.
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
+
+// The number of legal moves of trait (a promotion once per piece), what etoile_dans gives for
+// each of its pieces, counted without listing them: perft's last half-move.
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte);
 
 // Whether the side to move has a legal move, trying its pieces in square order.
 bool a_un_coup_legal(Position& position);
