@@ -1,7 +1,5 @@
 #include "rules/etoile.h"
 
-#include <bit>
-
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
 #include "rules/commit.h"
@@ -177,23 +175,18 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
   return m >> 32 | m << 32;
 }
 
-// The masks of row y read again from the board.
+// The masks of square s read again from the board.
+void lire_case(ContexteTrait& contexte, const Position& position, int s) {
+  const Entier piece = position.plateau[s];
+  const std::uint64_t hors = ~masque(s);
+  contexte.pieces = (contexte.pieces & hors) | std::uint64_t{signe(piece) == position.trait} << s;
+  contexte.adverses = (contexte.adverses & hors) | std::uint64_t{signe(piece) == adverse(position.trait)} << s;
+  contexte.rois = (contexte.rois & hors) | std::uint64_t{valeur_absolue(piece) == ROI} << s;
+  contexte.pions = (contexte.pions & hors) | std::uint64_t{valeur_absolue(piece) == PION} << s;
+}
+
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
-  std::uint64_t noires = 0, blanches = 0, rois = 0, pions = 0;
-  for (int x = 0; x < 8; ++x) {
-    const Entier piece = position.plateau[8 * y + x];
-    noires |= std::uint64_t{piece > 0} << x;
-    blanches |= std::uint64_t{piece < 0} << x;
-    rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
-    pions |= std::uint64_t{valeur_absolue(piece) == PION} << x;
-  }
-  const bool blancs = position.trait == BLANC;
-  const int decalage = 8 * y;
-  const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
-  contexte.pieces = (contexte.pieces & autres) | (blancs ? blanches : noires) << decalage;
-  contexte.adverses = (contexte.adverses & autres) | (blancs ? noires : blanches) << decalage;
-  contexte.rois = (contexte.rois & autres) | rois << decalage;
-  contexte.pions = (contexte.pions & autres) | pions << decalage;
+  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
 }
 
 // The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
@@ -226,7 +219,7 @@ void completer(ContexteTrait& contexte, const Position& position) {
     contexte.roi = k;
     contexte.en_echec = contexte.en_echec || case_attaquee(position.plateau, occupees, contexte.adverses, k, adverses);
   }
-  contexte.roi_unique = std::has_single_bit(rois);
+  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
   contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, position) : 0;
 }
 
@@ -245,8 +238,17 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   contexte.adverses = tourner_masque(avant.pieces);
   contexte.rois = tourner_masque(avant.rois);
   contexte.pions = tourner_masque(avant.pions);
-  lire_rangee(contexte, position, 7 - zj(depart));
-  if (zj(arrivee) != zj(depart)) lire_rangee(contexte, position, 7 - zj(arrivee));
+  // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
+  // changes its two squares alone.
+  const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
+  const int colonnes = zi(arrivee) - zi(depart);
+  const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
+  if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
+    lire_rangee(contexte, position, 7 - zj(depart));
+  } else {
+    lire_case(contexte, position, case_tournee(depart));
+  }
+  lire_case(contexte, position, case_tournee(arrivee));
   completer(contexte, position);
   return contexte;
 }

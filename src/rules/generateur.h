@@ -25,8 +25,8 @@ struct ContexteTrait {
 ContexteTrait contexte_trait(const Position& position);
 
 // The context after the move depart -> arrivee (squares of the view it was played in) and
-// passer_trait, from the one before it. A move changes only the rows of its two squares
-// (castling rook, pawn taken en passant, promotion included), so only those are read again.
+// passer_trait, from the one before it. A move changes only its two squares, and the row of its
+// departure when it castles or takes en passant, so only those are read again.
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
 // The squares etoile(z, pos) gives, for a position whose context is given. The board is tried
