@@ -28,6 +28,10 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp);
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants);
 
+// The squares of those pieces, every one of them.
+std::uint64_t attaquants_de_case(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
+                                 Entier cible, const Attaquants& attaquants);
+
 // The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's
 // pawns go.
 constexpr Attaquants attaquants_echec(Entier cl, Entier trait) { return {cl, cl == trait ? 1 : -1, 7, false}; }

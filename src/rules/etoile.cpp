@@ -1,5 +1,7 @@
 #include "rules/etoile.h"
 
+#include <bit>
+
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
 #include "rules/commit.h"
@@ -27,7 +29,8 @@ std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t oc
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
 // king outward: a piece that is not the king can uncover its king only along the line from the
-// king through its square, unless the king is already attacked.
+// king through its square, and answers a check only on the checker's square or between it and
+// the king.
 class Generateur {
  public:
   Generateur(Position& position, Entier z, Entier pos, const ContexteTrait& contexte)
@@ -40,7 +43,7 @@ class Generateur {
         contexte_(contexte),
         occupees_(contexte.pieces | contexte.adverses) {
     rapide_ = contexte.roi_unique && plateau_[pos] == trait_ * valeur_absolue(z);
-    // Out of check, a pinned piece keeps to the line from its king through pos.
+    // A pinned piece keeps to the line from its king through pos.
     if (rapide_ && valeur_absolue(z) != ROI && (contexte.clouees & masque(pos)) != 0) {
       permises_ = TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][pos]];
     }
@@ -88,12 +91,12 @@ class Generateur {
     return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
   }
 
-  // Candidates of a piece that is not the king, none holding a piece of trait. Out of check, on
-  // the fast path, the pin alone decides, for all of them at once.
+  // Candidates of a piece that is not the king, none holding a piece of trait. On the fast path,
+  // the pin and the check alone decide, for all of them at once.
   void essayer(std::uint64_t candidates) {
     if (candidates == 0) return;
-    if (rapide_ && !contexte_.en_echec) {
-      marquees_ |= candidates & permises_;
+    if (rapide_) {
+      marquees_ |= candidates & permises_ & contexte_.parades;
       return;
     }
     for (const Entier s : CasesDuMasque{candidates}) {
@@ -208,6 +211,17 @@ std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& posi
   return clouees;
 }
 
+// The squares on which a piece other than the one king answers the check: the checker's and
+// those between it and the king; none against two checkers.
+std::uint64_t parades(const ContexteTrait& contexte, const Position& position, const Attaquants& adverses) {
+  const std::uint64_t echec = attaquants_de_case(position.plateau, contexte.pieces | contexte.adverses,
+                                                 contexte.adverses, contexte.roi, adverses);
+  if ((echec & (echec - 1)) != 0) return 0;
+  const int s = std::countr_zero(echec);
+  const int d = TABLES.direction[contexte.roi][s];
+  return d == AUCUNE_DIRECTION ? echec : TABLES.rayon[contexte.roi][d] & ~TABLES.rayon[s][d];
+}
+
 // What the masks say of trait's king.
 void completer(ContexteTrait& contexte, const Position& position) {
   const Attaquants adverses = attaquants_echec(adverse(position.trait), position.trait);
@@ -220,7 +234,9 @@ void completer(ContexteTrait& contexte, const Position& position) {
     contexte.en_echec = contexte.en_echec || case_attaquee(position.plateau, occupees, contexte.adverses, k, adverses);
   }
   contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
-  contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, position) : 0;
+  contexte.clouees = contexte.roi_unique ? pieces_clouees(contexte, position) : 0;
+  contexte.parades =
+      contexte.roi_unique && contexte.en_echec ? parades(contexte, position, adverses) : TOUTES_LES_CASES;
 }
 
 }  // namespace
@@ -259,15 +275,16 @@ MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const Contexte
 
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
   std::uint64_t une_a_une = contexte.pieces, total = 0;
-  if (contexte.roi_unique && !contexte.en_echec) {
-    // Out of check, the pawns neither pinned nor beside a pawn taken en passant need no attack
-    // test: they count as one set.
+  if (contexte.roi_unique) {
+    // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
+    // count as one set.
     std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
       if (s >= 0 && s < 64) pions &= ~masque(s);
     }
     une_a_une &= ~pions;
-    for (const std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
+    for (std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
+      cases &= contexte.parades;
       total += static_cast<std::uint64_t>(nombre_de_cases(cases) + 3 * nombre_de_cases(cases & RANGEE_0));
     }
   }

@@ -11,14 +11,15 @@ namespace pionvert::regles {
 
 // Bits s stand for squares s.
 struct ContexteTrait {
-  std::uint64_t pieces = 0;    // the squares of trait's pieces
-  std::uint64_t adverses = 0;  // and of the opponent's
-  std::uint64_t rois = 0;      // of both kings (more than two only in a damaged file)
-  std::uint64_t pions = 0;     // of both sides' pawns
-  Entier roi = -1;             // the square of trait's king, when it has exactly one
-  bool roi_unique = false;     // otherwise every candidate goes through the full attack tests
-  bool en_echec = false;       // a king of trait attacked as test_echec sees it (kings never attack)
-  std::uint64_t clouees = 0;   // the pieces pinned to that one king, when it is not attacked
+  std::uint64_t pieces = 0;                   // the squares of trait's pieces
+  std::uint64_t adverses = 0;                 // and of the opponent's
+  std::uint64_t rois = 0;                     // of both kings (more than two only in a damaged file)
+  std::uint64_t pions = 0;                    // of both sides' pawns
+  Entier roi = -1;                            // the square of trait's king, when it has exactly one
+  bool roi_unique = false;                    // otherwise every candidate goes through the full attack tests
+  bool en_echec = false;                      // a king of trait attacked as test_echec sees it (kings never attack)
+  std::uint64_t clouees = 0;                  // the pieces pinned to that one king
+  std::uint64_t parades = ~std::uint64_t{0};  // where another piece may answer its check (all out of check)
   bool operator==(const ContexteTrait&) const = default;
 };
 
