@@ -6,12 +6,13 @@
 # as a ratio of each peer's (above 1: the program is faster).
 # Usage: bench/pairs.sh [rounds] (default 7). AVANT=<revision> also times the program as it was
 # at that revision (built from git archive), for a before/after table measured in the same run.
+# DRAPEAUX="-mpopcnt" adds compiler flags, for all of them alike.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 pairs="${PAIRS:-$racine/../shared/peers}"
 [ -d "$pairs" ] || pairs=/work/shared/peers
 tours="${1:-7}"
-drapeaux=(-O3 -DNDEBUG)
+read -ra drapeaux <<< "-O3 -DNDEBUG ${DRAPEAUX:-}"
 
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
