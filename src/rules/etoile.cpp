@@ -26,6 +26,21 @@ std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t oc
           (pions & ~COLONNE_7) >> 7 & adverses};
 }
 
+// The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
+// and with its first piece, whoever it belongs to.
+std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees) {
+  if (magnitude == CAVALIER) return TABLES.sauts[pos];
+  const int premiere = magnitude == TOUR ? 4 : 0;
+  const int fin = magnitude == FOU ? 4 : 8;
+  std::uint64_t atteintes = 0;
+  for (int d = premiere; d < fin; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[pos][d];
+    const std::uint64_t bloqueurs = rayon & occupees;
+    atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
+  }
+  return atteintes;
+}
+
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
 // king outward: a piece that is not the king can uncover its king only along the line from the
@@ -52,10 +67,10 @@ class Generateur {
   std::uint64_t generer(Entier magnitude) {
     switch (magnitude) {
       case ROI: roi(); break;
-      case DAME: rayons(0, 8); break;
-      case TOUR: rayons(4, 8); break;
-      case FOU: rayons(0, 4); break;
-      case CAVALIER: essayer(TABLES.sauts[pos_] & ~contexte_.pieces); break;
+      case DAME:
+      case TOUR:
+      case FOU:
+      case CAVALIER: essayer(portee(magnitude, pos_, occupees_) & ~contexte_.pieces); break;
       case PION: pion(); break;
       default: break;
     }
@@ -102,17 +117,6 @@ class Generateur {
     for (const Entier s : CasesDuMasque{candidates}) {
       if (accepte(s)) marquees_ |= masque(s);
     }
-  }
-
-  // Each ray up to and with its first piece.
-  void rayons(int premiere, int fin) {
-    std::uint64_t atteintes = 0;
-    for (int d = premiere; d < fin; ++d) {
-      const std::uint64_t rayon = TABLES.rayon[pos_][d];
-      const std::uint64_t bloqueurs = rayon & occupees_;
-      atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
-    }
-    essayer(atteintes & ~contexte_.pieces);
   }
 
   void roi() {
@@ -289,6 +293,13 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     }
   }
   for (const Entier depart : CasesDuMasque{une_a_une}) {
+    // Nor does a free queen, rook, bishop or knight.
+    const Entier magnitude = valeur_absolue(position.plateau[depart]);
+    if (contexte.roi_unique && est_piece_promue(magnitude) && (contexte.clouees & masque(depart)) == 0) {
+      const std::uint64_t cibles = portee(magnitude, depart, contexte.pieces | contexte.adverses);
+      total += static_cast<std::uint64_t>(nombre_de_cases(cibles & ~contexte.pieces & contexte.parades));
+      continue;
+    }
     const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
