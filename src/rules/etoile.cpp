@@ -274,7 +274,14 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
 }
 
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+  const Entier magnitude = valeur_absolue(z);
+  // A queen, rook, bishop or knight neither pinned nor answering a check needs no trial: the
+  // generator's fast path would only mask its reach, so it is done here without building one.
+  if (contexte.roi_unique && est_piece_promue(magnitude) && position.plateau[pos] == position.trait * magnitude &&
+      (contexte.clouees & masque(pos)) == 0) {
+    return portee(magnitude, pos, contexte.pieces | contexte.adverses) & ~contexte.pieces & contexte.parades;
+  }
+  return Generateur(position, z, pos, contexte).generer(magnitude);
 }
 
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
@@ -293,13 +300,6 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     }
   }
   for (const Entier depart : CasesDuMasque{une_a_une}) {
-    // Nor does a free queen, rook, bishop or knight.
-    const Entier magnitude = valeur_absolue(position.plateau[depart]);
-    if (contexte.roi_unique && est_piece_promue(magnitude) && (contexte.clouees & masque(depart)) == 0) {
-      const std::uint64_t cibles = portee(magnitude, depart, contexte.pieces | contexte.adverses);
-      total += static_cast<std::uint64_t>(nombre_de_cases(cibles & ~contexte.pieces & contexte.parades));
-      continue;
-    }
     const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
