@@ -5,7 +5,6 @@
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
 #include "rules/commit.h"
-#include "rules/coup_provisoire.h"
 #include "rules/generateur.h"
 #include "rules/tables.h"
 
@@ -83,21 +82,15 @@ class Generateur {
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
   std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~masque(s); }
 
-  bool accepte(Entier s) {
-    if (!rapide_) return test_echec(position_, {pos_, s}, adverse(trait_)) == FAUX;
-    const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), contexte_.roi,
-                          attaquants_echec(adverse(trait_), trait_));
-  }
-
   bool accepte_roi(Entier s) {
     if (!rapide_) {
       const Entier echec = test_echec(position_, {pos_, s}, adverse(trait_));
       const Entier roi_attaque = test_roi(position_, {pos_, s});
       return echec == FAUX && roi_attaque == FAUX;
     }
-    // What test_echec and test_roi see together: every opponent piece, its king next to s.
-    const CoupProvisoire essai(plateau_, pos_, s);
+    // What test_echec and test_roi see together: every opponent piece, its king next to s. The
+    // board needs no trial move: looking from s, with pos out of the occupied squares, the test
+    // reads neither square, bar pos as a pawn's square, which holds no opponent pawn either way.
     return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s, {adverse(trait_), -1, 7, true});
   }
 
@@ -115,7 +108,7 @@ class Generateur {
       return;
     }
     for (const Entier s : CasesDuMasque{candidates}) {
-      if (accepte(s)) marquees_ |= masque(s);
+      if (test_echec(position_, {pos_, s}, adverse(trait_)) == FAUX) marquees_ |= masque(s);
     }
   }
 
