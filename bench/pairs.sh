@@ -2,8 +2,8 @@
 # Perft against the two peers of ../shared/peers (a bitboard library and a mailbox one), each
 # built here with its own driver (bench/pairs/), never part of the program's build. The drivers
 # run in turn, several rounds, on the six published positions, in bulk (the last ply counted)
-# and with every leaf made; the script prints each one's median time and the program's speed
-# as a ratio of each peer's (above 1: the program is faster).
+# and with every leaf made, one position at a time in turn; the script prints each one's median
+# time and the program's speed as a ratio of each peer's (above 1: the program is faster).
 # Usage: bench/pairs.sh [rounds] (default 7). AVANT=<revision> also times the program as it was
 # at that revision (built from git archive), for a before/after table measured in the same run.
 # DRAPEAUX="-mpopcnt" adds compiler flags, for all of them alike.
@@ -47,12 +47,16 @@ wait
 
 for ((t = 1; t <= tours; t++)); do
   echo "tour $t/$tours" >&2
-  for p in "${pilotes[@]}"; do
-    if [ "$p" = avant ]; then
-      nice "$travail/avant_pionvert" | sed 's/^pionvert /avant /'
-    else
-      nice "$travail/$p"
-    fi
+  for mode in compte jouees; do
+    for cas in 0 1 2 3 4 5; do
+      for p in "${pilotes[@]}"; do
+        if [ "$p" = avant ]; then
+          nice "$travail/avant_pionvert" "$cas" "$mode" | sed 's/^pionvert /avant /'
+        else
+          nice "$travail/$p" "$cas" "$mode"
+        fi
+      done
+    done
   done
 done > "$travail/mesures"
 

@@ -24,4 +24,4 @@ struct Bitboard {
 
 }  // namespace
 
-int main() { return banc_pairs::mesurer<Bitboard>("bitboard"); }
+int main(int argc, char** argv) { return banc_pairs::mesurer<Bitboard>("bitboard", argc, argv); }

@@ -24,4 +24,4 @@ struct Mailbox {
 
 }  // namespace
 
-int main() { return banc_pairs::mesurer<Mailbox>("mailbox"); }
+int main(int argc, char** argv) { return banc_pairs::mesurer<Mailbox>("mailbox", argc, argv); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace banc_pairs {
 
@@ -26,14 +27,19 @@ inline constexpr Cas CAS[] = {
     {"sixieme", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 4, 3894594},
 };
 
-// Prints "name position mode nanoseconds-per-call" for each position, in bulk ("compte": the
-// last ply counted) and with every leaf made ("jouees"). Moteur(fen) sets a position up and
-// Moteur::perft(depth, every_leaf_made) counts from it, leaving it as it was.
+// Prints "name position mode nanoseconds-per-call" for one position (its index in CAS) in bulk
+// ("compte": the last ply counted) or with every leaf made ("jouees"), or for all of them both
+// ways without arguments. Moteur(fen) sets a position up and Moteur::perft(depth,
+// every_leaf_made) counts from it, leaving it as it was.
 template <typename Moteur>
-int mesurer(const char* nom) {
+int mesurer(const char* nom, int argc, char** argv) {
   using Horloge = std::chrono::steady_clock;
+  const int seul = argc == 3 ? std::atoi(argv[1]) : -1;
+  const bool seul_jouees = argc == 3 && argv[2][0] == 'j';
   for (const bool jouees : {false, true}) {
-    for (const Cas& cas : CAS) {
+    for (int i = 0; i < static_cast<int>(std::size(CAS)); ++i) {
+      if (seul >= 0 && (i != seul || jouees != seul_jouees)) continue;
+      const Cas& cas = CAS[i];
       Moteur moteur(cas.fen);
       int appels = 0;
       const auto debut = Horloge::now();

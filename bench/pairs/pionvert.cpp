@@ -18,4 +18,4 @@ struct Pionvert {
 
 }  // namespace
 
-int main() { return banc_pairs::mesurer<Pionvert>("pionvert"); }
+int main(int argc, char** argv) { return banc_pairs::mesurer<Pionvert>("pionvert", argc, argv); }
