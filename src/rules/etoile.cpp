@@ -80,7 +80,8 @@ class Generateur {
   // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
   // opponent's pieces.
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
-  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~masque(s); }
+  // The opponent's pieces but its pawns, for the attack tests (a ray holding only pawns is skipped).
+  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~contexte_.pions & ~masque(s); }
 
   bool accepte_roi(Entier s) {
     if (!rapide_) {
@@ -212,7 +213,7 @@ std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& posi
 // those between it and the king; none against two checkers.
 std::uint64_t parades(const ContexteTrait& contexte, const Position& position, const Attaquants& adverses) {
   const std::uint64_t echec = attaquants_de_case(position.plateau, contexte.pieces | contexte.adverses,
-                                                 contexte.adverses, contexte.roi, adverses);
+                                                 contexte.adverses & ~contexte.pions, contexte.roi, adverses);
   if ((echec & (echec - 1)) != 0) return 0;
   const int s = std::countr_zero(echec);
   const int d = TABLES.direction[contexte.roi][s];
@@ -228,7 +229,8 @@ void completer(ContexteTrait& contexte, const Position& position) {
   const std::uint64_t rois = contexte.rois & contexte.pieces;
   for (const Entier k : CasesDuMasque{rois}) {
     contexte.roi = k;
-    contexte.en_echec = contexte.en_echec || case_attaquee(position.plateau, occupees, contexte.adverses, k, adverses);
+    contexte.en_echec = contexte.en_echec ||
+                        case_attaquee(position.plateau, occupees, contexte.adverses & ~contexte.pions, k, adverses);
   }
   contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
   contexte.clouees = contexte.roi_unique ? pieces_clouees(contexte, position) : 0;
