@@ -166,6 +166,11 @@ class Generateur {
   std::uint64_t marquees_ = 0;
 };
 
+// Out of line, so that what calls etoile_dans for every piece keeps its quick case inline.
+[[gnu::noinline]] MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+}
+
 // Bit s goes to bit 63 - s: a mask of one side's view in the other's. Rows are bytes.
 constexpr std::uint64_t tourner_masque(std::uint64_t m) {
   m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
@@ -270,13 +275,14 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
 
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
   const Entier magnitude = valeur_absolue(z);
-  // A queen, rook, bishop or knight neither pinned nor answering a check needs no trial: the
-  // generator's fast path would only mask its reach, so it is done here without building one.
+  // A queen, rook, bishop or knight that is not pinned needs no trial: the generator would only
+  // mask its reach with the answers to a check, so it is done here, small enough to be inlined
+  // into the count.
   if (contexte.roi_unique && est_piece_promue(magnitude) && position.plateau[pos] == position.trait * magnitude &&
       (contexte.clouees & masque(pos)) == 0) {
     return portee(magnitude, pos, contexte.pieces | contexte.adverses) & ~contexte.pieces & contexte.parades;
   }
-  return Generateur(position, z, pos, contexte).generer(magnitude);
+  return generer(position, z, pos, contexte);
 }
 
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
