@@ -24,9 +24,14 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp);
 
 // Whether a piece of attaquants.camp attacks cible, occupees and depuis being the squares of
 // plateau that hold a piece and a piece of that side (the generator keeps them, the others ask
-// the two functions above). Jumps and rays never wrap around an edge.
+// the two functions above); depuis may leave that side's pawns out, which are read from the
+// board. Jumps and rays never wrap around an edge.
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants);
+
+// The squares of those pieces, every one of them.
+std::uint64_t attaquants_de_case(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
+                                 Entier cible, const Attaquants& attaquants);
 
 // The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's
 // pawns go.

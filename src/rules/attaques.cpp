@@ -14,6 +14,35 @@ namespace {
 // The number of king steps from a to b, two squares on one line.
 int distance(int a, int b) { return std::max(std::abs(a % 8 - b % 8), std::abs(a / 8 - b / 8)); }
 
+// Calls trouve(s) for each square s from which a piece of attaquants.camp attacks cible, until one
+// call answers true; returns whether one did.
+template <typename Trouve>
+bool parcourir_attaquants(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
+                          Entier cible, const Attaquants& attaquants, Trouve trouve) {
+  const Entier camp = attaquants.camp;
+  const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);
+  for (int d = 0; d < 8; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[cible][d];
+    if ((rayon & depuis) == 0) continue;
+    const int s = plus_proche(rayon & occupees, d);
+    const Entier piece = plateau[s];
+    if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
+      if ((attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) && trouve(s)) return true;
+    } else if (piece == roi && attaquants.avec_roi && s == cible + pas(d) && trouve(s)) {
+      return true;
+    }
+  }
+  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
+    if (plateau[s] == piece_du_camp(camp, CAVALIER) && trouve(s)) return true;
+  }
+  const int x = zi(cible);
+  const int y = zj(cible) + attaquants.sens_pion;
+  if (y < 0 || y > 7) return false;
+  const Entier pion = piece_du_camp(camp, PION);
+  if (x >= 1 && plateau[position(x - 1, y)] == pion && trouve(position(x - 1, y))) return true;
+  return x <= 6 && plateau[position(x + 1, y)] == pion && trouve(position(x + 1, y));
+}
+
 }  // namespace
 
 std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
@@ -30,27 +59,17 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) 
 
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants) {
-  const Entier camp = attaquants.camp;
-  const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);
-  for (int d = 0; d < 8; ++d) {
-    const std::uint64_t rayon = TABLES.rayon[cible][d];
-    if ((rayon & depuis) == 0) continue;
-    const int s = plus_proche(rayon & occupees, d);
-    const Entier piece = plateau[s];
-    if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
-      if (attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) return true;
-    } else if (piece == roi && attaquants.avec_roi && s == cible + pas(d)) {
-      return true;
-    }
-  }
-  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
-    if (plateau[s] == piece_du_camp(camp, CAVALIER)) return true;
-  }
-  const int x = zi(cible);
-  const int y = zj(cible) + attaquants.sens_pion;
-  if (y < 0 || y > 7) return false;
-  const Entier pion = piece_du_camp(camp, PION);
-  return (x >= 1 && plateau[position(x - 1, y)] == pion) || (x <= 6 && plateau[position(x + 1, y)] == pion);
+  return parcourir_attaquants(plateau, occupees, depuis, cible, attaquants, [](int) { return true; });
+}
+
+std::uint64_t attaquants_de_case(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
+                                 Entier cible, const Attaquants& attaquants) {
+  std::uint64_t cases = 0;
+  parcourir_attaquants(plateau, occupees, depuis, cible, attaquants, [&](int s) {
+    cases |= masque(s);
+    return false;
+  });
+  return cases;
 }
 
 Entier test_echec_sans(Position& position, const Coup& coup, Entier cl, Entier retiree) {

@@ -4,7 +4,7 @@
 
 #include "rules/attaque_case.h"
 #include "rules/attaques.h"
-#include "rules/coup_provisoire.h"
+#include "rules/commit.h"
 #include "rules/generateur.h"
 #include "rules/tables.h"
 
@@ -13,11 +13,38 @@ namespace regles {
 namespace {
 
 constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
+constexpr std::uint64_t COLONNE_0 = 0x0101010101010101, COLONNE_7 = COLONNE_0 << 7;
+constexpr std::uint64_t RANGEE_0 = 0xFF, RANGEE_5 = RANGEE_0 << 40;
+
+// The squares the pawns of trait on pions reach toward row 0, en passant aside: one step, two
+// from row 6, and the captures toward column - 1 and + 1, kept apart (two pawns may take on one
+// square). A pawn on row 0, only in a damaged file, reaches none.
+std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t occupees, std::uint64_t adverses) {
+  const std::uint64_t un_pas = pions >> 8 & ~occupees;
+  return {un_pas, (un_pas & RANGEE_5) >> 8 & ~occupees, (pions & ~COLONNE_0) >> 9 & adverses,
+          (pions & ~COLONNE_7) >> 7 & adverses};
+}
+
+// The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
+// and with its first piece, whoever it belongs to.
+std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees) {
+  if (magnitude == CAVALIER) return TABLES.sauts[pos];
+  const int premiere = magnitude == TOUR ? 4 : 0;
+  const int fin = magnitude == FOU ? 4 : 8;
+  std::uint64_t atteintes = 0;
+  for (int d = premiere; d < fin; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[pos][d];
+    const std::uint64_t bloqueurs = rayon & occupees;
+    atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
+  }
+  return atteintes;
+}
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
 // king outward: a piece that is not the king can uncover its king only along the line from the
-// king through its square, unless the king is already attacked.
+// king through its square, and answers a check only on the checker's square or between it and
+// the king.
 class Generateur {
  public:
   Generateur(Position& position, Entier z, Entier pos, const ContexteTrait& contexte)
@@ -30,7 +57,7 @@ class Generateur {
         contexte_(contexte),
         occupees_(contexte.pieces | contexte.adverses) {
     rapide_ = contexte.roi_unique && plateau_[pos] == trait_ * valeur_absolue(z);
-    // Out of check, a pinned piece keeps to the line from its king through pos.
+    // A pinned piece keeps to the line from its king through pos.
     if (rapide_ && valeur_absolue(z) != ROI && (contexte.clouees & masque(pos)) != 0) {
       permises_ = TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][pos]];
     }
@@ -39,10 +66,10 @@ class Generateur {
   std::uint64_t generer(Entier magnitude) {
     switch (magnitude) {
       case ROI: roi(); break;
-      case DAME: rayons(0, 8); break;
-      case TOUR: rayons(4, 8); break;
-      case FOU: rayons(0, 4); break;
-      case CAVALIER: essayer(TABLES.sauts[pos_] & ~contexte_.pieces); break;
+      case DAME:
+      case TOUR:
+      case FOU:
+      case CAVALIER: essayer(portee(magnitude, pos_, occupees_) & ~contexte_.pieces); break;
       case PION: pion(); break;
       default: break;
     }
@@ -50,19 +77,11 @@ class Generateur {
   }
 
  private:
-  bool tient_adverse(Entier s) const { return signe(plateau_[s]) == adverse(trait_); }
-
   // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
   // opponent's pieces.
   std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
-  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~masque(s); }
-
-  bool accepte(Entier s) {
-    if (!rapide_) return test_echec(position_, {pos_, s}, adverse(trait_)) == FAUX;
-    const CoupProvisoire essai(plateau_, pos_, s);
-    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), contexte_.roi,
-                          attaquants_echec(adverse(trait_), trait_));
-  }
+  // The opponent's pieces but its pawns, for the attack tests (a ray holding only pawns is skipped).
+  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~contexte_.pions & ~masque(s); }
 
   bool accepte_roi(Entier s) {
     if (!rapide_) {
@@ -70,8 +89,9 @@ class Generateur {
       const Entier roi_attaque = test_roi(position_, {pos_, s});
       return echec == FAUX && roi_attaque == FAUX;
     }
-    // What test_echec and test_roi see together: every opponent piece, its king next to s.
-    const CoupProvisoire essai(plateau_, pos_, s);
+    // What test_echec and test_roi see together: every opponent piece, its king next to s. The
+    // board needs no trial move: looking from s, with pos out of the occupied squares, the test
+    // reads neither square, bar pos as a pawn's square, which holds no opponent pawn either way.
     return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s, {adverse(trait_), -1, 7, true});
   }
 
@@ -80,28 +100,17 @@ class Generateur {
     return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
   }
 
-  // Candidates of a piece that is not the king, none holding a piece of trait. Out of check, on
-  // the fast path, the pin alone decides, for all of them at once.
+  // Candidates of a piece that is not the king, none holding a piece of trait. On the fast path,
+  // the pin and the check alone decide, for all of them at once.
   void essayer(std::uint64_t candidates) {
     if (candidates == 0) return;
-    if (rapide_ && !contexte_.en_echec) {
-      marquees_ |= candidates & permises_;
+    if (rapide_) {
+      marquees_ |= candidates & permises_ & contexte_.parades;
       return;
     }
     for (const Entier s : CasesDuMasque{candidates}) {
-      if (accepte(s)) marquees_ |= masque(s);
+      if (test_echec(position_, {pos_, s}, adverse(trait_)) == FAUX) marquees_ |= masque(s);
     }
-  }
-
-  // Each ray up to and with its first piece.
-  void rayons(int premiere, int fin) {
-    std::uint64_t atteintes = 0;
-    for (int d = premiere; d < fin; ++d) {
-      const std::uint64_t rayon = TABLES.rayon[pos_][d];
-      const std::uint64_t bloqueurs = rayon & occupees_;
-      atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
-    }
-    essayer(atteintes & ~contexte_.pieces);
   }
 
   void roi() {
@@ -129,14 +138,8 @@ class Generateur {
 
   void pion() {
     if (y_ == 0) return;  // a damaged file: no square ahead of a pawn on the far row
-    const Entier devant = position(x_, static_cast<Entier>(y_ - 1));
     std::uint64_t candidates = 0;
-    if (plateau_[devant] == 0) candidates |= masque(devant);
-    if (x_ >= 1 && tient_adverse(static_cast<Entier>(devant - 1))) candidates |= masque(devant - 1);
-    if (x_ <= 6 && tient_adverse(static_cast<Entier>(devant + 1))) candidates |= masque(devant + 1);
-    if (y_ == 6 && plateau_[position(x_, 5)] == 0 && plateau_[position(x_, 4)] == 0) {
-      candidates |= masque(position(x_, 4));
-    }
+    for (const std::uint64_t cases : pas_des_pions(masque(pos_), occupees_, contexte_.adverses)) candidates |= cases;
     essayer(candidates);
     if (pos_ == position_.en_passant[1] && x_ <= 6) en_passant(1);
     if (pos_ == position_.en_passant[2] && x_ >= 1) en_passant(-1);
@@ -163,6 +166,11 @@ class Generateur {
   std::uint64_t marquees_ = 0;
 };
 
+// Out of line, so that what calls etoile_dans for every piece keeps its quick case inline.
+[[gnu::noinline]] MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+}
+
 // Bit s goes to bit 63 - s: a mask of one side's view in the other's. Rows are bytes.
 constexpr std::uint64_t tourner_masque(std::uint64_t m) {
   m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
@@ -173,21 +181,18 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
   return m >> 32 | m << 32;
 }
 
-// The masks of row y read again from the board.
+// The masks of square s read again from the board.
+void lire_case(ContexteTrait& contexte, const Position& position, int s) {
+  const Entier piece = position.plateau[s];
+  const std::uint64_t hors = ~masque(s);
+  contexte.pieces = (contexte.pieces & hors) | std::uint64_t{signe(piece) == position.trait} << s;
+  contexte.adverses = (contexte.adverses & hors) | std::uint64_t{signe(piece) == adverse(position.trait)} << s;
+  contexte.rois = (contexte.rois & hors) | std::uint64_t{valeur_absolue(piece) == ROI} << s;
+  contexte.pions = (contexte.pions & hors) | std::uint64_t{valeur_absolue(piece) == PION} << s;
+}
+
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
-  std::uint64_t noires = 0, blanches = 0, rois = 0;
-  for (int x = 0; x < 8; ++x) {
-    const Entier piece = position.plateau[8 * y + x];
-    noires |= std::uint64_t{piece > 0} << x;
-    blanches |= std::uint64_t{piece < 0} << x;
-    rois |= std::uint64_t{valeur_absolue(piece) == ROI} << x;
-  }
-  const bool blancs = position.trait == BLANC;
-  const int decalage = 8 * y;
-  const std::uint64_t autres = ~(std::uint64_t{0xFF} << decalage);
-  contexte.pieces = (contexte.pieces & autres) | (blancs ? blanches : noires) << decalage;
-  contexte.adverses = (contexte.adverses & autres) | (blancs ? noires : blanches) << decalage;
-  contexte.rois = (contexte.rois & autres) | rois << decalage;
+  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
 }
 
 // The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
@@ -209,6 +214,17 @@ std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& posi
   return clouees;
 }
 
+// The squares on which a piece other than the one king answers the check: the checker's and
+// those between it and the king; none against two checkers.
+std::uint64_t parades(const ContexteTrait& contexte, const Position& position, const Attaquants& adverses) {
+  const std::uint64_t echec = attaquants_de_case(position.plateau, contexte.pieces | contexte.adverses,
+                                                 contexte.adverses & ~contexte.pions, contexte.roi, adverses);
+  if ((echec & (echec - 1)) != 0) return 0;
+  const int s = std::countr_zero(echec);
+  const int d = TABLES.direction[contexte.roi][s];
+  return d == AUCUNE_DIRECTION ? echec : TABLES.rayon[contexte.roi][d] & ~TABLES.rayon[s][d];
+}
+
 // What the masks say of trait's king.
 void completer(ContexteTrait& contexte, const Position& position) {
   const Attaquants adverses = attaquants_echec(adverse(position.trait), position.trait);
@@ -218,10 +234,13 @@ void completer(ContexteTrait& contexte, const Position& position) {
   const std::uint64_t rois = contexte.rois & contexte.pieces;
   for (const Entier k : CasesDuMasque{rois}) {
     contexte.roi = k;
-    contexte.en_echec = contexte.en_echec || case_attaquee(position.plateau, occupees, contexte.adverses, k, adverses);
+    contexte.en_echec = contexte.en_echec ||
+                        case_attaquee(position.plateau, occupees, contexte.adverses & ~contexte.pions, k, adverses);
   }
-  contexte.roi_unique = std::has_single_bit(rois);
-  contexte.clouees = contexte.roi_unique && !contexte.en_echec ? pieces_clouees(contexte, position) : 0;
+  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
+  contexte.clouees = contexte.roi_unique ? pieces_clouees(contexte, position) : 0;
+  contexte.parades =
+      contexte.roi_unique && contexte.en_echec ? parades(contexte, position, adverses) : TOUTES_LES_CASES;
 }
 
 }  // namespace
@@ -238,14 +257,54 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   contexte.pieces = tourner_masque(avant.adverses);
   contexte.adverses = tourner_masque(avant.pieces);
   contexte.rois = tourner_masque(avant.rois);
-  lire_rangee(contexte, position, 7 - zj(depart));
-  if (zj(arrivee) != zj(depart)) lire_rangee(contexte, position, 7 - zj(arrivee));
+  contexte.pions = tourner_masque(avant.pions);
+  // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
+  // changes its two squares alone.
+  const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
+  const int colonnes = zi(arrivee) - zi(depart);
+  const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
+  if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
+    lire_rangee(contexte, position, 7 - zj(depart));
+  } else {
+    lire_case(contexte, position, case_tournee(depart));
+  }
+  lire_case(contexte, position, case_tournee(arrivee));
   completer(contexte, position);
   return contexte;
 }
 
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+  const Entier magnitude = valeur_absolue(z);
+  // A queen, rook, bishop or knight that is not pinned needs no trial: the generator would only
+  // mask its reach with the answers to a check, so it is done here, small enough to be inlined
+  // into the count.
+  if (contexte.roi_unique && est_piece_promue(magnitude) && position.plateau[pos] == position.trait * magnitude &&
+      (contexte.clouees & masque(pos)) == 0) {
+    return portee(magnitude, pos, contexte.pieces | contexte.adverses) & ~contexte.pieces & contexte.parades;
+  }
+  return generer(position, z, pos, contexte);
+}
+
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+  std::uint64_t une_a_une = contexte.pieces, total = 0;
+  if (contexte.roi_unique) {
+    // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
+    // count as one set.
+    std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
+    for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
+      if (s >= 0 && s < 64) pions &= ~masque(s);
+    }
+    une_a_une &= ~pions;
+    for (std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
+      cases &= contexte.parades;
+      total += static_cast<std::uint64_t>(nombre_de_cases(cases) + 3 * nombre_de_cases(cases & RANGEE_0));
+    }
+  }
+  for (const Entier depart : CasesDuMasque{une_a_une}) {
+    const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
+    total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
+  }
+  return total;
 }
 
 bool a_un_coup_legal(Position& position) {

@@ -11,26 +11,32 @@ namespace pionvert::regles {
 
 // Bits s stand for squares s.
 struct ContexteTrait {
-  std::uint64_t pieces = 0;    // the squares of trait's pieces
-  std::uint64_t adverses = 0;  // and of the opponent's
-  std::uint64_t rois = 0;      // of both kings (more than two only in a damaged file)
-  Entier roi = -1;             // the square of trait's king, when it has exactly one
-  bool roi_unique = false;     // otherwise every candidate goes through the full attack tests
-  bool en_echec = false;       // a king of trait attacked as test_echec sees it (kings never attack)
-  std::uint64_t clouees = 0;   // the pieces pinned to that one king, when it is not attacked
+  std::uint64_t pieces = 0;                   // the squares of trait's pieces
+  std::uint64_t adverses = 0;                 // and of the opponent's
+  std::uint64_t rois = 0;                     // of both kings (more than two only in a damaged file)
+  std::uint64_t pions = 0;                    // of both sides' pawns
+  Entier roi = -1;                            // the square of trait's king, when it has exactly one
+  bool roi_unique = false;                    // otherwise every candidate goes through the full attack tests
+  bool en_echec = false;                      // a king of trait attacked as test_echec sees it (kings never attack)
+  std::uint64_t clouees = 0;                  // the pieces pinned to that one king
+  std::uint64_t parades = ~std::uint64_t{0};  // where another piece may answer its check (all out of check)
   bool operator==(const ContexteTrait&) const = default;
 };
 
 ContexteTrait contexte_trait(const Position& position);
 
 // The context after the move depart -> arrivee (squares of the view it was played in) and
-// passer_trait, from the one before it. A move changes only the rows of its two squares
-// (castling rook, pawn taken en passant, promotion included), so only those are read again.
+// passer_trait, from the one before it. A move changes only its two squares, and the row of its
+// departure when it castles or takes en passant, so only those are read again.
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
 // The squares etoile(z, pos) gives, for a position whose context is given. The board is tried
 // on in place and left as it was.
 MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
+
+// The number of legal moves of trait (a promotion once per piece), what etoile_dans gives for
+// each of its pieces, counted without listing them: perft's last half-move.
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte);
 
 // Whether the side to move has a legal move, trying its pieces in square order.
 bool a_un_coup_legal(Position& position);

@@ -9,26 +9,68 @@ namespace {
 
 constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
-std::uint64_t compter(Position& position, int profondeur, const regles::ContexteTrait& contexte) {
+// What a move and passer_trait change, to take them back: of the captured pieces, which perft
+// never reads, only the count and the one entry a capture may write (a copy of the whole
+// position costs more than the move).
+class Retour {
+ public:
+  explicit Retour(const Position& position)
+      : plateau_(position.plateau),
+        petit_roque_perdu_(position.petit_roque_perdu),
+        grand_roque_perdu_(position.grand_roque_perdu),
+        en_passant_(position.en_passant),
+        trait_(position.trait),
+        etat_(position.etat),
+        nbcoups_(position.nbcoups),
+        nbprises_(position.nbprises[trait_]),
+        prise_(nbprises_ < MAX_PRISES ? position.prises[trait_][entree()] : Entier{0}) {}
+
+  void rendre(Position& position) const {
+    position.plateau = plateau_;
+    position.petit_roque_perdu = petit_roque_perdu_;
+    position.grand_roque_perdu = grand_roque_perdu_;
+    position.en_passant = en_passant_;
+    position.trait = trait_;
+    position.etat = etat_;
+    position.nbcoups = nbcoups_;
+    position.nbprises[trait_] = nbprises_;
+    if (nbprises_ < MAX_PRISES) position.prises[trait_][entree()] = prise_;
+  }
+
+ private:
+  std::size_t entree() const { return static_cast<std::size_t>(nbprises_ + 1); }
+
+  std::array<Entier, 64> plateau_;
+  ParCote<Entier> petit_roque_perdu_, grand_roque_perdu_;
+  std::array<Entier, 3> en_passant_;
+  Entier trait_, etat_, nbcoups_, nbprises_, prise_;
+};
+
+std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, const regles::ContexteTrait& contexte);
+
+// The count below the move depart -> arrivee, just played and the turn passed.
+std::uint64_t suite(Position& position, int profondeur, Feuilles feuilles, const regles::ContexteTrait& avant,
+                    Entier depart, Entier arrivee) {
+  // The next side's context looks at its king anyway: that is the check state the commit would
+  // have found.
+  const regles::ContexteTrait contexte = regles::contexte_apres(avant, position, depart, arrivee);
+  position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+  return compter(position, profondeur, feuilles, contexte);
+}
+
+std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, const regles::ContexteTrait& contexte) {
+  if (profondeur == 1 && feuilles == Feuilles::comptees) return regles::nombre_de_coups(position, contexte);
   std::uint64_t total = 0;
   for (const Entier depart : regles::CasesDuMasque{contexte.pieces}) {
     const MasqueCases cibles = regles::etoile_dans(position, position.plateau[depart], depart, contexte);
     const bool promotion = est_promotion(position, depart);
-    if (profondeur == 1) {
-      total += static_cast<std::uint64_t>(regles::nombre_de_cases(cibles)) * (promotion ? 4 : 1);
-      continue;
-    }
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       for (const Entier piece : PIECES_PROMUES) {
-        const Position avant = position;
+        const Retour retour(position);
         jouer_sur_plateau(position, {depart, arrivee, piece});
         passer_trait(position);
-        // The next side's context looks at its king anyway: that is the check state the commit
-        // would have found.
-        const regles::ContexteTrait suivant = regles::contexte_apres(contexte, position, depart, arrivee);
-        position.etat = suivant.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
-        total += compter(position, profondeur - 1, suivant);
-        position = avant;
+        total += profondeur == 1 ? 1 : suite(position, profondeur - 1, feuilles, contexte, depart, arrivee);
+        retour.rendre(position);
         if (!promotion) break;
       }
     }
@@ -38,9 +80,9 @@ std::uint64_t compter(Position& position, int profondeur, const regles::Contexte
 
 }  // namespace
 
-std::uint64_t perft(Position& position, int profondeur) {
+std::uint64_t perft(Position& position, int profondeur, Feuilles feuilles) {
   if (profondeur <= 0) return 1;
-  return compter(position, profondeur, regles::contexte_trait(position));
+  return compter(position, profondeur, feuilles, regles::contexte_trait(position));
 }
 
 }  // namespace pionvert

@@ -37,12 +37,17 @@ constexpr int plus_proche(std::uint64_t cases, int direction) {
   return pas(direction) > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
 }
 
-// std::popcount is a library call on the x86-64 baseline, and perft counts every piece's moves.
+// std::popcount is a library call on the x86-64 baseline, and perft counts every piece's moves;
+// built for the popcnt instruction (PIONVERT_POPCNT), it is one instruction.
 constexpr int nombre_de_cases(std::uint64_t m) {
+#ifdef __POPCNT__
+  return std::popcount(m);
+#else
   m -= m >> 1 & 0x5555555555555555;
   m = (m & 0x3333333333333333) + (m >> 2 & 0x3333333333333333);
   m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0F;
   return static_cast<int>((m * 0x0101010101010101) >> 56);
+#endif
 }
 
 // The squares of a mask in increasing order: for (Entier s : CasesDuMasque{m}).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 #include "donnees_perft.h"
@@ -18,19 +19,23 @@ namespace {
 // full attack tests (taken when a side has not exactly one king, or the square holds another
 // piece than the one asked for) mark the same squares as the path from the king outward. On the
 // way, the context carried down as perft carries it (only the rows of each move read again) is
-// the one read from the whole board.
+// the one read from the whole board, and the moves counted without listing them (free pawns as
+// one set) are as many as the full tests mark.
 void comparer_les_chemins(Partie& partie, const regles::ContexteTrait& reporte, int profondeur,
                           const std::string& nom) {
   const regles::ContexteTrait depuis_le_roi = regles::contexte_trait(partie);
   ASSERT_EQ(reporte, depuis_le_roi) << nom << ", contexte reporté, " << ecrire_fen(partie);
   regles::ContexteTrait sans_roi_unique = depuis_le_roi;
   sans_roi_unique.roi_unique = false;
+  std::uint64_t coups = 0;
   for (Entier depart = 0; depart < 64; ++depart) {
     if (signe(partie.plateau[depart]) != partie.trait) continue;
     const std::uint64_t completes = regles::etoile_dans(partie, partie.plateau[depart], depart, sans_roi_unique);
     ASSERT_EQ(completes, regles::etoile_dans(partie, partie.plateau[depart], depart, depuis_le_roi))
         << nom << ", case " << depart << ", " << ecrire_fen(partie);
+    coups += static_cast<std::uint64_t>(std::popcount(completes)) * (est_promotion(partie, depart) ? 4 : 1);
   }
+  ASSERT_EQ(regles::nombre_de_coups(partie, depuis_le_roi), coups) << nom << ", " << ecrire_fen(partie);
   if (profondeur == 0) return;
   for (const Coup& coup : coups_legaux(partie)) {
     Partie suivante = partie;

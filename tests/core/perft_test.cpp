@@ -17,6 +17,8 @@ void verifier(const PositionPerft& position, std::size_t profondeurs) {
   const Partie avant = partie;
   for (std::size_t p = 1; p <= profondeurs; ++p) {
     EXPECT_EQ(perft(partie, static_cast<int>(p)), position.comptes[p - 1]) << position.nom << ", profondeur " << p;
+    EXPECT_EQ(perft(partie, static_cast<int>(p), Feuilles::jouees), position.comptes[p - 1])
+        << position.nom << ", profondeur " << p << ", chaque feuille jouée";
   }
   EXPECT_EQ(partie, avant) << position.nom << " : perft doit rendre la partie telle qu'il l'a trouvée";
 }
