@@ -69,37 +69,48 @@ std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& 
   const std::optional<Coup> coup = coup_du_texte(travail, texte, faute);
   if (!coup) return refus(numero, texte, faute);
 
-  DemiCoupJoue demi;
-  demi.camp = travail.trait;
-  demi.coup = *coup;
-  demi.pion = valeur_absolue(travail.plateau[coup->depart]) == PION;
-  // One look at the rival pieces serves both letter sets.
-  const CoupSan san = coup_san(travail, *coup);
-  demi.san = ecrire_san(san, Langue::anglais);
-  demi.san_francais = ecrire_san(san, Langue::francais);
-  const ResultatCoup resultat = valider_coup(travail, *coup);
+  const ResultatCoup resultat = jouer_dans_l_historique(travail, *coup, historique);
   if (resultat.refus)
     return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
-  const std::string& ecrit = travail.coups[numero];
+  const std::string& ecrit = historique.demi_coups.back().texte;
   if (ecrit != texte) return refus(numero, texte, "devrait s'écrire « " + ecrit + " »");
-  demi.prise = resultat.ecrit.prise;
-  demi.texte = texte;
-  demi.san += suffixe_san(resultat.verdict);
-  demi.san_francais += suffixe_san(resultat.verdict);
-  passer_trait(travail);
-  const int horloge = demi.prise || demi.pion ? 0 : historique.position(numero - 1).horloge + 1;
-  demi.apres = instantane(travail, horloge);
-  historique.demi_coups.push_back(std::move(demi));
   return std::nullopt;
 }
 
 }  // namespace
 
+Historique historique_sans_coups(const ParCote<std::string>& noms) {
+  Historique historique;
+  historique.noms = noms;
+  historique.depart = instantane(position_initiale(), 0);
+  return historique;
+}
+
+ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique) {
+  DemiCoupJoue demi;
+  demi.camp = travail.trait;
+  demi.coup = coup;
+  demi.pion = valeur_absolue(travail.plateau[coup.depart]) == PION;
+  // One look at the rival pieces serves both letter sets.
+  const CoupSan san = coup_san(travail, coup);
+  demi.san = ecrire_san(san, Langue::anglais);
+  demi.san_francais = ecrire_san(san, Langue::francais);
+  ResultatCoup resultat = valider_coup(travail, coup);
+  if (resultat.refus) return resultat;
+  demi.prise = resultat.ecrit.prise;
+  demi.texte = travail.coups[static_cast<std::size_t>(travail.nbcoups) + 1];
+  demi.san += suffixe_san(resultat.verdict);
+  demi.san_francais += suffixe_san(resultat.verdict);
+  passer_trait(travail);
+  const int horloge = demi.prise || demi.pion ? 0 : historique.finale().horloge + 1;
+  demi.apres = instantane(travail, horloge);
+  historique.demi_coups.push_back(std::move(demi));
+  return resultat;
+}
+
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
   Partie travail = position_initiale();
-  Historique historique;
-  historique.noms = partie.noms;
-  historique.depart = instantane(travail, 0);
+  Historique historique = historique_sans_coups(partie.noms);
   historique.demi_coups.reserve(static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));
   for (int k = 1; k <= partie.nbcoups; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "record/partie.h"
+#include "rules/commit.h"
 #include "rules/coups.h"
 
 namespace pionvert {
@@ -54,6 +55,14 @@ struct RefusRejeu {
 // captures or not, arrival, "0-0" or "0-0-0", a promotion by its piece's letter, and the suffix
 // the commit gives (" ", "+", "#", or none after stalemate). The names are kept once, from partie.
 std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
+
+// The history of the game between noms before its first half-move.
+Historique historique_sans_coups(const ParCote<std::string>& noms);
+
+// coup played on travail through the commit, as rejouer plays each half-move, and recorded at
+// the end of historique, the history of travail's moves. The commit's result; nothing recorded
+// and travail unchanged when it refuses.
+ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique);
 
 // Whether the side to move of position has a legal en passant capture, as etoile decides.
 bool prise_en_passant_possible(const Position& position);

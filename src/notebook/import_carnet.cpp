@@ -32,18 +32,15 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
 
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
                                                         const std::filesystem::path& dossier_jeu,
-                                                        const Partie& partie) {
-  auto historique = rejouer(partie);
-  if (auto* refus = std::get_if<RefusRejeu>(&historique)) return refus->message;
-  Historique& rejoue = std::get<Historique>(historique);
+                                                        const Historique& historique) {
   if (dossier_jeu.empty()) return "pas de carnet : " + raison_sans_dossier();
-  auto carnet = charger_carnet(chemin_carnet(dossier_jeu, rejoue.noms[BLANC], rejoue.noms[NOIR]));
+  auto carnet = charger_carnet(chemin_carnet(dossier_jeu, historique.noms[BLANC], historique.noms[NOIR]));
   if (auto* abime = std::get_if<CarnetAbime>(&carnet)) return abime->message;
   std::ifstream flux(pgn, std::ios::binary);
   auto entree = entree_importee(flux, numero);
   std::optional<EntreeCarnet> gardee;
   if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
-  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), std::move(rejoue)};
+  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), historique};
 }
 
 std::optional<std::string> garder_l_importation(CarnetImporte& importe) {

@@ -32,11 +32,12 @@ struct CarnetImporte {
   Historique historique;
 };
 
-// For partie, the game file made from the game numero of the PGN file at pgn: its notebook in
+// For the game of historique, made from the game numero of the PGN file at pgn: its notebook in
 // dossier_jeu and its entry from the PGN. The French reason when the notebook cannot be read:
 // nothing may then be written.
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
-                                                        const std::filesystem::path& dossier_jeu, const Partie& partie);
+                                                        const std::filesystem::path& dossier_jeu,
+                                                        const Historique& historique);
 
 // The entry made the game's, in place of the game's entry in the notebook or appended, and the
 // notebook saved: enregistrer_carnet's refusal otherwise. Nothing written without an entry.

@@ -14,7 +14,6 @@
 #include "rules/commit.h"
 #include "rules/fen_verifiee.h"
 #include "rules/lecture_san.h"
-#include "rules/trait.h"
 
 namespace pionvert {
 
@@ -130,10 +129,12 @@ bool notation_uci(std::string_view coup) {
 }
 
 // The moves played one by one in langue from the initial position.
-std::variant<Partie, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
-                                                   Langue langue) {
-  Partie partie = position_initiale();
+std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
+                                                           Langue langue) {
+  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), std::nullopt, std::nullopt};
+  Partie& partie = jouee.partie;
   partie.noms = noms;
+  jouee.historique.demi_coups.reserve(pgn.coups.size());
   for (std::size_t k = 1; k <= pgn.coups.size(); ++k) {
     const CoupPgn& coup = pgn.coups[k - 1];
     const std::string demi_coup = "demi-coup " + std::to_string(k) + ", ";
@@ -150,11 +151,10 @@ std::variant<Partie, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const P
                     FauteImport::coup);
     const LectureSan lecture = lire_san(partie, coup.san, {langue});
     if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
-    if (valider_coup(partie, *lecture.coup).refus)
+    if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique).refus)
       return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
-    passer_trait(partie);
   }
-  return partie;
+  return jouee;
 }
 
 std::string demi_coups_lus(std::size_t nombre) {
@@ -191,8 +191,10 @@ std::variant<PartieImportee, ErreurImport> importer_pgn(std::istream& flux, cons
   std::optional<ErreurImport> premiere_faute;
   for (const Langue langue : std::get<std::vector<Langue>>(langues)) {
     auto partie = jouer_les_coups(pgn, std::get<NomsImportes>(noms).noms, langue);
-    if (auto* jouee = std::get_if<Partie>(&partie)) {
-      return PartieImportee{std::move(*jouee), std::get<NomsImportes>(noms).remarque, partie_coupee(pgn, jouee->etat)};
+    if (auto* jouee = std::get_if<PartieImportee>(&partie)) {
+      jouee->noms_rendus_valides = std::get<NomsImportes>(noms).remarque;
+      jouee->partie_coupee = partie_coupee(pgn, jouee->partie.etat);
+      return std::move(*jouee);
     }
     if (!premiere_faute) premiere_faute = std::get<ErreurImport>(partie);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "history/rejeu.h"
 #include "record/partie.h"
 
 namespace pionvert {
@@ -33,6 +34,7 @@ struct ErreurImport {
 
 struct PartieImportee {
   Partie partie;
+  Historique historique;  // its moves as rejouer gives them, played once for both
   // What the player is told beside the file written, each a French line.
   std::optional<std::string> noms_rendus_valides;  // names of the tags changed, see rendre_noms_valides
   std::optional<std::string> partie_coupee;        // the text looks cut off, and how many half-moves were read
