@@ -44,6 +44,39 @@ TEST_P(Import, DonneLeFichierDeLaPartieJouee) {
   EXPECT_EQ(fichier_importe(GetParam().pgn, options), fichier_joue(GetParam().coups));
 }
 
+void attendre_la_meme_position(const PositionJouee& importee, const PositionJouee& rejouee, std::size_t k) {
+  EXPECT_EQ(importee.position, rejouee.position) << "demi-coup " << k;
+  EXPECT_EQ(importee.horloge, rejouee.horloge) << "demi-coup " << k;
+  EXPECT_EQ(importee.prise_en_passant, rejouee.prise_en_passant) << "demi-coup " << k;
+}
+
+// The history played with the import is the one its file replays to, so the notebook can use it.
+TEST_P(Import, SonHistoriqueEstCeluiDuFichierRejoue) {
+  OptionsImport options;
+  options.numero = GetParam().numero;
+  const auto importee = importer(GetParam().pgn, options);
+  ASSERT_TRUE(std::holds_alternative<PartieImportee>(importee));
+  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  const auto rejoue = rejouer(importation.partie);
+  ASSERT_TRUE(std::holds_alternative<Historique>(rejoue));
+  const Historique& attendu = std::get<Historique>(rejoue);
+  const Historique& historique = importation.historique;
+  EXPECT_EQ(historique.noms, attendu.noms);
+  attendre_la_meme_position(historique.depart, attendu.depart, 0);
+  ASSERT_EQ(historique.demi_coups.size(), attendu.demi_coups.size());
+  for (std::size_t k = 0; k < attendu.demi_coups.size(); ++k) {
+    const DemiCoupJoue& demi = historique.demi_coups[k];
+    const DemiCoupJoue& rejouee = attendu.demi_coups[k];
+    EXPECT_EQ(demi.camp, rejouee.camp) << "demi-coup " << k + 1;
+    EXPECT_EQ(demi.coup, rejouee.coup) << "demi-coup " << k + 1;
+    EXPECT_EQ(std::pair(demi.prise, demi.pion), std::pair(rejouee.prise, rejouee.pion)) << "demi-coup " << k + 1;
+    EXPECT_EQ(demi.texte, rejouee.texte);
+    EXPECT_EQ(demi.san, rejouee.san);
+    EXPECT_EQ(demi.san_francais, rejouee.san_francais);
+    attendre_la_meme_position(demi.apres, rejouee.apres, k + 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Syntaxe, Import,
     ::testing::Values(
