@@ -1,5 +1,5 @@
-// pionvert: the board window. The optional argument is the game file to open; --version alone
-// prints the version.
+// pionvert: the board window. The optional argument is the game file to open; --help or --version
+// alone prints the help or the version.
 
 #include <QApplication>
 #include <QStringList>
@@ -16,11 +16,41 @@
 #include "ui/desktop/veille_parties.h"
 #include "ui/echiquier.h"
 
+namespace {
+
+constexpr const char* aide =
+    "Usage : pionvert [FICHIER]\n"
+    "        pionvert --help | --version\n"
+    "\n"
+    "Ouvre l'échiquier de Pionvert3 sur FICHIER, le fichier de partie reçu de\n"
+    "l'adversaire (Blancs-Noirs_N.sch) ; sans lui, propose de choisir un fichier du\n"
+    "dossier des parties, ou le modèle start.sch pour une nouvelle partie. La\n"
+    "fenêtre a besoin d'un écran ; pionvert-cli lit et joue les mêmes fichiers sans.\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help      cette aide\n"
+    "  --version       le nom et la version du programme\n"
+    "\n"
+    "Environnement :\n"
+    "  PIONVERT_DOSSIER  le dossier des parties, où les fichiers sont écrits\n"
+    "                    (sans lui, ~/Pionvert)\n"
+    "\n"
+    "« man pionvert » décrit la fenêtre et les fichiers qu'elle lit et écrit.\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  // Answered before the application starts, so that it needs no display.
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "pionvert (Pionvert3) " PIONVERT_VERSION "\n";
-    return EXIT_SUCCESS;
+  // Answered before the application starts, so that they need no display.
+  if (argc == 2) {
+    const std::string_view option(argv[1]);
+    if (option == "--help" || option == "-h") {
+      std::cout << aide;
+      return EXIT_SUCCESS;
+    }
+    if (option == "--version") {
+      std::cout << "pionvert (Pionvert3) " PIONVERT_VERSION "\n";
+      return EXIT_SUCCESS;
+    }
   }
   QApplication application(argc, argv);
   const pionvert::PolicesEnAvance polices;
