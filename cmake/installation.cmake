@@ -1,5 +1,6 @@
-# What "cmake --install" puts in place: both programs, the man page, the README and the new-game
-# template; with the window, its desktop entry, file type and icons.
+# What "cmake --install" puts in place: both programs, the tool's man page and bash completion, the
+# README and the new-game template; with the window, its man page, desktop entry, AppStream
+# metadata, file type and icons.
 include(GNUInstallDirs)
 
 # The name the desktop knows the program by: the desktop entry, its icon and the file type's
@@ -11,17 +12,33 @@ target_compile_definitions(pionvert-cli PRIVATE PIONVERT_VERSION="${PROJECT_VERS
 install(TARGETS pionvert-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Debian keeps man pages compressed.
-configure_file(data/pionvert-cli.1.in pionvert-cli.1 @ONLY)
-set(manuel ${CMAKE_CURRENT_BINARY_DIR}/manuel/pionvert-cli.1.gz)
-add_custom_command(
-  OUTPUT ${manuel}
-  COMMAND ${CMAKE_COMMAND} -E make_directory manuel
-  COMMAND ${CMAKE_COMMAND} -E copy pionvert-cli.1 manuel/pionvert-cli.1
-  COMMAND gzip -9nf manuel/pionvert-cli.1
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/pionvert-cli.1
-  VERBATIM)
-add_custom_target(pionvert_manuel ALL DEPENDS ${manuel})
-install(FILES ${manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+function(pionvert_manuel nom section)
+  configure_file(data/${nom}.${section}.in ${nom}.${section} @ONLY)
+  set(manuel ${CMAKE_CURRENT_BINARY_DIR}/manuel/${nom}.${section}.gz)
+  add_custom_command(
+    OUTPUT ${manuel}
+    COMMAND ${CMAKE_COMMAND} -E make_directory manuel
+    COMMAND ${CMAKE_COMMAND} -E copy ${nom}.${section} manuel/${nom}.${section}
+    COMMAND gzip -9nf manuel/${nom}.${section}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${nom}.${section}
+    VERBATIM)
+  add_custom_target(manuel_${nom} ALL DEPENDS ${manuel})
+  install(FILES ${manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+pionvert_manuel(pionvert-cli 1)
+
+# The tool's completion for bash, where bash-completion loads it on first use; under the install
+# prefix, at the place bash-completion's own prefix gives it.
+set(completions ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_get_variable(completions_bash bash-completion completionsdir)
+  pkg_get_variable(prefixe_bash bash-completion prefix)
+  if(prefixe_bash AND completions_bash MATCHES "^${prefixe_bash}/(.+)$")
+    set(completions ${CMAKE_MATCH_1})
+  endif()
+endif()
+install(FILES data/pionvert-cli.bash DESTINATION ${completions} RENAME pionvert-cli)
 
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pionvert3)
 install(FILES assets/start.sch DESTINATION ${PIONVERT_DONNEES_DIR})
@@ -32,6 +49,15 @@ if(PIONVERT_UI)
   install(TARGETS pionvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES data/${PIONVERT_ID_BUREAU}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES data/${PIONVERT_ID_BUREAU}.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
+  pionvert_manuel(pionvert 6)
+
+  # What software centres show; the screenshots are those of docs/, published under this address.
+  set(PIONVERT_URL_SITE "https://pionvert.fr/" CACHE STRING "The project's home page, in the AppStream metadata")
+  set(PIONVERT_URL_CAPTURES "https://pionvert.fr/captures" CACHE STRING
+      "Where the pictures of docs/ are published, for the AppStream screenshots")
+  configure_file(data/${PIONVERT_ID_BUREAU}.metainfo.xml.in ${PIONVERT_ID_BUREAU}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PIONVERT_ID_BUREAU}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
   # The theme's icons: the drawing itself, and pictures rendered from it for the fixed sizes.
   set(icones ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)

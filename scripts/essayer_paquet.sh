@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build in build/, installs it as a user would, runs both commands
-# from PATH and asks the system the type of a game file; the package is removed again at the end.
+# from PATH, asks the system the type of a game file and looks for the AppStream metadata (valid),
+# both man pages and the tool's bash completion; the package is removed again at the end.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 [ -x "$racine/build/src/ui/pionvert" ] || "$racine/scripts/construire.sh"
@@ -22,4 +23,9 @@ pionvert-cli --version
 pionvert-cli --help > /dev/null
 type="$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype "$racine/tests/data/partie/Alice-Bob_3.sch")"
 [ "$type" = application/x-pionvert-partie ] || { echo "type d'un fichier de partie : « $type »" >&2; exit 1; }
+appstreamcli validate --no-net /usr/share/metainfo/fr.pionvert.Pionvert3.metainfo.xml
+[ "$(appstreamcli get fr.pionvert.Pionvert3 2>&1 | sed -n 's/^Identifier: //p')" = "fr.pionvert.Pionvert3 [desktop-application]" ] ||
+  { echo "AppStream ne connaît pas fr.pionvert.Pionvert3" >&2; exit 1; }
+man -w pionvert pionvert-cli
+[ -f /usr/share/bash-completion/completions/pionvert-cli ] || { echo "complétion bash absente" >&2; exit 1; }
 echo "paquet installé, essayé et retiré : $(basename "$racine"/build/pionvert3_*.deb)"

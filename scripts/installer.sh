@@ -9,6 +9,8 @@ paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          # the icons, the Debian package and the install test
          librsvg2-bin file desktop-file-utils libxml2-utils shared-mime-info xdg-utils
          libfile-mimeinfo-perl groff-base
+         # the AppStream metadata, the man pages and the bash completion, checked as installed
+         appstream man-db bash-completion
          # a second reader of the exported PGN
          pgn-extract
          # the analysis engine of the tests (the program runs without one)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks it as a desktop would: every file in place,
 # the desktop entry and the file type accepted by the desktop's own tools, a game file recognised
-# and sent to the program, both programs answering --version without a display, and a man page
-# that documents every command of the tool.
+# and sent to the program, the AppStream metadata as software centres read it, both programs
+# answering --version without a display, man pages found by man, one that documents every command
+# and option of the tool, and the tool's bash completion where bash-completion loads it.
 # Arguments: the build folder, the desktop id, the project's version, a game file.
 set -euo pipefail
 construction="$1" id="$2" version="$3" partie="$4"
@@ -22,7 +23,8 @@ for programme in pionvert pionvert-cli; do
   [ -x "$prefixe/bin/$programme" ] || faute "bin/$programme manque"
 done
 for fichier in "applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg" \
-  man/man1/pionvert-cli.1.gz doc/pionvert3/README.md pionvert3/start.sch; do
+  "metainfo/$id.metainfo.xml" man/man1/pionvert-cli.1.gz man/man6/pionvert.6.gz \
+  bash-completion/completions/pionvert-cli doc/pionvert3/README.md pionvert3/start.sch; do
   [ -f "$share/$fichier" ] || faute "share/$fichier manque"
 done
 for taille in 48 128; do
@@ -38,6 +40,23 @@ for ligne in "Exec=pionvert %f" "MimeType=application/x-pionvert-partie;" "Categ
   grep -qxF "$ligne" "$entree" || faute "l'entrée de bureau n'a pas « $ligne »"
 done
 xmllint --noout "$share/mime/packages/$id.xml" || faute "xmllint refuse le type de fichier"
+
+# --- AppStream: valid, and saying what the desktop entry and the prefix say --------------------------
+metainfo="$share/metainfo/$id.metainfo.xml"
+validation="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || faute "appstreamcli validate : $validation"
+grep -q '^[EWI]:' <<< "$validation" && faute "appstreamcli validate : $validation"
+validation="$(appstreamcli validate-tree --no-net "$prefixe" 2>&1)" || faute "appstreamcli validate-tree : $validation"
+valeur() { xmllint --xpath "$1" "$metainfo" 2> /dev/null; }
+[ "$(valeur 'string(/component/id)')" = "$id" ] || faute "AppStream : id « $(valeur 'string(/component/id)') »"
+[ "$(valeur 'string(/component/launchable[@type="desktop-id"])')" = "$id.desktop" ] || faute "AppStream : launchable"
+categories="$(valeur '/component/categories/category/text()' | sed 's/$/;/' | tr -d '\n')"
+grep -qxF "Categories=$categories" "$entree" || faute "AppStream : catégories « $categories »"
+for programme in $(valeur '/component/provides/binary/text()'); do
+  [ -x "$prefixe/bin/$programme" ] || faute "AppStream : bin/$programme n'est pas installé"
+done
+[ "$(valeur 'count(/component/provides/binary)')" = 2 ] || faute "AppStream : les deux programmes"
+[ "$(valeur 'string(/component/provides/mediatype)')" = application/x-pionvert-partie ] || faute "AppStream : le type"
+[ "$(valeur 'string(/component/releases/release[1]/@version)')" = "$version" ] || faute "AppStream : version"
 
 # --- A game file, as a file manager or a mail client would open it ---------------------------------
 # Only the prefix is looked at, with the desktop-neutral rules of xdg-utils.
@@ -60,16 +79,32 @@ reponse="$(QT_QPA_PLATFORM=xcb "$prefixe/bin/pionvert" --version 2>&1)" || faute
 reponse="$("$prefixe/bin/pionvert-cli" --version 2>&1)" || faute "pionvert-cli --version a échoué"
 [ "$reponse" = "pionvert-cli (Pionvert3) $version" ] || faute "pionvert-cli --version : « $reponse »"
 
-# --- The man page: well formed, and a section for each command the tool lists ----------------------
+# --- The man pages: found by man, well formed; a section for each command and option of the tool ----
+for page in pionvert-cli.1 pionvert.6; do
+  trouvee="$(MANPATH="$share/man" man -w "${page%.*}" 2>&1)" || true
+  [ "$trouvee" = "$share/man/man${page##*.}/$page.gz" ] || faute "man -w ${page%.*} : « $trouvee »"
+  avertissements="$(zcat "$share/man/man${page##*.}/$page.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)"
+  [ -z "$avertissements" ] || faute "groff sur $page : $avertissements"
+  zgrep -qF "Pionvert3 $version" "$share/man/man${page##*.}/$page.gz" || faute "$page ne porte pas la version $version"
+done
 manuel="$(zcat "$share/man/man1/pionvert-cli.1.gz")"
-avertissements="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z <<< "$manuel" 2>&1)"
-[ -z "$avertissements" ] || faute "groff : $avertissements"
 commandes="$("$prefixe/bin/pionvert-cli" --help | sed -n 's/^  \([^ ]\+\).*/\1/p')"
 [ -n "$commandes" ] || faute "pionvert-cli --help ne liste aucune commande"
 for commande in $commandes; do
-  grep -q "^\.SS \"$commande[ \"]" <<< "$manuel" || faute "le manuel ne décrit pas « $commande »"
+  section="$(sed -n "/^\.SS \"$commande[ \"]/,/^\.S[SH] /p" <<< "$manuel" | sed 's/\\-/-/g')"
+  [ -n "$section" ] || faute "le manuel ne décrit pas « $commande »"
+  # The options of the command's usage lines, its help's first paragraph.
+  for option in $("$prefixe/bin/pionvert-cli" "$commande" --help | sed '/^$/q' | grep -o -- '--[a-z-]\+' | sort -u); do
+    grep -qF -- "$option" <<< "$section" || faute "le manuel ne décrit pas « $commande $option »"
+  done
 done
-grep -qF "Pionvert3 $version" <<< "$manuel" || faute "le manuel ne porte pas la version $version"
+
+# --- The bash completion, as bash-completion loads it on the first <TAB> ---------------------------
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+  chargee="$(XDG_DATA_DIRS="$share" bash -c 'source /usr/share/bash-completion/bash_completion
+    _completion_loader pionvert-cli; complete -p pionvert-cli' 2>&1)" || true
+  [ "$chargee" = "complete -F _pionvert_cli pionvert-cli" ] || faute "complétion de pionvert-cli : « $chargee »"
+fi
 
 [ "$fautes" -eq 0 ] || exit 1
 echo "installation conforme"
