@@ -19,6 +19,7 @@ for programme in pionvert pionvert-cli; do
   [ "$(command -v "$programme")" = "/usr/bin/$programme" ] || { echo "$programme n'est pas installé" >&2; exit 1; }
 done
 pionvert --version
+pionvert --help > /dev/null
 pionvert-cli --version
 pionvert-cli --help > /dev/null
 type="$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype "$racine/tests/data/partie/Alice-Bob_3.sch")"

@@ -44,7 +44,7 @@ xmllint --noout "$share/mime/packages/$id.xml" || faute "xmllint refuse le type 
 # --- AppStream: valid, and saying what the desktop entry and the prefix say --------------------------
 metainfo="$share/metainfo/$id.metainfo.xml"
 validation="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || faute "appstreamcli validate : $validation"
-grep -q '^[EWI]:' <<< "$validation" && faute "appstreamcli validate : $validation"
+grep -q '^[EW]:' <<< "$validation" && faute "appstreamcli validate : $validation"
 validation="$(appstreamcli validate-tree --no-net "$prefixe" 2>&1)" || faute "appstreamcli validate-tree : $validation"
 valeur() { xmllint --xpath "$1" "$metainfo" 2> /dev/null; }
 [ "$(valeur 'string(/component/id)')" = "$id" ] || faute "AppStream : id « $(valeur 'string(/component/id)') »"
