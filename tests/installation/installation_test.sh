@@ -19,10 +19,11 @@ faute() {
 
 # --- Files in place -------------------------------------------------------------------------------
 for programme in pionvert pionvert-cli; do
-  [ -x "$prefixe/bin/$programme" ] || faute "bin/$programme manque"
+  [ -x "$prefixe/games/$programme" ] || faute "games/$programme manque"
 done
 for fichier in "applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg" \
-  man/man1/pionvert-cli.1.gz doc/pionvert3/README.md pionvert3/start.sch; do
+  man/man6/pionvert-cli.6.gz doc/pionvert3/README.md doc/pionvert3/copyright doc/pionvert3/changelog.gz \
+  doc/pionvert3/changelog.Debian.gz pionvert3/start.sch; do
   [ -f "$share/$fichier" ] || faute "share/$fichier manque"
 done
 for taille in 48 128; do
@@ -34,7 +35,7 @@ done
 entree="$share/applications/$id.desktop"
 validation="$(desktop-file-validate "$entree" 2>&1)" || true
 [ -z "$validation" ] || faute "desktop-file-validate : $validation"
-for ligne in "Exec=pionvert %f" "MimeType=application/x-pionvert-partie;" "Categories=Game;BoardGame;" "Icon=$id"; do
+for ligne in "Exec=$prefixe/games/pionvert %f" "MimeType=application/x-pionvert-partie;" "Categories=Game;BoardGame;" "Icon=$id"; do
   grep -qxF "$ligne" "$entree" || faute "l'entrée de bureau n'a pas « $ligne »"
 done
 xmllint --noout "$share/mime/packages/$id.xml" || faute "xmllint refuse le type de fichier"
@@ -55,16 +56,16 @@ defaut="$(xdg-mime query default application/x-pionvert-partie 2>&1)" || true
 
 # --- The installed programs ------------------------------------------------------------------------
 # With the X11 platform and no display, the window would abort if it started.
-reponse="$(QT_QPA_PLATFORM=xcb "$prefixe/bin/pionvert" --version 2>&1)" || faute "pionvert --version a échoué"
+reponse="$(QT_QPA_PLATFORM=xcb "$prefixe/games/pionvert" --version 2>&1)" || faute "pionvert --version a échoué"
 [ "$reponse" = "pionvert (Pionvert3) $version" ] || faute "pionvert --version : « $reponse »"
-reponse="$("$prefixe/bin/pionvert-cli" --version 2>&1)" || faute "pionvert-cli --version a échoué"
+reponse="$("$prefixe/games/pionvert-cli" --version 2>&1)" || faute "pionvert-cli --version a échoué"
 [ "$reponse" = "pionvert-cli (Pionvert3) $version" ] || faute "pionvert-cli --version : « $reponse »"
 
 # --- The man page: well formed, and a section for each command the tool lists ----------------------
-manuel="$(zcat "$share/man/man1/pionvert-cli.1.gz")"
+manuel="$(zcat "$share/man/man6/pionvert-cli.6.gz")"
 avertissements="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z <<< "$manuel" 2>&1)"
 [ -z "$avertissements" ] || faute "groff : $avertissements"
-commandes="$("$prefixe/bin/pionvert-cli" --help | sed -n 's/^  \([^ ]\+\).*/\1/p')"
+commandes="$("$prefixe/games/pionvert-cli" --help | sed -n 's/^  \([^ ]\+\).*/\1/p')"
 [ -n "$commandes" ] || faute "pionvert-cli --help ne liste aucune commande"
 for commande in $commandes; do
   grep -q "^\.SS \"$commande[ \"]" <<< "$manuel" || faute "le manuel ne décrit pas « $commande »"
