@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package of the build in build/, installs it as a user would, runs both commands
-# from PATH and asks the system the type of a game file; the package is removed again at the end.
+# Makes the Debian package of the build in build/ and has lintian check it (an error or a warning
+# fails), installs it as a user would, runs both commands from a user's PATH and asks the system
+# the type of a game file; the package is removed again at the end.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 [ -x "$racine/build/src/ui/pionvert" ] || "$racine/scripts/construire.sh"
+"$racine/scripts/installer.sh" lintian appstream
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -11,15 +13,31 @@ apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -y -qq "$@" > /dev/null
 
 rm -f "$racine"/build/pionvert3_*.deb
 sortie="$(cd "$racine/build" && cpack 2>&1)" || { echo "$sortie" >&2; exit 1; }
-trap 'apt_get purge pionvert3' EXIT
-apt_get install "$racine"/build/pionvert3_*.deb
+paquet="$(echo "$racine"/build/pionvert3_*.deb)"
 
+# Every line lintian writes is shown, its information too; only errors and warnings fail.
+statut=0
+rapport="$(lintian --display-info --fail-on error,warning "$paquet" 2>&1)" || statut=$?
+rapport="$(grep -vxF "running with root privileges is not recommended!" <<< "$rapport" || true)"
+[ -z "$rapport" ] || echo "$rapport"
+[ "$statut" -eq 0 ] || { echo "lintian refuse $(basename "$paquet") (statut $statut)" >&2; exit 1; }
+
+trap 'apt_get purge pionvert3' EXIT
+apt_get install "$paquet"
+
+# Here goes the check of the installed metainfo:
+# appstreamcli validate --no-net /usr/share/metainfo/fr.pionvert.Pionvert3.metainfo.xml
+
+# Debian's games are in /usr/games, on the PATH a user's login gets (/etc/profile), not root's.
+export PATH="/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
 for programme in pionvert pionvert-cli; do
-  [ "$(command -v "$programme")" = "/usr/bin/$programme" ] || { echo "$programme n'est pas installé" >&2; exit 1; }
+  [ "$(command -v "$programme")" = "/usr/games/$programme" ] || { echo "$programme n'est pas installé" >&2; exit 1; }
 done
+entree=/usr/share/applications/fr.pionvert.Pionvert3.desktop
+grep -qxF "Exec=/usr/games/pionvert %f" "$entree" || { echo "$entree ne lance pas /usr/games/pionvert" >&2; exit 1; }
 pionvert --version
 pionvert-cli --version
 pionvert-cli --help > /dev/null
 type="$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype "$racine/tests/data/partie/Alice-Bob_3.sch")"
 [ "$type" = application/x-pionvert-partie ] || { echo "type d'un fichier de partie : « $type »" >&2; exit 1; }
-echo "paquet installé, essayé et retiré : $(basename "$racine"/build/pionvert3_*.deb)"
+echo "paquet vérifié par lintian, installé, essayé et retiré : $(basename "$paquet")"
