@@ -14,7 +14,8 @@ set(PIONVERT_DONNEES_DIR ${CMAKE_INSTALL_DATAROOTDIR}/pionvert3)
 target_compile_definitions(pionvert-cli PRIVATE PIONVERT_VERSION="${PROJECT_VERSION}")
 install(TARGETS pionvert-cli RUNTIME DESTINATION ${PIONVERT_PROGRAMMES_DIR})
 
-# Debian keeps man pages and changelogs compressed, without the name and date gzip would store.
+# Debian keeps man pages, changelogs and documents over 4 kB compressed, without the name and
+# date gzip would store.
 # Usage: pionvert_gzip(SOURCE INSTALLED_NAME DESTINATION)
 function(pionvert_gzip source nom destination)
   set(dossier ${CMAKE_CURRENT_BINARY_DIR}/gzip/${destination})
@@ -34,8 +35,8 @@ configure_file(data/pionvert-cli.6.in pionvert-cli.6 @ONLY)
 pionvert_gzip(${CMAKE_CURRENT_BINARY_DIR}/pionvert-cli.6 pionvert-cli.6 ${CMAKE_INSTALL_MANDIR}/man6)
 pionvert_gzip(${CMAKE_CURRENT_SOURCE_DIR}/data/changelog.Debian changelog.Debian ${PIONVERT_DOC_DIR})
 pionvert_gzip(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md changelog ${PIONVERT_DOC_DIR})
+pionvert_gzip(${CMAKE_CURRENT_SOURCE_DIR}/README.md README.md ${PIONVERT_DOC_DIR})
 
-install(FILES README.md DESTINATION ${PIONVERT_DOC_DIR})
 install(FILES data/copyright DESTINATION ${PIONVERT_DOC_DIR})
 install(FILES data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pionvert3)
 install(FILES assets/start.sch DESTINATION ${PIONVERT_DONNEES_DIR})

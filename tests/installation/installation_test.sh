@@ -22,7 +22,7 @@ for programme in pionvert pionvert-cli; do
   [ -x "$prefixe/games/$programme" ] || faute "games/$programme manque"
 done
 for fichier in "applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg" \
-  man/man6/pionvert-cli.6.gz doc/pionvert3/README.md doc/pionvert3/copyright doc/pionvert3/changelog.gz \
+  man/man6/pionvert-cli.6.gz doc/pionvert3/README.md.gz doc/pionvert3/copyright doc/pionvert3/changelog.gz \
   doc/pionvert3/changelog.Debian.gz pionvert3/start.sch; do
   [ -f "$share/$fichier" ] || faute "share/$fichier manque"
 done
