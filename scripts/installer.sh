@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the window and the tests need, when missing.
+# Installs the Debian packages the build, the window and the tests need, when missing; with
+# arguments, those packages instead.
 set -euo pipefail
 
 paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
@@ -17,6 +18,7 @@ paquets=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
          stockfish
          # a private session bus for the notifications test
          dbus-daemon)
+[ $# -gt 0 ] && paquets=("$@")
 
 manquants=()
 for paquet in "${paquets[@]}"; do

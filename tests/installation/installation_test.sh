@@ -20,11 +20,12 @@ faute() {
 
 # --- Files in place -------------------------------------------------------------------------------
 for programme in pionvert pionvert-cli; do
-  [ -x "$prefixe/bin/$programme" ] || faute "bin/$programme manque"
+  [ -x "$prefixe/games/$programme" ] || faute "games/$programme manque"
 done
 for fichier in "applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg" \
-  "metainfo/$id.metainfo.xml" man/man1/pionvert-cli.1.gz man/man6/pionvert.6.gz \
-  bash-completion/completions/pionvert-cli doc/pionvert3/README.md pionvert3/start.sch; do
+  "metainfo/$id.metainfo.xml" man/man6/pionvert-cli.6.gz man/man6/pionvert.6.gz \
+  bash-completion/completions/pionvert-cli doc/pionvert3/README.md.gz doc/pionvert3/copyright \
+  doc/pionvert3/changelog.gz doc/pionvert3/changelog.Debian.gz pionvert3/start.sch; do
   [ -f "$share/$fichier" ] || faute "share/$fichier manque"
 done
 for taille in 48 128; do
@@ -36,7 +37,7 @@ done
 entree="$share/applications/$id.desktop"
 validation="$(desktop-file-validate "$entree" 2>&1)" || true
 [ -z "$validation" ] || faute "desktop-file-validate : $validation"
-for ligne in "Exec=pionvert %f" "MimeType=application/x-pionvert-partie;" "Categories=Game;BoardGame;" "Icon=$id"; do
+for ligne in "Exec=$prefixe/games/pionvert %f" "MimeType=application/x-pionvert-partie;" "Categories=Game;BoardGame;" "Icon=$id"; do
   grep -qxF "$ligne" "$entree" || faute "l'entrée de bureau n'a pas « $ligne »"
 done
 xmllint --noout "$share/mime/packages/$id.xml" || faute "xmllint refuse le type de fichier"
@@ -74,27 +75,27 @@ defaut="$(xdg-mime query default application/x-pionvert-partie 2>&1)" || true
 
 # --- The installed programs ------------------------------------------------------------------------
 # With the X11 platform and no display, the window would abort if it started.
-reponse="$(QT_QPA_PLATFORM=xcb "$prefixe/bin/pionvert" --version 2>&1)" || faute "pionvert --version a échoué"
+reponse="$(QT_QPA_PLATFORM=xcb "$prefixe/games/pionvert" --version 2>&1)" || faute "pionvert --version a échoué"
 [ "$reponse" = "pionvert (Pionvert3) $version" ] || faute "pionvert --version : « $reponse »"
-reponse="$("$prefixe/bin/pionvert-cli" --version 2>&1)" || faute "pionvert-cli --version a échoué"
+reponse="$("$prefixe/games/pionvert-cli" --version 2>&1)" || faute "pionvert-cli --version a échoué"
 [ "$reponse" = "pionvert-cli (Pionvert3) $version" ] || faute "pionvert-cli --version : « $reponse »"
 
 # --- The man pages: found by man, well formed; a section for each command and option of the tool ----
-for page in pionvert-cli.1 pionvert.6; do
+for page in pionvert-cli.6 pionvert.6; do
   trouvee="$(MANPATH="$share/man" man -w "${page%.*}" 2>&1)" || true
   [ "$trouvee" = "$share/man/man${page##*.}/$page.gz" ] || faute "man -w ${page%.*} : « $trouvee »"
   avertissements="$(zcat "$share/man/man${page##*.}/$page.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)"
   [ -z "$avertissements" ] || faute "groff sur $page : $avertissements"
   zgrep -qF "Pionvert3 $version" "$share/man/man${page##*.}/$page.gz" || faute "$page ne porte pas la version $version"
 done
-manuel="$(zcat "$share/man/man1/pionvert-cli.1.gz")"
-commandes="$("$prefixe/bin/pionvert-cli" --help | sed -n 's/^  \([^ ]\+\).*/\1/p')"
+manuel="$(zcat "$share/man/man6/pionvert-cli.6.gz")"
+commandes="$("$prefixe/games/pionvert-cli" --help | sed -n 's/^  \([^ ]\+\).*/\1/p')"
 [ -n "$commandes" ] || faute "pionvert-cli --help ne liste aucune commande"
 for commande in $commandes; do
   section="$(sed -n "/^\.SS \"$commande[ \"]/,/^\.S[SH] /p" <<< "$manuel" | sed 's/\\-/-/g')"
   [ -n "$section" ] || faute "le manuel ne décrit pas « $commande »"
   # The options of the command's usage lines, its help's first paragraph.
-  for option in $("$prefixe/bin/pionvert-cli" "$commande" --help | sed '/^$/q' | grep -o -- '--[a-z-]\+' | sort -u); do
+  for option in $("$prefixe/games/pionvert-cli" "$commande" --help | sed '/^$/q' | grep -o -- '--[a-z-]\+' | sort -u); do
     grep -qF -- "$option" <<< "$section" || faute "le manuel ne décrit pas « $commande $option »"
   done
 done
