@@ -53,7 +53,7 @@ valeur() { xmllint --xpath "$1" "$metainfo" 2> /dev/null; }
 categories="$(valeur '/component/categories/category/text()' | sed 's/$/;/' | tr -d '\n')"
 grep -qxF "Categories=$categories" "$entree" || faute "AppStream : catégories « $categories »"
 for programme in $(valeur '/component/provides/binary/text()'); do
-  [ -x "$prefixe/bin/$programme" ] || faute "AppStream : bin/$programme n'est pas installé"
+  [ -x "$prefixe/games/$programme" ] || faute "AppStream : games/$programme n'est pas installé"
 done
 [ "$(valeur 'count(/component/provides/binary)')" = 2 ] || faute "AppStream : les deux programmes"
 [ "$(valeur 'string(/component/provides/mediatype)')" = application/x-pionvert-partie ] || faute "AppStream : le type"
