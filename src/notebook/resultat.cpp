@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 namespace pionvert {
 
@@ -65,6 +66,13 @@ Entier vainqueur(Issue issue) { return issue == Issue::gain_blancs ? BLANC : NOI
 
 std::string suffixe_date(const ResultatPartie& resultat) {
   return resultat.date ? " (" + date_francaise(*resultat.date) + ")" : "";
+}
+
+std::chrono::year_month_day jour_de(std::time_t secondes) {
+  std::tm local{};
+  localtime_r(&secondes, &local);
+  return {std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+          std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 }  // namespace
@@ -215,5 +223,11 @@ std::string date_francaise(std::chrono::year_month_day date) {
                 static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
   return texte;
 }
+
+std::chrono::year_month_day jour_local(std::filesystem::file_time_type date) {
+  return jour_de(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date)));
+}
+
+std::chrono::year_month_day aujourd_hui() { return jour_de(std::time(nullptr)); }
 
 }  // namespace pionvert

@@ -48,7 +48,8 @@ QString etiquette(const EntreeCarnet& entree, const char* nom) {
   return valeur == nullptr ? QStringLiteral("(aucune)") : QString::fromStdString(*valeur);
 }
 
-QString aujourd_hui() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+// Today as the window writes it.
+QString date_du_jour() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The entry chosen, first declined (nothing written, nothing changed), then agreed with `oui`.
 void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const QString& texte, const QString& oui,
@@ -132,7 +133,7 @@ void ResultatPartieTest::proposer_avec_le_coup_valide() {
 
 void ResultatPartieTest::accepter_puis_rouvrir() {
   DossierDeJeu dossier;
-  const QString invite = QStringLiteral("Partie nulle par accord (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Partie nulle par accord (%1)").arg(date_du_jour());
   {
     Fenetre fenetre(italienne());
     refuser_puis_accepter(fenetre, dossier, QStringLiteral("Accepter la nulle"), QStringLiteral("Accepter"),
@@ -166,7 +167,7 @@ void ResultatPartieTest::reclamer_la_triple_repetition() {
   }
   Fenetre fenetre(fixture(QStringLiteral("triple_repetition.sch")));
   QVERIFY(entree_du_menu(fenetre, QStringLiteral("Réclamer la nulle"))->isEnabled());
-  const QString invite = QStringLiteral("Partie nulle par triple répétition (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Partie nulle par triple répétition (%1)").arg(date_du_jour());
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Réclamer la nulle"), QStringLiteral("Réclamer"),
                         invite + QStringLiteral(".\nRéclamer la nulle ?"));
   const EntreeCarnet entree = entree_sur_disque(dossier);
@@ -190,7 +191,7 @@ void ResultatPartieTest::abandonner_avec_un_coup_valide() {
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("0-1"));
   QCOMPARE(etiquette(entree, "Raison"), QStringLiteral("abandon"));
   QCOMPARE(fenetre.liste().size(), 8);  // the 16 half-moves of the file, not the one committed
-  verifier_finie(fenetre, QStringLiteral("Vous avez perdu : vous avez abandonné (%1)").arg(aujourd_hui()));
+  verifier_finie(fenetre, QStringLiteral("Vous avez perdu : vous avez abandonné (%1)").arg(date_du_jour()));
 }
 
 // What the player learned by mail: Bob lost on time. A win by agreement cannot be chosen.
@@ -214,7 +215,7 @@ void ResultatPartieTest::noter_le_gain_au_temps() {
   QTRY_VERIFY(scenario.fini());
   QTRY_COMPARE(boites.vues, 1);
   QVERIFY(!ok_par_accord);
-  const QString invite = QStringLiteral("Vous avez gagné : temps dépassé par Bob (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Vous avez gagné : temps dépassé par Bob (%1)").arg(date_du_jour());
   QCOMPARE(boites.texte, invite + QStringLiteral(".\nNoter ce résultat ? La partie est alors finie."));
   const std::filesystem::path carnet = chemin_carnet(dossier.jeu(QString()).toStdString(), "Alice", "Bob");
   QTRY_VERIFY(std::filesystem::exists(carnet));
