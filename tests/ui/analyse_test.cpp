@@ -8,7 +8,6 @@
 #include "notebook/carnet.h"
 #include "notebook/suivi.h"
 #include "ui/board/etiquette.h"
-#include "ui/board/image_piece.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;
@@ -20,11 +19,6 @@ namespace {
 
 const QString INVITE_ANALYSE = QStringLiteral("Analyse — rien n'est envoyé ; Échap pour revenir à la partie");
 
-void activer(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
-}
-
 QListWidget& liste_analyse(Fenetre& fenetre) {
   return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeAnalyse"));
 }
@@ -33,12 +27,6 @@ QStringList lignes(QListWidget& liste) {
   QStringList textes;
   for (int i = 0; i < liste.count(); ++i) textes << liste.item(i)->text();
   return textes;
-}
-
-std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
-  std::array<Entier, 64> plateau{};
-  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
-  return plateau;
 }
 
 QString texte_invite(const Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
@@ -77,9 +65,7 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   ReponseBoite boites;
   Fenetre fenetre(italienne());
   activer(fenetre);
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   const Partie jouee = fenetre.echiquier.partie();
   const QString invite_jouee = texte_invite(fenetre);
   const auto dessin_joue = plateau_dessine(fenetre);

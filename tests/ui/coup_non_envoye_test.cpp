@@ -78,9 +78,7 @@ void CoupNonEnvoyeTest::sorties() {
   Scenario scenario;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   if (etat != chargee) {
-    fenetre.cliquer(36);
-    fenetre.cliquer(28);
-    fenetre.appuyer("Valider");
+    fenetre.valider(36, 28);
   }
   if (etat == envoyee) fenetre.appuyer("Envoyer");
   const Partie avant = fenetre.echiquier.partie();

@@ -48,9 +48,7 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   faux_xdg_email(programmes.path(), 0);
   Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   if (analyser) {
     QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
     QVERIFY(fenetre.echiquier.en_analyse());

@@ -398,9 +398,7 @@ void EchiquierTest::promotion_en_cavalier() {
     QTest::mouseClick(choix.findChild<QWidget*>(QStringLiteral("promocavalier")), Qt::LeftButton);
   });
   Fenetre fenetre(guillemets(fixture(QStringLiteral("promotion.sch"))));
-  fenetre.cliquer(9);
-  fenetre.cliquer(1);
-  fenetre.appuyer("Valider");
+  fenetre.valider(9, 1);
   QVERIFY(scenario.fini());
   QCOMPARE(fenetre.echiquier.partie().plateau[1], Entier(-CAVALIER));
   QCOMPARE(fenetre.echiquier.scene().echiq(1).code(), Entier(-CAVALIER));
@@ -432,9 +430,7 @@ void EchiquierTest::reprendre_rend_la_position_chargee() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   const Partie chargee = fenetre.echiquier.partie();
   const QStringList liste = fenetre.liste();
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   QVERIFY(fenetre.echiquier.scene().prbl()[0]->isVisible());
   QCOMPARE(fenetre.liste().size(), 2);
   fenetre.appuyer("Reprendre");
@@ -457,9 +453,7 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
   qputenv("PIONVERT_DOSSIER", (bloque + QStringLiteral("/parties")).toUtf8());
   ReponseBoite boites;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   const Partie jouee = fenetre.echiquier.partie();
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.vues, 1);

@@ -18,12 +18,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <array>
 #include <set>
 
 #include "modales.h"
 #include "notebook/carnet.h"
 #include "record/partie.h"
 #include "scenario.h"
+#include "ui/board/image_piece.h"
 #include "ui/board/scene_plateau.h"
 #include "ui/board/vue_plateau.h"
 #include "ui/echiquier.h"
@@ -139,6 +141,12 @@ struct Fenetre {
     QTest::mouseClick(echiquier.vue().viewport(), Qt::LeftButton, Qt::NoModifier, echiquier.vue().point_ecran(unites));
   }
   void appuyer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
+  // The move from depart to arrivee clicked and committed, as the player does.
+  void valider(int depart, int arrivee) {
+    cliquer(depart);
+    cliquer(arrivee);
+    appuyer("Valider");
+  }
   // Drags donnees from another program over square index and drops them there, through the window
   // system's side of the window, as a file manager does; true when the window took the drop. The
   // opening it starts has run when this returns.
@@ -162,6 +170,19 @@ struct Fenetre {
   int fins = 0;
   Echiquier echiquier;
 };
+
+// The window made the active one, so that its keys reach it.
+inline void activer(Fenetre& fenetre) {
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+}
+
+// The board as the window draws it, square by square.
+inline std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
+  std::array<Entier, 64> plateau{};
+  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
+  return plateau;
+}
 
 inline QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }
 

@@ -91,9 +91,7 @@ void FichierNonConformeTest::envoyer_demande() {
   ReponseBoite boites(QStringList{JOUER_TEL_QUEL, reponse, QString()});
   Fenetre fenetre(dame_en_trop());
   QTRY_COMPARE(boites.vues, 1);
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   const Partie jouee = fenetre.echiquier.partie();
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.textes.value(1),
@@ -139,9 +137,7 @@ void FichierNonConformeTest::reprendre_depuis_les_coups() {
   QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Blancs – Noirs, 8…d5 — Pionvert3"));
 
   // Played and sent without a question: the file written is what its moves give.
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.vues, 2);  // the saved file's message only
   const QString ecrit = dossier.jeu(QStringLiteral("Blancs-Noirs_17.sch"));

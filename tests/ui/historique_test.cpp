@@ -56,22 +56,10 @@ void agir(Fenetre& fenetre, const QString& action) {
   cliquer_ligne(fenetre, mots[1].toInt(), mots[2] == QStringLiteral("blancs") ? 0 : 1);
 }
 
-void activer(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
-}
-
 QList<int> cases_marquees(const Fenetre& fenetre) {
   const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
   if (!cases) return {};
   return {cases->first, cases->second};
-}
-
-// The board as the window draws it, square by square.
-std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
-  std::array<Entier, 64> plateau{};
-  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
-  return plateau;
 }
 
 int visibles(const std::array<ImagePiece*, MAX_PRISES>& bande) {
@@ -175,9 +163,7 @@ void HistoriqueTest::pendant_un_coup_valide() {
   ReponseBoite boites;
   Fenetre fenetre(italienne());
   activer(fenetre);
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   const Partie jouee = fenetre.echiquier.partie();
   const ScenePlateau& scene = fenetre.echiquier.scene();
 

@@ -126,9 +126,7 @@ void InvitesTest::fichier_ecrit_jusqu_au_suivant() {
   ecrire(dossier.jeu(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
   QVERIFY(QFile::copy(donnee(QStringLiteral("exemple_e4.sch")), dossier.jeu(QStringLiteral("exemple_e4.sch"))));
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   fenetre.appuyer("Envoyer");
   QTRY_COMPARE(boites.vues, 1);  // the saved file's message
   fenetre.echiquier.activateWindow();

@@ -38,8 +38,7 @@ QStringList textes(QListWidget& liste) {
 }
 
 void analyser(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  activer(fenetre);
   QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
   QVERIFY(fenetre.echiquier.en_analyse());
 }

@@ -117,9 +117,7 @@ void ResultatPartieTest::proposer_seule() {
 void ResultatPartieTest::proposer_avec_le_coup_valide() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   QVERIFY(fenetre.visible("Envoyer"));
   ReponseBoite boites(QStringLiteral("Proposer"));
   choisir(fenetre, QStringLiteral("Proposer la nulle"));
@@ -181,9 +179,7 @@ void ResultatPartieTest::reclamer_la_triple_repetition() {
 void ResultatPartieTest::abandonner_avec_un_coup_valide() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Abandonner"), QStringLiteral("Abandonner"),
                         QStringLiteral("Le coup validé ne sera pas envoyé.\nLa partie est perdue.\n"
                                        "Abandonner la partie contre Noirs ?"));
