@@ -13,10 +13,8 @@ namespace pionvert {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace exemples;
 using essai::alice_bob_recue;
-using exemples::AvecDossier;
-using exemples::date_du_jour;
-using exemples::entrees;
 
 struct CasDossier {
   const char* nom;

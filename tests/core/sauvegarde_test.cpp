@@ -15,10 +15,8 @@ namespace pionvert {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace exemples;
 using essai::alice_bob_recue;
-using exemples::AvecDossier;
-using exemples::date_du_jour;
-using exemples::entrees;
 
 // The move committed on the board and not sent.
 void valider(Partie& partie, const std::string& texte) {

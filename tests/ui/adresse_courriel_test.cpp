@@ -133,9 +133,7 @@ void AdresseCourrielTest::adresse_demandee_une_fois_data() {
 void AdresseCourrielTest::adresse_demandee_une_fois() {
   QFETCH(QString, adversaire);
   QFETCH(QString, voisin);
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   ReponseAdresse reponses({QStringLiteral("  bob@exemple.fr ")});
   ecrire(programmes.path(), courriel_pour(adversaire));
   QCOMPARE(arguments_de(programmes.path()).last(), QStringLiteral("bob@exemple.fr"));
@@ -163,9 +161,7 @@ void AdresseCourrielTest::adresse_refusee_data() {
 // cancelled, nothing is kept and no mail is started.
 void AdresseCourrielTest::adresse_refusee() {
   QFETCH(QString, adresse);
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   {
     ReponseAdresse reponses({adresse, ANNULER});
     ReponseBoite boites({COURRIEL, OK});
@@ -181,14 +177,12 @@ void AdresseCourrielTest::adresse_refusee() {
   // The next mail, to someone else, is the first one started.
   ecrire(programmes.path(), courriel_pour());
   QCOMPARE(arguments_de(programmes.path()).last(), QStringLiteral("bruno@exemple.fr"));
-  QCOMPARE(octets_du_fichier(programmes.filePath(QStringLiteral("appels"))), QByteArray("\n"));
+  QCOMPARE(octets_du_fichier(programmes.path() + QStringLiteral("/appels")), QByteArray("\n"));
 }
 
 // Chosen in the dialog, the table form is kept for that opponent and sent from then on.
 void AdresseCourrielTest::corps_en_table() {
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   const Courriel courriel = courriel_pour(QStringLiteral("Bob"));
   ReponseAdresse reponses({QStringLiteral("bob@exemple.fr")}, true);
   for (int fois = 0; fois < 2; ++fois) {

@@ -44,9 +44,7 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   const QByteArray reglages = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
   reglages_du_programme().setValue(QStringLiteral("adresses/Noirs"), QStringLiteral("noirs@exemple.fr"));
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   Fenetre fenetre(italienne());
   fenetre.valider(36, 27);
   if (analyser) {

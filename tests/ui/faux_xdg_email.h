@@ -47,6 +47,20 @@ inline void faux_xdg_email(const QString& dossier, int code) {
   QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+// While it lives, the stand-in, ending with code, in a folder of its own put first on PATH.
+class FauxXdgEmail {
+ public:
+  explicit FauxXdgEmail(int code = 0) : chemins_(dossier_.path().toUtf8() + ':' + qgetenv("PATH")) {
+    faux_xdg_email(dossier_.path(), code);
+  }
+  // Its folder, where it writes what it was given.
+  QString path() const { return dossier_.path(); }
+
+ private:
+  QTemporaryDir dossier_;
+  Chemins chemins_;
+};
+
 // The lines of the file at chemin, empty ones left out.
 inline QStringList lignes(const QString& chemin) {
   QFile fichier(chemin);

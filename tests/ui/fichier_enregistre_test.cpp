@@ -135,9 +135,7 @@ void FichierEnregistreTest::ecrire_le_courriel() {
   elements.date = std::chrono::year{2027} / 3 / 12;
   const Courriel courriel = preparer_courriel(nouvelle, fichier, elements);
   QCOMPARE(courriel.adversaire, QStringLiteral("Bruno"));
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   const QByteArray langue = qgetenv("LC_ALL");
   qputenv("LC_ALL", "C");
   ReponseBoite boites({COURRIEL, OK});
