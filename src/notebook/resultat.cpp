@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
+
+#include "record/nombre.h"
 
 namespace pionvert {
 
@@ -53,13 +54,6 @@ RaisonFin raison_de_termination(const EntreeCarnet& entree, Issue issue) {
     if (*termination == raison_de(raison)->termination && !refus_resultat(issue, raison)) return raison;
   }
   return RaisonFin::inconnue;
-}
-
-std::optional<std::size_t> nombre(std::string_view texte) {
-  std::size_t n = 0;
-  const auto [fin, faute] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-  if (faute != std::errc() || fin != texte.data() + texte.size() || texte.empty()) return std::nullopt;
-  return n;
 }
 
 Entier vainqueur(Issue issue) { return issue == Issue::gain_blancs ? BLANC : NOIR; }
@@ -148,7 +142,7 @@ std::optional<std::size_t> nulle_proposee(const EntreeCarnet& entree, std::size_
   if (resultat_note(entree)) return std::nullopt;
   const std::string* valeur = valeur_etiquette(entree, "NulleProposee");
   if (valeur == nullptr) return std::nullopt;
-  const auto demi_coup = nombre(*valeur);
+  const auto demi_coup = nombre_ecrit<std::size_t>(*valeur);
   if (!demi_coup || nbcoups > *demi_coup) return std::nullopt;
   return demi_coup;
 }
@@ -199,9 +193,9 @@ std::optional<std::string> texte_pour_courriel(const EntreeCarnet& entree, Entie
 
 std::optional<std::chrono::year_month_day> lire_date(std::string_view texte, char separateur) {
   if (texte.size() != 10 || texte[4] != separateur || texte[7] != separateur) return std::nullopt;
-  const auto annee = nombre(texte.substr(0, 4));
-  const auto mois = nombre(texte.substr(5, 2));
-  const auto jour = nombre(texte.substr(8, 2));
+  const auto annee = nombre_ecrit<std::size_t>(texte.substr(0, 4));
+  const auto mois = nombre_ecrit<std::size_t>(texte.substr(5, 2));
+  const auto jour = nombre_ecrit<std::size_t>(texte.substr(8, 2));
   if (!annee || !mois || !jour) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*annee)),
                                          std::chrono::month(static_cast<unsigned>(*mois)),
