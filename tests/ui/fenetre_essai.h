@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,25 @@ inline std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
   std::array<Entier, 64> plateau{};
   for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
   return plateau;
+}
+
+// The entry texte of «Partie» on the menu bar; null when there is none.
+inline QAction* entree_du_menu(Fenetre& fenetre, const QString& texte) {
+  for (QAction* action : fenetre.echiquier.menuBar()->actions().at(1)->menu()->actions())
+    if (action->text() == texte) return action;
+  return nullptr;
+}
+
+// Opens «Partie» on the menu bar and clicks texte, as the player does.
+inline void choisir(Fenetre& fenetre, const QString& texte) {
+  QMenuBar* barre = fenetre.echiquier.menuBar();
+  QAction* partie = barre->actions().at(1);
+  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
+  QMenu* menu = partie->menu();
+  QTRY_VERIFY(menu->isVisible());
+  QAction* action = entree_du_menu(fenetre, texte);
+  QVERIFY2(action, qPrintable(texte));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
 }
 
 inline QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }

@@ -30,21 +30,6 @@ QString pgn_de(const QString& chemin) {
   return QString::fromStdString(texte_pgn(*historique_du_fichier(partie).historique));
 }
 
-// Opens «Partie» on the menu bar and clicks `entree`, as the player does.
-void choisir(Fenetre& fenetre, const QString& entree) {
-  QMenuBar* barre = fenetre.echiquier.menuBar();
-  QAction* partie = barre->actions().at(1);
-  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
-  QMenu* menu = partie->menu();
-  QTRY_VERIFY(menu->isVisible());
-  for (QAction* action : menu->actions()) {
-    if (action->text() != entree) continue;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    return;
-  }
-  QFAIL(qPrintable(entree));
-}
-
 QString presse_papiers() { return QGuiApplication::clipboard()->text(); }
 
 // «Mes parties…» opened from the menu: the folders it read, and the turn of the game whose newest

@@ -23,24 +23,6 @@ namespace {
 // italienne.sch: 16 half-moves between «Blancs» and «Noirs», white to move; 9.exd5 is e4 (36)
 // to d5 (27).
 
-QAction* entree_du_menu(Fenetre& fenetre, const QString& texte) {
-  for (QAction* action : fenetre.echiquier.menuBar()->actions().at(1)->menu()->actions())
-    if (action->text() == texte) return action;
-  return nullptr;
-}
-
-// Opens «Partie» on the menu bar and clicks `texte`, as the player does.
-void choisir(Fenetre& fenetre, const QString& texte) {
-  QMenuBar* barre = fenetre.echiquier.menuBar();
-  QAction* partie = barre->actions().at(1);
-  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
-  QMenu* menu = partie->menu();
-  QTRY_VERIFY(menu->isVisible());
-  QAction* action = entree_du_menu(fenetre, texte);
-  QVERIFY2(action, qPrintable(texte));
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-}
-
 QString invite_de(Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
 
 QString etiquette(const EntreeCarnet& entree, const char* nom) {
