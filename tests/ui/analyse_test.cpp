@@ -138,12 +138,9 @@ void AnalyseTest::depuis_une_position_passee() {
   QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
   const auto dessin_passe = plateau_dessine(fenetre);
   // Through the menu this time.
-  auto* menu = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"));
-  const auto entrees = menu->actions();
-  const auto analyser = std::find_if(entrees.begin(), entrees.end(),
-                                     [](const QAction* a) { return a->text() == QStringLiteral("Analyser"); });
-  QVERIFY(analyser != entrees.end());
-  (*analyser)->trigger();
+  QAction* analyser = entree_du_menu(fenetre, QStringLiteral("Analyser"));
+  QVERIFY(analyser);
+  analyser->trigger();
   QVERIFY(fenetre.echiquier.en_analyse());
   QCOMPARE(plateau_dessine(fenetre), dessin_passe);
   QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);

@@ -2,7 +2,6 @@
 // move and the conditional move analysed past it in the notebook, addressed to the opponent's kept
 // address.
 
-#include <QMenu>
 #include <QTest>
 
 #include "faux_xdg_email.h"
@@ -60,12 +59,9 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   }
   if (proposer) {
     ReponseBoite boites(QStringLiteral("Proposer"));
-    const auto actions = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"))->actions();
-    const auto entree = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-      return action->text() == QStringLiteral("Proposer la nulle");
-    });
-    QVERIFY(entree != actions.end() && (*entree)->isEnabled());
-    (*entree)->trigger();
+    QAction* entree = entree_du_menu(fenetre, QStringLiteral("Proposer la nulle"));
+    QVERIFY(entree && entree->isEnabled());
+    entree->trigger();
     QCOMPARE(boites.vues, 1);
   }
   {
