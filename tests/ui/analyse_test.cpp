@@ -23,12 +23,6 @@ QListWidget& liste_analyse(Fenetre& fenetre) {
   return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeAnalyse"));
 }
 
-QStringList lignes(QListWidget& liste) {
-  QStringList textes;
-  for (int i = 0; i < liste.count(); ++i) textes << liste.item(i)->text();
-  return textes;
-}
-
 QString texte_invite(const Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
 
 QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
@@ -88,7 +82,7 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   fenetre.cliquer(34);
   fenetre.cliquer(27);
   QListWidget& liste = liste_analyse(fenetre);
-  const QStringList attendues = lignes(liste);
+  const QStringList attendues = lignes_de(liste);
   QVERIFY2(attendues.mid(attendues.size() - 4) == (QStringList{QStringLiteral("9.exd5"), QStringLiteral("9…Dxd5"),
                                                                QStringLiteral("10.Ce4"), QStringLiteral("  (10.Fxd5")}),
            qPrintable(attendues.join(u'|')));
@@ -184,16 +178,16 @@ void AnalyseTest::menu_d_un_coup() {
   });
   choisir_au_menu(liste, QStringLiteral("10.Ce4 !?"), QStringLiteral("Commenter…"));
   QVERIFY(commentaire.fini());
-  QVERIFY(lignes(liste).contains(QStringLiteral("10.Ce4 !? {<b>fort</b> sur deux lignes}")));
+  QVERIFY(lignes_de(liste).contains(QStringLiteral("10.Ce4 !? {<b>fort</b> sur deux lignes}")));
 
   choisir_au_menu(liste, QStringLiteral("  (10.Fxd5"), QStringLiteral("Faire la ligne principale"));
-  QCOMPARE(lignes(liste).mid(liste.count() - 2),
+  QCOMPARE(lignes_de(liste).mid(liste.count() - 2),
            (QStringList{QStringLiteral("10.Fxd5"), QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}")}));
   QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{20});
 
   choisir_au_menu(liste, QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}"),
                   QStringLiteral("Supprimer à partir d'ici"));
-  QCOMPARE(lignes(liste).last(), QStringLiteral("10.Fxd5"));
+  QCOMPARE(lignes_de(liste).last(), QStringLiteral("10.Fxd5"));
   QCOMPARE(fenetre.echiquier.noeud_analyse()->san, std::string("Bxd5"));
   QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{19});
   QCOMPARE(boites.vues, 0);

@@ -107,6 +107,13 @@ inline QString italienne_retouchee(const DossierDeJeu& dossier) {
   return chemin;
 }
 
+// The rows of a list, top to bottom.
+inline QStringList lignes_de(const QListWidget& liste) {
+  QStringList lignes;
+  for (int i = 0; i < liste.count(); ++i) lignes << liste.item(i)->text();
+  return lignes;
+}
+
 // The window, with its end hook recorded instead of ending the test.
 struct Fenetre {
   explicit Fenetre(const QString& ligne_de_commande) : echiquier({ligne_de_commande, [this] { ++fins; }}) {
@@ -117,12 +124,7 @@ struct Fenetre {
   }
   QPushButton* bouton(const char* nom) { return echiquier.findChild<QPushButton*>(QLatin1String(nom)); }
   bool visible(const char* nom) { return bouton(nom)->isVisible(); }
-  QStringList liste() {
-    QStringList lignes;
-    auto* liste = echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
-    for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
-    return lignes;
-  }
+  QStringList liste() { return lignes_de(*echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"))); }
   Cases marques() {
     Cases visibles;
     for (int i = 0; i < 64; ++i)
