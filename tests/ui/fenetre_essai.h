@@ -27,6 +27,7 @@
 #include "record/partie.h"
 #include "scenario.h"
 #include "ui/board/image_piece.h"
+#include "ui/board/marque_dernier_coup.h"
 #include "ui/board/scene_plateau.h"
 #include "ui/board/vue_plateau.h"
 #include "ui/echiquier.h"
@@ -204,6 +205,13 @@ inline void choisir(Fenetre& fenetre, const QString& texte) {
   QAction* action = entree_du_menu(fenetre, texte);
   QVERIFY2(action, qPrintable(texte));
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// The two squares of the last move's mark, none when it is hidden.
+inline QList<int> cases_marquees(const Fenetre& fenetre) {
+  const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
+  if (!cases) return {};
+  return {cases->first, cases->second};
 }
 
 inline QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }

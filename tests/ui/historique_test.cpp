@@ -56,12 +56,6 @@ void agir(Fenetre& fenetre, const QString& action) {
   cliquer_ligne(fenetre, mots[1].toInt(), mots[2] == QStringLiteral("blancs") ? 0 : 1);
 }
 
-QList<int> cases_marquees(const Fenetre& fenetre) {
-  const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
-  if (!cases) return {};
-  return {cases->first, cases->second};
-}
-
 int visibles(const std::array<ImagePiece*, MAX_PRISES>& bande) {
   return static_cast<int>(
       std::count_if(bande.begin(), bande.end(), [](const ImagePiece* p) { return p->isVisible(); }));
