@@ -23,8 +23,6 @@ QListWidget& liste_analyse(Fenetre& fenetre) {
   return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeAnalyse"));
 }
 
-QString texte_invite(const Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
-
 QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
   return QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}, QDir::Files);
 }
@@ -61,12 +59,12 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   activer(fenetre);
   fenetre.valider(36, 27);
   const Partie jouee = fenetre.echiquier.partie();
-  const QString invite_jouee = texte_invite(fenetre);
+  const QString invite_jouee = fenetre.invite();
   const auto dessin_joue = plateau_dessine(fenetre);
 
   QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
   QVERIFY(fenetre.echiquier.en_analyse());
-  QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);
+  QCOMPARE(fenetre.invite(), INVITE_ANALYSE);
   QCOMPARE(plateau_dessine(fenetre), dessin_joue);
   for (const char* bouton : {"Valider", "Envoyer", "Reprendre"}) QVERIFY(!fenetre.visible(bouton));
   QVERIFY(fenetre.visible("RevenirALaPartie"));
@@ -99,7 +97,7 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   QVERIFY(!fenetre.echiquier.en_analyse());
   QVERIFY(fenetre.echiquier.partie() == jouee);
   QCOMPARE(plateau_dessine(fenetre), dessin_joue);
-  QCOMPARE(texte_invite(fenetre), invite_jouee);
+  QCOMPARE(fenetre.invite(), invite_jouee);
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(fenetre.visible("Reprendre"));
   QCOMPARE(boites.vues, 0);
@@ -137,7 +135,7 @@ void AnalyseTest::depuis_une_position_passee() {
   analyser->trigger();
   QVERIFY(fenetre.echiquier.en_analyse());
   QCOMPARE(plateau_dessine(fenetre), dessin_passe);
-  QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);
+  QCOMPARE(fenetre.invite(), INVITE_ANALYSE);
   QCOMPARE(fenetre.echiquier.noeud_analyse()->demi_coup(), 14);
   // White takes back with the queen (d1, square 59) instead of the knight.
   fenetre.cliquer(59);
@@ -204,13 +202,13 @@ void AnalyseTest::reponse_preparee_choisie_a_l_ouverture() {
          "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. c3 Nf6 5. d4 exd4 6. cxd4 Bb4+ 7. Bd2 Bxd2+ 8. Nbxd2 d5 9. exd5 *\n\n");
   Fenetre fenetre(italienne());
   activer(fenetre);
-  QCOMPARE(texte_invite(fenetre), QStringLiteral("Réponse préparée à 8…d5 : 9.exd5 — Valider pour la jouer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Réponse préparée à 8…d5 : 9.exd5 — Valider pour la jouer"));
   QCOMPARE(fenetre.marques(), (Cases{27, 28}));
   QCOMPARE(fenetre.vertes(), (Cases{27}));
   QVERIFY(fenetre.visible("Valider"));
   QVERIFY(!fenetre.visible("Envoyer"));
   fenetre.appuyer("Valider");
-  QCOMPARE(texte_invite(fenetre), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
   QVERIFY(fichiers_de_partie(dossier).isEmpty());
   QCOMPARE(boites.vues, 0);
 }

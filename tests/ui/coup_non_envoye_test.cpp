@@ -82,7 +82,7 @@ void CoupNonEnvoyeTest::sorties() {
   }
   if (etat == envoyee) fenetre.appuyer("Envoyer");
   const Partie avant = fenetre.echiquier.partie();
-  const QString invite_avant = fenetre.echiquier.scene().labelechec().texte();
+  const QString invite_avant = fenetre.invite();
   const bool envoyer_avant = fenetre.visible("Envoyer");
   const int boites_avant = boites.vues;
 
@@ -131,7 +131,7 @@ void CoupNonEnvoyeTest::sorties() {
     // Everything as it was: the move on the board, "Envoyer" to send it, the prompt.
     QVERIFY(fenetre.echiquier.partie() == avant);
     QCOMPARE(fenetre.visible("Envoyer"), envoyer_avant);
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), invite_avant);
+    QCOMPARE(fenetre.invite(), invite_avant);
     QCOMPARE(fenetre.fins, 0);
   }
 }

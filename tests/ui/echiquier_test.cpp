@@ -372,7 +372,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QVERIFY(scenario.fini());
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(!fenetre.visible("Reprendre"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Cliquer sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Cliquer sur Envoyer"));
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Hélène"));
   // Nothing to play before the template is sent to white.
   fenetre.cliquer(52);
@@ -385,8 +385,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QCOMPARE(contenu(dossier_->jeu(QStringLiteral("Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
-           QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
   QCOMPARE(boites.vues, 1);
 }
 

@@ -26,6 +26,7 @@
 #include "notebook/carnet.h"
 #include "record/partie.h"
 #include "scenario.h"
+#include "ui/board/etiquette.h"
 #include "ui/board/image_piece.h"
 #include "ui/board/marque_dernier_coup.h"
 #include "ui/board/scene_plateau.h"
@@ -123,6 +124,8 @@ struct Fenetre {
       QVERIFY(QTest::qWaitForWindowExposed(&echiquier));
     }
   }
+  // The prompt over the board.
+  QString invite() const { return echiquier.scene().labelechec().texte(); }
   QPushButton* bouton(const char* nom) { return echiquier.findChild<QPushButton*>(QLatin1String(nom)); }
   bool visible(const char* nom) { return bouton(nom)->isVisible(); }
   QStringList liste() { return lignes_de(*echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"))); }

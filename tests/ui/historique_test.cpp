@@ -215,7 +215,7 @@ void HistoriqueTest::historique_indisponible() {
   agir(fenetre, QStringLiteral("ligne 2 blancs"));
   QCOMPARE(boites.vues, 3);
   QCOMPARE(plateau_dessine(fenetre), chargee.plateau);
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Fichier non conforme à ses coups"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Fichier non conforme à ses coups"));
   QVERIFY(fenetre.echiquier.plateau_libre());
   agir(fenetre, QStringLiteral("Fin"));  // already at the game: nothing to say
   QCOMPARE(boites.vues, 3);

@@ -97,14 +97,13 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   if (ecrit) {
     QCOMPARE(contenu(cible), attendu_);
     QVERIFY(!fenetre.visible("Envoyer"));
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
-             QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs"));
+    QCOMPARE(fenetre.invite(), QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs"));
   } else {
     // The file stays, and so do the committed move and "Envoyer".
     QCOMPARE(contenu(cible), avant);
     QVERIFY(fenetre.echiquier.partie() == jouee);
     QVERIFY(fenetre.visible("Envoyer"));
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+    QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
   }
 }
 

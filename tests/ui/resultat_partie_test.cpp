@@ -23,8 +23,6 @@ namespace {
 // italienne.sch: 16 half-moves between «Blancs» and «Noirs», white to move; 9.exd5 is e4 (36)
 // to d5 (27).
 
-QString invite_de(Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
-
 QString etiquette(const EntreeCarnet& entree, const char* nom) {
   const std::string* valeur = valeur_etiquette(entree, nom);
   return valeur == nullptr ? QStringLiteral("(aucune)") : QString::fromStdString(*valeur);
@@ -36,7 +34,7 @@ QString date_du_jour() { return QDate::currentDate().toString(QStringLiteral("dd
 // The entry chosen, first declined (nothing written, nothing changed), then agreed with `oui`.
 void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const QString& texte, const QString& oui,
                            const QString& question) {
-  const QString avant = invite_de(fenetre);
+  const QString avant = fenetre.invite();
   {
     ReponseBoite boites(QStringLiteral("Annuler"));
     choisir(fenetre, texte);
@@ -45,7 +43,7 @@ void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const 
     QVERIFY(boites.brute);
   }
   QVERIFY(!std::filesystem::exists(chemin_du_carnet(dossier)));
-  QCOMPARE(invite_de(fenetre), avant);
+  QCOMPARE(fenetre.invite(), avant);
   ReponseBoite boites(oui);
   choisir(fenetre, texte);
   QTRY_COMPARE(boites.vues, 1);
@@ -54,7 +52,7 @@ void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const 
 
 // The game is only looked at: no target for a piece, no «Valider» nor «Envoyer», the end told.
 void verifier_finie(Fenetre& fenetre, const QString& invite) {
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   fenetre.cliquer(36);  // italienne's e4 pawn, which could take on d5
   QVERIFY(fenetre.marques().empty());
   QVERIFY(!fenetre.visible("Valider"));
@@ -81,7 +79,7 @@ class ResultatPartieTest : public QObject {
 void ResultatPartieTest::proposer_seule() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  const QString invite = invite_de(fenetre);
+  const QString invite = fenetre.invite();
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Proposer la nulle"), QStringLiteral("Proposer"),
                         QStringLiteral("ne se reprend pas : elle tient jusqu'au prochain coup de l'adversaire.\n"
                                        "Proposer la nulle ?"));
@@ -90,7 +88,7 @@ void ResultatPartieTest::proposer_seule() {
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("*"));
   QVERIFY(!entree_du_menu(fenetre, QStringLiteral("Proposer la nulle"))->isEnabled());
   // The game goes on.
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   fenetre.cliquer(36);
   QVERIFY(!fenetre.marques().empty());
 }
@@ -108,7 +106,7 @@ void ResultatPartieTest::proposer_avec_le_coup_valide() {
   QTRY_VERIFY(std::filesystem::exists(chemin_du_carnet(dossier)));
   QCOMPARE(etiquette(entree_sur_disque(dossier), "NulleProposee"), QStringLiteral("17"));
   QVERIFY(fenetre.visible("Envoyer"));
-  QCOMPARE(invite_de(fenetre), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
 }
 
 void ResultatPartieTest::accepter_puis_rouvrir() {
@@ -153,7 +151,7 @@ void ResultatPartieTest::reclamer_la_triple_repetition() {
   const EntreeCarnet entree = entree_sur_disque(dossier);
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("1/2-1/2"));
   QCOMPARE(etiquette(entree, "Raison"), QStringLiteral("repetition"));
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   QVERIFY(!entree_du_menu(fenetre, QStringLiteral("Réclamer la nulle"))->isEnabled());
 }
 
@@ -202,7 +200,7 @@ void ResultatPartieTest::noter_le_gain_au_temps() {
   const EntreeCarnet& entree = std::get<Carnet>(lu).entrees.at(0);
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("1-0"));
   QCOMPARE(etiquette(entree, "Termination"), QStringLiteral("time forfeit"));
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
 }
 
 QTEST_MAIN(ResultatPartieTest)
