@@ -1,21 +1,17 @@
 // Any bytes as a notebook: the reader refuses them with a message, or gives games whose PGN reads
 // back to the same trees, tags and results, and writes again to the same bytes.
 
-#include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "exiger.h"
 #include "notebook/ecriture_carnet.h"
 #include "notebook/lecture_carnet.h"
 
-namespace {
-
 using namespace pionvert;
+using fuzz::exiger;
 
-void exiger(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire(const std::string& texte) {
   std::istringstream flux(texte);
@@ -25,7 +21,7 @@ std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire(const std::string& texte
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  const auto lu = lire(std::string(reinterpret_cast<const char*>(donnees), taille));
+  const auto lu = lire(std::string(fuzz::texte_de(donnees, taille)));
   if (const auto* erreur = std::get_if<ErreurPgn>(&lu)) {
     exiger(!erreur->message.empty());
     return 0;

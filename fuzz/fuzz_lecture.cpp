@@ -2,27 +2,19 @@
 // accepts is written and read back to the same game; its move lines replay, or the replay says
 // what differs.
 
-#include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "exiger.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
 #include "gamefile/vue.h"
 #include "history/conformite.h"
 #include "record/encodage.h"
 
-namespace {
-
-void exiger(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace pionvert;
-  const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+  using fuzz::exiger;
+  const std::string_view octets = fuzz::texte_de(donnees, taille);
   Partie partie;
   const Partie avant = partie;
   if (const auto erreur = lire_partie(octets, partie)) {

@@ -1,24 +1,20 @@
 // Any bytes as a PGN file: the import refuses them with a message or gives a game whose file
 // reads back to it, whose moves replay to that file, and whose PGN imports to the same file.
 
-#include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "exiger.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
 #include "history/conformite.h"
 #include "pgn/importation.h"
 #include "pgn/pgn_ecriture.h"
 
-namespace {
-
 using namespace pionvert;
+using fuzz::exiger;
 
-void exiger(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 std::variant<PartieImportee, ErreurImport> importer(const std::string& texte) {
   std::istringstream flux(texte);
@@ -28,7 +24,7 @@ std::variant<PartieImportee, ErreurImport> importer(const std::string& texte) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  const auto importee = importer(std::string(reinterpret_cast<const char*>(donnees), taille));
+  const auto importee = importer(std::string(fuzz::texte_de(donnees, taille)));
   if (const auto* erreur = std::get_if<ErreurImport>(&importee)) {
     exiger(!erreur->message.empty());
     return 0;

@@ -1,28 +1,20 @@
 // Any bytes as a received game file: every legal move is committed, the turn passes, and the
 // next file's bytes read back to exactly the game that was sent.
 
-#include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "exiger.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
 #include "rules/trait.h"
 
-namespace {
-
 using namespace pionvert;
-
-void exiger(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::exiger;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+  const std::string_view octets = fuzz::texte_de(donnees, taille);
   Partie recue;
   if (lire_partie(octets, recue)) return 0;
   const auto refus_attendu = refus_de_la_partie(recue);

@@ -1,27 +1,21 @@
 // Any bytes as an engine's output on the initial position: each line is read or refused, and
 // every line of analysis kept is within its bounds, its moves legal and written in SAN.
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/ligne_analyse.h"
 #include "engine/uci.h"
+#include "exiger.h"
 #include "history/position_initiale.h"
 
-namespace {
-
 using namespace pionvert;
-
-void exiger(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::exiger;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   static const Partie depart = position_initiale();
-  std::string_view reste(reinterpret_cast<const char*>(donnees), taille);
+  std::string_view reste = fuzz::texte_de(donnees, taille);
   while (!reste.empty()) {
     const std::size_t fin = std::min(reste.find('\n'), reste.size());
     const LigneUci lu = lire_ligne_uci(reste.substr(0, fin));

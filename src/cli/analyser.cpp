@@ -1,11 +1,11 @@
 // analyser: the best lines of an analysis engine on the game's position, run only when asked.
 
-#include <charconv>
 #include <iostream>
 
 #include "cli/commun.h"
 #include "engine/moteur.h"
 #include "record/citation.h"
+#include "record/nombre.h"
 #include "rules/coups.h"
 
 namespace pionvert::cli {
@@ -37,10 +37,8 @@ const Syntaxe syntaxe{
 
 template <typename Nombre>
 std::optional<Nombre> lire_nombre(const std::string& texte, Nombre minimum, Nombre maximum) {
-  Nombre valeur{};
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || !(valeur >= minimum && valeur <= maximum))
-    return std::nullopt;
+  const auto valeur = nombre_ecrit<Nombre>(texte);
+  if (!valeur || !(*valeur >= minimum && *valeur <= maximum)) return std::nullopt;
   return valeur;
 }
 

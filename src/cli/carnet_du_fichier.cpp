@@ -2,17 +2,8 @@
 
 #include "cli/commun.h"
 #include "gamefile/dossier.h"
-#include "history/conformite.h"
 
 namespace pionvert::cli {
-
-std::optional<Historique> historique_de(const std::string& chemin) {
-  Partie partie;
-  if (!charger(chemin, partie)) return std::nullopt;
-  HistoriqueFichier historique = historique_du_fichier(partie);
-  if (!historique.historique) refuser(historique.ecart);
-  return std::move(historique.historique);
-}
 
 std::variant<Carnet, CarnetAbime> carnet_de(const Arguments& arguments, const Historique& historique) {
   const std::filesystem::path dossier = dossier_de_sortie(arguments);

@@ -1,7 +1,6 @@
 #pragma once
-// What the commands that read a game's notebook share: the file's history and its notebook.
+// What the commands that read a game's notebook share: its notebook and the help of --dossier.
 
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -10,10 +9,6 @@
 #include "notebook/carnet.h"
 
 namespace pionvert::cli {
-
-// The history of the game file at chemin; nullopt, the refusal printed, when the file is refused
-// or is not what its moves say.
-std::optional<Historique> historique_de(const std::string& chemin);
 
 // The notebook of the game in the folder of --dossier (else the default one), or why it cannot be read.
 std::variant<Carnet, CarnetAbime> carnet_de(const Arguments& arguments, const Historique& historique);

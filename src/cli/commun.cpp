@@ -47,16 +47,22 @@ bool charger(const std::string& chemin, Partie& partie) {
   return true;
 }
 
+std::optional<Historique> historique_de(const std::string& chemin) {
+  Partie partie;
+  if (!charger(chemin, partie)) return std::nullopt;
+  HistoriqueFichier historique = historique_du_fichier(partie);
+  if (!historique.historique) refuser(historique.ecart);
+  return std::move(historique.historique);
+}
+
 int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
                             const std::function<void(const Historique&)>& repondre) {
   int sortie = SORTIE_OK;
   const auto arguments = lire_arguments(mots, syntaxe, sortie);
   if (!arguments) return sortie;
-  Partie partie;
-  if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
-  const HistoriqueFichier historique = historique_du_fichier(partie);
-  if (!historique.historique) return refuser(historique.ecart);
-  repondre(*historique.historique);
+  const std::optional<Historique> historique = historique_de(arguments->mots[0]);
+  if (!historique) return SORTIE_REFUS;
+  repondre(*historique);
   return SORTIE_OK;
 }
 

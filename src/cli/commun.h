@@ -38,6 +38,10 @@ int mauvais_usage(const std::string& message, const Syntaxe& syntaxe);
 // Reads the game file into partie; false, the refusal printed, when the file is refused.
 bool charger(const std::string& chemin, Partie& partie);
 
+// The history of the game file at chemin; nullopt, the refusal or the difference printed, when
+// the file is refused or is not what its moves say.
+std::optional<Historique> historique_de(const std::string& chemin);
+
 // A command of one word, FICHIER, answered from the game's replayed history: repondre prints the
 // answer and the status is SORTIE_OK; the status of lire_arguments when the words end it there;
 // SORTIE_REFUS, the refusal or the difference printed, when the file is refused or is not what

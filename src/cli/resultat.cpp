@@ -3,7 +3,6 @@
 
 #include "notebook/resultat.h"
 
-#include <ctime>
 #include <iostream>
 
 #include "cli/carnet_du_fichier.h"
@@ -64,15 +63,6 @@ Entier camp_du_joueur(const std::filesystem::path& chemin, const std::filesystem
   std::error_code faute;
   const std::filesystem::path absolu = std::filesystem::absolute(chemin, faute);
   return camp_du_fichier(inventaire_parties(dossier, {absolu.parent_path()}), absolu).value_or(trait);
-}
-
-std::chrono::year_month_day aujourd_hui() {
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  return std::chrono::year_month_day{std::chrono::year(local.tm_year + 1900),
-                                     std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                     std::chrono::day(static_cast<unsigned>(local.tm_mday))};
 }
 
 // Why the draw rule of a claim does not hold after the last half-move, nullopt when it does.

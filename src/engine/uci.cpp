@@ -1,6 +1,6 @@
 #include "engine/uci.h"
 
-#include <charconv>
+#include "record/nombre.h"
 
 namespace pionvert {
 
@@ -18,14 +18,6 @@ std::vector<std::string_view> mots_de(std::string_view ligne) {
   return mots;
 }
 
-template <typename Nombre>
-std::optional<Nombre> nombre(std::string_view mot) {
-  Nombre valeur{};
-  const auto [fin, erreur] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
-  if (erreur != std::errc{} || fin != mot.data() + mot.size()) return std::nullopt;
-  return valeur;
-}
-
 std::string rejoindre(const std::vector<std::string_view>& mots, std::size_t depuis) {
   std::string texte;
   for (std::size_t k = depuis; k < mots.size(); ++k) {
@@ -40,7 +32,7 @@ template <typename Nombre>
 std::optional<Nombre> valeur_suivante(const std::vector<std::string_view>& mots, std::size_t& k, Nombre minimum,
                                       Nombre maximum) {
   if (k + 1 >= mots.size()) return std::nullopt;
-  const auto valeur = nombre<Nombre>(mots[++k]);
+  const auto valeur = nombre_ecrit<Nombre>(mots[++k]);
   if (!valeur || *valeur < minimum || *valeur > maximum) return std::nullopt;
   return valeur;
 }

@@ -1,8 +1,7 @@
 #include "games/cadence.h"
 
-#include <charconv>
-
 #include "record/citation.h"
+#include "record/nombre.h"
 
 namespace pionvert {
 
@@ -18,11 +17,9 @@ std::string_view sans_espaces(std::string_view texte) {
 
 // A whole number of digits alone, within [minimum, maximum].
 std::optional<long long> nombre(std::string_view texte, long long minimum, long long maximum) {
-  long long valeur = 0;
-  if (texte.empty() || texte.front() == '-' || texte.front() == '+') return std::nullopt;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || valeur < minimum || valeur > maximum)
-    return std::nullopt;
+  if (texte.starts_with('-')) return std::nullopt;  // not even "-0"
+  const auto valeur = nombre_ecrit<long long>(texte);
+  if (!valeur || *valeur < minimum || *valeur > maximum) return std::nullopt;
   return valeur;
 }
 

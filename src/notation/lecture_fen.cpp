@@ -1,8 +1,8 @@
-#include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "notation/fen.h"
+#include "record/nombre.h"
 
 namespace pionvert {
 
@@ -59,9 +59,8 @@ std::optional<RefusFen> lire_en_passant(std::string_view texte, Partie& partie) 
 }
 
 std::optional<int> lire_entier(std::string_view texte) {
-  int valeur = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || valeur < 0) return std::nullopt;
+  const auto valeur = nombre_ecrit<int>(texte);
+  if (!valeur || *valeur < 0) return std::nullopt;
   return valeur;
 }
 

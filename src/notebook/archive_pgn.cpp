@@ -1,6 +1,5 @@
 #include "notebook/archive_pgn.h"
 
-#include <ctime>
 #include <map>
 #include <optional>
 
@@ -14,14 +13,6 @@
 #include "pgn/pgn_ecriture.h"
 
 namespace pionvert {
-
-std::chrono::year_month_day jour_local(std::filesystem::file_time_type date) {
-  const std::time_t secondes = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date));
-  std::tm local{};
-  localtime_r(&secondes, &local);
-  return {std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-          std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-}
 
 ArchivePgn archive_pgn(const Inventaire& inventaire, const std::filesystem::path& dossier_jeu, bool avec_carnet) {
   ArchivePgn archive;

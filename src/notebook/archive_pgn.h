@@ -2,7 +2,6 @@
 // Every game the player has, in one PGN file for a chess database: «Tout exporter en PGN…» and
 // `pionvert-cli parties --pgn`.
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,9 +21,6 @@ struct ArchivePgn {
   int parties = 0;
   std::vector<PartieEcartee> ecartees;
 };
-
-// The local day of a file's date.
-std::chrono::year_month_day jour_local(std::filesystem::file_time_type date);
 
 // Each game of inventaire from its newest file, replayed, with the tags of its notebook entry (in
 // dossier_jeu's carnets/, when dossier_jeu is not empty) kept as `pgn FICHIER` keeps them, and

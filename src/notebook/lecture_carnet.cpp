@@ -1,6 +1,5 @@
 #include "notebook/lecture_carnet.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "pgn/pgn_lexique.h"
@@ -10,10 +9,6 @@ namespace pionvert {
 namespace {
 
 ErreurPgn erreur(const LexemePgn& lexeme, const std::string& message) { return {lexeme.ligne, message}; }
-
-bool numero_de_coup(const std::string& symbole) {
-  return std::all_of(symbole.begin(), symbole.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The number of "$n", at most three digits taken (no NAG passes 255).
 int nag_lu(const std::string& texte) {
@@ -58,11 +53,8 @@ class LecteurPartie {
  private:
   std::optional<ErreurPgn> lire_lexeme(const LexemePgn& lexeme) {
     Ligne& ligne = lignes_.back();
+    if (auto faute = faute_parmi_les_coups(lexeme)) return faute;
     switch (lexeme.sorte) {
-      case SortePgn::inconnu: return erreur(lexeme, lexeme.texte);
-      case SortePgn::crochet_ouvrant:
-      case SortePgn::crochet_fermant:
-      case SortePgn::chaine: return erreur(lexeme, "« " + lexeme.texte + " » inattendu parmi les coups");
       case SortePgn::parenthese_ouvrante:
         if (ligne.avant == nullptr) return erreur(lexeme, "« ( » ouvre une variante avant tout coup");
         if (lignes_.size() == 1) ouverture_ = lexeme.ligne;

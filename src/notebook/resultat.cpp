@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
+#include <ctime>
+
+#include "record/nombre.h"
 
 namespace pionvert {
 
@@ -54,17 +56,17 @@ RaisonFin raison_de_termination(const EntreeCarnet& entree, Issue issue) {
   return RaisonFin::inconnue;
 }
 
-std::optional<std::size_t> nombre(std::string_view texte) {
-  std::size_t n = 0;
-  const auto [fin, faute] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-  if (faute != std::errc() || fin != texte.data() + texte.size() || texte.empty()) return std::nullopt;
-  return n;
-}
-
 Entier vainqueur(Issue issue) { return issue == Issue::gain_blancs ? BLANC : NOIR; }
 
 std::string suffixe_date(const ResultatPartie& resultat) {
   return resultat.date ? " (" + date_francaise(*resultat.date) + ")" : "";
+}
+
+std::chrono::year_month_day jour_de(std::time_t secondes) {
+  std::tm local{};
+  localtime_r(&secondes, &local);
+  return {std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+          std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ std::optional<std::size_t> nulle_proposee(const EntreeCarnet& entree, std::size_
   if (resultat_note(entree)) return std::nullopt;
   const std::string* valeur = valeur_etiquette(entree, "NulleProposee");
   if (valeur == nullptr) return std::nullopt;
-  const auto demi_coup = nombre(*valeur);
+  const auto demi_coup = nombre_ecrit<std::size_t>(*valeur);
   if (!demi_coup || nbcoups > *demi_coup) return std::nullopt;
   return demi_coup;
 }
@@ -191,9 +193,9 @@ std::optional<std::string> texte_pour_courriel(const EntreeCarnet& entree, Entie
 
 std::optional<std::chrono::year_month_day> lire_date(std::string_view texte, char separateur) {
   if (texte.size() != 10 || texte[4] != separateur || texte[7] != separateur) return std::nullopt;
-  const auto annee = nombre(texte.substr(0, 4));
-  const auto mois = nombre(texte.substr(5, 2));
-  const auto jour = nombre(texte.substr(8, 2));
+  const auto annee = nombre_ecrit<std::size_t>(texte.substr(0, 4));
+  const auto mois = nombre_ecrit<std::size_t>(texte.substr(5, 2));
+  const auto jour = nombre_ecrit<std::size_t>(texte.substr(8, 2));
   if (!annee || !mois || !jour) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*annee)),
                                          std::chrono::month(static_cast<unsigned>(*mois)),
@@ -215,5 +217,11 @@ std::string date_francaise(std::chrono::year_month_day date) {
                 static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
   return texte;
 }
+
+std::chrono::year_month_day jour_local(std::filesystem::file_time_type date) {
+  return jour_de(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(date)));
+}
+
+std::chrono::year_month_day aujourd_hui() { return jour_de(std::time(nullptr)); }
 
 }  // namespace pionvert

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,5 +82,9 @@ std::optional<std::chrono::year_month_day> lire_date(std::string_view texte, cha
 // «2027.03.12» and «12/03/2027».
 std::string date_pgn(std::chrono::year_month_day date);
 std::string date_francaise(std::chrono::year_month_day date);
+
+// The local day of a file's date, and today's.
+std::chrono::year_month_day jour_local(std::filesystem::file_time_type date);
+std::chrono::year_month_day aujourd_hui();
 
 }  // namespace pionvert

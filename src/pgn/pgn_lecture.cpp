@@ -7,11 +7,21 @@
 
 namespace pionvert {
 
-namespace {
-
 bool numero_de_coup(const std::string& symbole) {
   return std::all_of(symbole.begin(), symbole.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+std::optional<ErreurPgn> faute_parmi_les_coups(const LexemePgn& lexeme) {
+  switch (lexeme.sorte) {
+    case SortePgn::inconnu: return ErreurPgn{lexeme.ligne, lexeme.texte};
+    case SortePgn::crochet_ouvrant:
+    case SortePgn::crochet_fermant:
+    case SortePgn::chaine: return ErreurPgn{lexeme.ligne, "« " + lexeme.texte + " » inattendu parmi les coups"};
+    default: return std::nullopt;
+  }
+}
+
+namespace {
 
 // Takes the rest of "e.p." after its "e", when it follows.
 bool sauter_en_passant(LexiquePgn& lexique) {
@@ -101,11 +111,8 @@ std::variant<PartiePgn, ErreurPgn> lire_partie(LexiquePgn& lexique, std::size_t 
     const LexemePgn& prochain = lexique.regarder();
     if (prochain.sorte == SortePgn::fin || (prochain.sorte == SortePgn::crochet_ouvrant && profondeur == 0)) break;
     const LexemePgn lexeme = lexique.suivant();
+    if (auto faute = faute_parmi_les_coups(lexeme)) return *faute;
     switch (lexeme.sorte) {
-      case SortePgn::inconnu: return erreur(lexeme, lexeme.texte);
-      case SortePgn::crochet_ouvrant:
-      case SortePgn::crochet_fermant:
-      case SortePgn::chaine: return erreur(lexeme, "« " + lexeme.texte + " » inattendu parmi les coups");
       case SortePgn::parenthese_ouvrante:
         if (profondeur++ == 0) ouverture = lexeme.ligne;
         break;

@@ -36,6 +36,15 @@ inline constexpr std::size_t ETIQUETTES_MAX = 256;
 inline constexpr std::size_t OCTETS_ETIQUETTES_MAX = 64 * 1024;  // names and values together
 
 class LexiquePgn;
+struct LexemePgn;
+
+// Among the moves, of the import's main line and of the notebook's trees alike: a move number
+// ("12" of "12."; its periods are tokens of their own).
+bool numero_de_coup(const std::string& symbole);
+
+// Among the moves: the fault of a token that has no place there (a character PGN does not
+// allow, a tag's bracket or string); nullopt for any other.
+std::optional<ErreurPgn> faute_parmi_les_coups(const LexemePgn& lexeme);
 
 // The tag section at the lexer's place (none when no "[" comes), appended to etiquettes and
 // bounded by ETIQUETTES_MAX and OCTETS_ETIQUETTES_MAX, so that a file of nothing but tags holds

@@ -51,13 +51,6 @@ std::string en_lettres_francaises(std::string san) {
   return san;
 }
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> resultat;
-  std::istringstream flux(texte);
-  for (std::string ligne; std::getline(flux, ligne);) resultat.push_back(ligne);
-  return resultat;
-}
-
 std::vector<std::string> champs(const std::string& ligne) {
   std::vector<std::string> resultat;
   std::istringstream flux(ligne);

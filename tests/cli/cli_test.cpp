@@ -17,13 +17,6 @@
 namespace pionvert::test {
 namespace {
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> resultat;
-  std::istringstream flux(texte);
-  for (std::string ligne; std::getline(flux, ligne);) resultat.push_back(ligne);
-  return resultat;
-}
-
 std::vector<std::string> triees(std::vector<std::string> valeurs) {
   std::sort(valeurs.begin(), valeurs.end());
   return valeurs;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct Execution {
 inline std::string contenu(const fs::path& chemin) {
   std::ifstream flux(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a command's output, their ends taken off.
+inline std::vector<std::string> lignes(const std::string& texte) {
+  std::vector<std::string> resultat;
+  std::istringstream flux(texte);
+  for (std::string ligne; std::getline(flux, ligne);) resultat.push_back(ligne);
+  return resultat;
 }
 
 inline std::string entre_apostrophes(const std::string& mot) {

@@ -4,16 +4,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "gamefile/ecriture.h"
 #include "gamefile/lecture.h"
-#include "history/position_initiale.h"
-#include "rules/commit.h"
-#include "rules/lecture_san.h"
-#include "rules/trait.h"
+#include "partie_jouee.h"
 
 namespace pionvert {
 namespace {
@@ -35,17 +33,11 @@ class Veille : public AvecDossier {
   fs::path jeu() const { return racine() / "jeu"; }
 
   fs::path poser(const Envoi& envoi) const {
-    Partie partie = pionvert::position_initiale();
+    std::istringstream coups(envoi.coups);
+    Partie partie =
+        essai::partie_jouee({std::istream_iterator<std::string>(coups), std::istream_iterator<std::string>()});
     partie.noms[BLANC] = envoi.blancs;
     partie.noms[NOIR] = envoi.noirs;
-    std::istringstream coups(envoi.coups);
-    for (std::string san; coups >> san;) {
-      const LectureSan lecture = lire_san(partie, san, {Langue::anglais});
-      EXPECT_TRUE(lecture.coup) << san;
-      if (!lecture.coup) return {};
-      EXPECT_FALSE(valider_coup(partie, *lecture.coup).refus) << san;
-      passer_trait(partie);
-    }
     fs::create_directories(racine() / envoi.dossier);
     const ResultatEnvoi ecrit = enregistrer(partie, racine() / envoi.dossier);
     EXPECT_TRUE(ecrit.ok) << ecrit.message;

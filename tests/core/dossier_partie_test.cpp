@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "dossier_temporaire.h"
 #include "exemples.h"
 #include "gamefile/dossier.h"
@@ -15,23 +13,8 @@ namespace pionvert {
 namespace {
 
 namespace fs = std::filesystem;
-using exemples::AvecDossier;
-
-// Alice-Bob after the moves (UCI, separated by blanks), as the file of the last mover holds it.
-Partie jouee(const std::string& coups) {
-  Partie partie = essai::alice_bob_apres(coups);
-  partie.nomfic.clear();  // received from elsewhere unless a case says otherwise
-  return partie;
-}
-
-std::string aujourd_hui() {
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  char texte[16] = "";
-  localtime_r(&maintenant, &local);
-  std::strftime(texte, sizeof texte, "%Y-%m-%d", &local);
-  return texte;
-}
+using namespace exemples;
+using essai::alice_bob_recue;
 
 struct CasDossier {
   const char* nom;
@@ -48,23 +31,17 @@ class DossierDeLaPartie : public AvecDossier, public testing::WithParamInterface
 TEST_P(DossierDeLaPartie, Choisi) {
   const fs::path jeu = racine() / "jeu";
   for (auto [sous, coups] : GetParam().fichiers) {
-    if (const auto ou = sous.find("{jour}"); ou != std::string::npos) sous.replace(ou, 6, aujourd_hui());
-    Partie partie = jouee(coups);
+    if (const auto ou = sous.find("{jour}"); ou != std::string::npos) sous.replace(ou, 6, date_du_jour());
+    Partie partie = alice_bob_recue(coups);
     ASSERT_TRUE(enregistrer(partie, sous.empty() ? jeu : jeu / sous).ok);
   }
-  Partie partie = jouee(GetParam().coups);
+  Partie partie = alice_bob_recue(GetParam().coups);
   if (GetParam().depuis_le_modele) partie.nomfic = exemples::modele().string();
   std::string attendu = GetParam().attendu;
-  if (const auto ou = attendu.find("{jour}"); ou != std::string::npos) attendu.replace(ou, 6, aujourd_hui());
-  const auto entrees = [&] {
-    std::vector<fs::path> vues;
-    if (fs::exists(jeu))
-      for (const auto& entree : fs::recursive_directory_iterator(jeu)) vues.push_back(entree.path());
-    return vues;
-  };
-  const std::vector<fs::path> avant = entrees();
+  if (const auto ou = attendu.find("{jour}"); ou != std::string::npos) attendu.replace(ou, 6, date_du_jour());
+  const std::vector<fs::path> avant = entrees(jeu);
   EXPECT_EQ(dossier_pour_enregistrer(partie, jeu), attendu.empty() ? jeu : jeu / attendu);
-  EXPECT_EQ(entrees(), avant);  // only read: a new folder is made by the writer
+  EXPECT_EQ(entrees(jeu), avant);  // only read: a new folder is made by the writer
 }
 
 const std::string AUTRE = "d2d4 d7d5 c2c4";
@@ -94,10 +71,10 @@ TEST_F(DossierPropre, RetrouveASesCoups) {
   const fs::path jeu = racine() / "jeu";
   for (const auto& [dossier, coups] :
        {std::pair{jeu, AUTRE}, {jeu / "Alice-Bob 2026-01-01", std::string("e2e4 e7e5")}}) {
-    Partie partie = jouee(coups);
+    Partie partie = alice_bob_recue(coups);
     ASSERT_TRUE(enregistrer(partie, dossier).ok);
   }
-  EXPECT_EQ(dossier_pour_enregistrer(jouee("e2e4 e7e5 g1f3 b8c6"), jeu), jeu / "Alice-Bob 2026-01-01");
+  EXPECT_EQ(dossier_pour_enregistrer(alice_bob_recue("e2e4 e7e5 g1f3 b8c6"), jeu), jeu / "Alice-Bob 2026-01-01");
 }
 
 // An imported game is answered in the game folder, as a received one; a second game of the same
@@ -105,12 +82,12 @@ TEST_F(DossierPropre, RetrouveASesCoups) {
 TEST_F(DossierPropre, ImporteesAToutesLesEtapes) {
   const fs::path jeu = racine() / "jeu";
   const fs::path importees = dossier_des_importees(jeu);
-  Partie importee = jouee("e2e4 e7e5");
+  Partie importee = alice_bob_recue("e2e4 e7e5");
   ASSERT_TRUE(enregistrer(importee, importees).ok);
-  Partie reponse = jouee("e2e4 e7e5 g1f3");
+  Partie reponse = alice_bob_recue("e2e4 e7e5 g1f3");
   reponse.nomfic = importee.nomfic;
   EXPECT_EQ(dossier_pour_enregistrer(reponse, jeu), jeu);
-  EXPECT_EQ(dossier_pour_enregistrer(jouee(AUTRE), importees), importees / ("Alice-Bob " + aujourd_hui()));
+  EXPECT_EQ(dossier_pour_enregistrer(alice_bob_recue(AUTRE), importees), importees / ("Alice-Bob " + date_du_jour()));
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ inline Partie alice_bob_apres(const std::string& coups) {
   return partie;
 }
 
+// The same received from elsewhere: no nomfic, unless depuis_le_modele keeps the template's.
+inline Partie alice_bob_recue(const std::string& coups, bool depuis_le_modele = false) {
+  Partie partie = alice_bob_apres(coups);
+  if (!depuis_le_modele) partie.nomfic.clear();
+  return partie;
+}
+
 // The bytes of the file the last move's player sends.
 inline std::string fichier_joue(const std::vector<std::string>& coups) {
   return octets_fichier(lignes_fichier(partie_jouee(coups)));

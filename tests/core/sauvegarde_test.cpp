@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
 
 #include "dossier_temporaire.h"
@@ -16,15 +15,8 @@ namespace pionvert {
 namespace {
 
 namespace fs = std::filesystem;
-using exemples::AvecDossier;
-
-// Alice-Bob after the moves (UCI, separated by blanks), as the file of the last mover holds it;
-// received from elsewhere, or loaded from the template when depuis_le_modele.
-Partie jouee(const std::string& coups, bool depuis_le_modele = false) {
-  Partie partie = essai::alice_bob_apres(coups);
-  if (!depuis_le_modele) partie.nomfic.clear();
-  return partie;
-}
+using namespace exemples;
+using essai::alice_bob_recue;
 
 // The move committed on the board and not sent.
 void valider(Partie& partie, const std::string& texte) {
@@ -32,22 +24,6 @@ void valider(Partie& partie, const std::string& texte) {
   const auto coup = lire_coup(partie, texte, erreur);
   ASSERT_TRUE(coup) << texte << " : " << erreur;
   ASSERT_FALSE(valider_coup(partie, *coup).refus);
-}
-
-std::string aujourd_hui() {
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  char texte[16] = "";
-  localtime_r(&maintenant, &local);
-  std::strftime(texte, sizeof texte, "%Y-%m-%d", &local);
-  return texte;
-}
-
-std::vector<fs::path> entrees(const fs::path& dossier) {
-  std::vector<fs::path> vues;
-  if (fs::exists(dossier))
-    for (const auto& entree : fs::recursive_directory_iterator(dossier)) vues.push_back(entree.path());
-  return vues;
 }
 
 struct CasPlan {
@@ -72,16 +48,16 @@ TEST_P(Planifier, CeQuiSeraitEcrit) {
   const CasPlan& cas = GetParam();
   const fs::path jeu = racine() / "jeu";
   for (const std::string& coups : cas.deja) {
-    Partie deja = jouee(coups);
+    Partie deja = alice_bob_recue(coups);
     ASSERT_TRUE(enregistrer(deja, jeu).ok);
   }
-  Partie partie = jouee(cas.coups, cas.depuis_le_modele);
+  Partie partie = alice_bob_recue(cas.coups, cas.depuis_le_modele);
   if (!cas.valide.empty()) valider(partie, cas.valide);
   const Sauvegarde genre = cas.valide.empty() ? Sauvegarde::telle_quelle : Sauvegarde::coup_joue;
   const std::vector<fs::path> avant = entrees(jeu);
 
   const PlanSauvegarde plan = planifier_sauvegarde(partie, genre, jeu);
-  EXPECT_EQ(plan.dossier, cas.dossier.empty() ? jeu : jeu / (cas.dossier + aujourd_hui()));
+  EXPECT_EQ(plan.dossier, cas.dossier.empty() ? jeu : jeu / (cas.dossier + date_du_jour()));
   EXPECT_EQ(plan.chemin(), plan.dossier / cas.fichier);
   EXPECT_EQ(plan.partie.trait, cas.trait);
   EXPECT_EQ(plan.partie.nbcoups, partie.nbcoups + (genre == Sauvegarde::coup_joue ? 1 : 0));
@@ -152,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file the plan writes is the one envoyer writes for the same move.
 TEST_F(Sauvegarder, EcritLePlan) {
-  Partie partie = jouee("e2e4 e7e5");
+  Partie partie = alice_bob_recue("e2e4 e7e5");
   valider(partie, "g1f3");
   PlanSauvegarde plan = planifier_sauvegarde(partie, Sauvegarde::coup_joue, racine() / "jeu");
   const ResultatEnvoi envoi = sauvegarder(plan);
@@ -172,7 +148,7 @@ TEST_F(Sauvegarder, EcritLePlan) {
 // A save that fails leaves the plan's record as it was: the window tries again with the same move.
 TEST_F(Sauvegarder, RefuseeSansRienChanger) {
   std::ofstream(racine() / "jeu", std::ios::binary) << "un fichier, pas un dossier";
-  Partie partie = jouee("e2e4 e7e5");
+  Partie partie = alice_bob_recue("e2e4 e7e5");
   valider(partie, "g1f3");
   PlanSauvegarde plan = planifier_sauvegarde(partie, Sauvegarde::coup_joue, racine() / "jeu");
   const Partie avant = plan.partie;

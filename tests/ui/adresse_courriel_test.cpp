@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -20,15 +18,9 @@
 #include "ui/desktop/courriel.h"
 #include "ui/desktop/courriel_du_coup.h"
 #include "ui/desktop/fichier_enregistre.h"
-#include "ui/desktop/reglages.h"
 
 using namespace pionvert;
-using essai::arguments_de;
-using essai::attendu_par_qprocess;
-using essai::Chemins;
-using essai::faux_xdg_email;
-using essai::octets_du_fichier;
-using essai::ReponseBoite;
+using namespace pionvert::essai;
 
 namespace {
 
@@ -66,8 +58,8 @@ class ReponseAdresse {
       }
       adresse->clear();
       QTest::keyClicks(adresse, reponse);
-      if (table->isChecked() != en_table) essai::cliquer_option(table);
-      essai::cliquer(dialogue->findChild<QPushButton*>(QStringLiteral("Enregistrer")));
+      if (table->isChecked() != en_table) cliquer_option(table);
+      cliquer(dialogue->findChild<QPushButton*>(QStringLiteral("Enregistrer")));
     });
     minuterie_.start(5);
   }
@@ -108,21 +100,12 @@ class AdresseCourrielTest : public QObject {
 };
 
 void AdresseCourrielTest::initTestCase() {
-  QStandardPaths::setTestModeEnabled(true);
-  qputenv("HOME", maison_.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", maison_.filePath(QStringLiteral("config")).toUtf8());
+  maison_de_l_essai(maison_);
   fichier_ = racine_.filePath(QStringLiteral("Alice-Bruno_3.sch"));
-  QFile partie(fichier_);
-  QVERIFY(partie.open(QIODevice::WriteOnly));
-  partie.write("la partie\r\n");
+  poser_fichier_de_partie(fichier_);
 }
 
-// Bruno's address is known; nobody else's.
-void AdresseCourrielTest::init() {
-  QSettings reglages = reglages_du_programme();
-  reglages.clear();
-  reglages.setValue(QStringLiteral("adresses/Bruno"), QStringLiteral("bruno@exemple.fr"));
-}
+void AdresseCourrielTest::init() { seule_l_adresse_de_bruno(); }
 
 void AdresseCourrielTest::ecrire(const QString& programmes, const Courriel& courriel) {
   QFile::remove(programmes + QStringLiteral("/arguments"));
@@ -150,9 +133,7 @@ void AdresseCourrielTest::adresse_demandee_une_fois_data() {
 void AdresseCourrielTest::adresse_demandee_une_fois() {
   QFETCH(QString, adversaire);
   QFETCH(QString, voisin);
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   ReponseAdresse reponses({QStringLiteral("  bob@exemple.fr ")});
   ecrire(programmes.path(), courriel_pour(adversaire));
   QCOMPARE(arguments_de(programmes.path()).last(), QStringLiteral("bob@exemple.fr"));
@@ -180,9 +161,7 @@ void AdresseCourrielTest::adresse_refusee_data() {
 // cancelled, nothing is kept and no mail is started.
 void AdresseCourrielTest::adresse_refusee() {
   QFETCH(QString, adresse);
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   {
     ReponseAdresse reponses({adresse, ANNULER});
     ReponseBoite boites({COURRIEL, OK});
@@ -198,14 +177,12 @@ void AdresseCourrielTest::adresse_refusee() {
   // The next mail, to someone else, is the first one started.
   ecrire(programmes.path(), courriel_pour());
   QCOMPARE(arguments_de(programmes.path()).last(), QStringLiteral("bruno@exemple.fr"));
-  QCOMPARE(octets_du_fichier(programmes.filePath(QStringLiteral("appels"))), QByteArray("\n"));
+  QCOMPARE(octets_du_fichier(programmes.path() + QStringLiteral("/appels")), QByteArray("\n"));
 }
 
 // Chosen in the dialog, the table form is kept for that opponent and sent from then on.
 void AdresseCourrielTest::corps_en_table() {
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   const Courriel courriel = courriel_pour(QStringLiteral("Bob"));
   ReponseAdresse reponses({QStringLiteral("bob@exemple.fr")}, true);
   for (int fois = 0; fois < 2; ++fois) {
@@ -246,12 +223,12 @@ void AdresseCourrielTest::dates_des_fichiers_de_la_partie() {
   const QStringList coups{QStringLiteral("e4"), QStringLiteral("e5"), QStringLiteral("Nf3"), QStringLiteral("Nc6"),
                           QStringLiteral("Bb5")};
   constexpr int JOUR = 24 * 60;  // the files are dated from 01/12/2026 at noon
-  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 1), 0).isEmpty());
-  QVERIFY(!essai::ecrire_partie(recus, "Alice", "Bruno", coups.mid(0, 2), 3 * JOUR).isEmpty());
-  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 2), 5 * JOUR).isEmpty());  // a copy, later
-  const QString envoye = essai::ecrire_partie(jeu, "Alice", "Bruno", coups, 9 * JOUR);
+  QVERIFY(!ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 1), 0).isEmpty());
+  QVERIFY(!ecrire_partie(recus, "Alice", "Bruno", coups.mid(0, 2), 3 * JOUR).isEmpty());
+  QVERIFY(!ecrire_partie(jeu, "Alice", "Bruno", coups.mid(0, 2), 5 * JOUR).isEmpty());  // a copy, later
+  const QString envoye = ecrire_partie(jeu, "Alice", "Bruno", coups, 9 * JOUR);
   QVERIFY(!envoye.isEmpty());
-  QVERIFY(!essai::ecrire_partie(jeu, "Alice", "Chloé", coups.mid(0, 3), JOUR).isEmpty());  // another game
+  QVERIFY(!ecrire_partie(jeu, "Alice", "Chloé", coups.mid(0, 3), JOUR).isEmpty());  // another game
   const Inventaire inventaire = inventaire_parties(jeu.toStdU16String(), {recus.toStdU16String()});
   using namespace std::chrono;
   const std::vector<std::optional<year_month_day>> attendu{year{2026} / 12 / 1, year{2026} / 12 / 4, std::nullopt,

@@ -8,7 +8,6 @@
 #include "notebook/carnet.h"
 #include "notebook/suivi.h"
 #include "ui/board/etiquette.h"
-#include "ui/board/image_piece.h"
 
 using namespace pionvert;
 using namespace pionvert::essai;
@@ -20,28 +19,9 @@ namespace {
 
 const QString INVITE_ANALYSE = QStringLiteral("Analyse — rien n'est envoyé ; Échap pour revenir à la partie");
 
-void activer(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
-}
-
 QListWidget& liste_analyse(Fenetre& fenetre) {
   return *fenetre.echiquier.findChild<QListWidget*>(QStringLiteral("ListeAnalyse"));
 }
-
-QStringList lignes(QListWidget& liste) {
-  QStringList textes;
-  for (int i = 0; i < liste.count(); ++i) textes << liste.item(i)->text();
-  return textes;
-}
-
-std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
-  std::array<Entier, 64> plateau{};
-  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
-  return plateau;
-}
-
-QString texte_invite(const Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
 
 QStringList fichiers_de_partie(const DossierDeJeu& dossier) {
   return QDir(dossier.jeu(QString())).entryList({QStringLiteral("*.sch")}, QDir::Files);
@@ -77,16 +57,14 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   ReponseBoite boites;
   Fenetre fenetre(italienne());
   activer(fenetre);
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   const Partie jouee = fenetre.echiquier.partie();
-  const QString invite_jouee = texte_invite(fenetre);
+  const QString invite_jouee = fenetre.invite();
   const auto dessin_joue = plateau_dessine(fenetre);
 
   QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
   QVERIFY(fenetre.echiquier.en_analyse());
-  QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);
+  QCOMPARE(fenetre.invite(), INVITE_ANALYSE);
   QCOMPARE(plateau_dessine(fenetre), dessin_joue);
   for (const char* bouton : {"Valider", "Envoyer", "Reprendre"}) QVERIFY(!fenetre.visible(bouton));
   QVERIFY(fenetre.visible("RevenirALaPartie"));
@@ -102,7 +80,7 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   fenetre.cliquer(34);
   fenetre.cliquer(27);
   QListWidget& liste = liste_analyse(fenetre);
-  const QStringList attendues = lignes(liste);
+  const QStringList attendues = lignes_de(liste);
   QVERIFY2(attendues.mid(attendues.size() - 4) == (QStringList{QStringLiteral("9.exd5"), QStringLiteral("9…Dxd5"),
                                                                QStringLiteral("10.Ce4"), QStringLiteral("  (10.Fxd5")}),
            qPrintable(attendues.join(u'|')));
@@ -119,7 +97,7 @@ void AnalyseTest::depuis_la_partie_avec_un_coup_valide() {
   QVERIFY(!fenetre.echiquier.en_analyse());
   QVERIFY(fenetre.echiquier.partie() == jouee);
   QCOMPARE(plateau_dessine(fenetre), dessin_joue);
-  QCOMPARE(texte_invite(fenetre), invite_jouee);
+  QCOMPARE(fenetre.invite(), invite_jouee);
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(fenetre.visible("Reprendre"));
   QCOMPARE(boites.vues, 0);
@@ -152,15 +130,12 @@ void AnalyseTest::depuis_une_position_passee() {
   QTest::keyClick(&fenetre.echiquier, Qt::Key_Left);
   const auto dessin_passe = plateau_dessine(fenetre);
   // Through the menu this time.
-  auto* menu = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"));
-  const auto entrees = menu->actions();
-  const auto analyser = std::find_if(entrees.begin(), entrees.end(),
-                                     [](const QAction* a) { return a->text() == QStringLiteral("Analyser"); });
-  QVERIFY(analyser != entrees.end());
-  (*analyser)->trigger();
+  QAction* analyser = entree_du_menu(fenetre, QStringLiteral("Analyser"));
+  QVERIFY(analyser);
+  analyser->trigger();
   QVERIFY(fenetre.echiquier.en_analyse());
   QCOMPARE(plateau_dessine(fenetre), dessin_passe);
-  QCOMPARE(texte_invite(fenetre), INVITE_ANALYSE);
+  QCOMPARE(fenetre.invite(), INVITE_ANALYSE);
   QCOMPARE(fenetre.echiquier.noeud_analyse()->demi_coup(), 14);
   // White takes back with the queen (d1, square 59) instead of the knight.
   fenetre.cliquer(59);
@@ -201,16 +176,16 @@ void AnalyseTest::menu_d_un_coup() {
   });
   choisir_au_menu(liste, QStringLiteral("10.Ce4 !?"), QStringLiteral("Commenter…"));
   QVERIFY(commentaire.fini());
-  QVERIFY(lignes(liste).contains(QStringLiteral("10.Ce4 !? {<b>fort</b> sur deux lignes}")));
+  QVERIFY(lignes_de(liste).contains(QStringLiteral("10.Ce4 !? {<b>fort</b> sur deux lignes}")));
 
   choisir_au_menu(liste, QStringLiteral("  (10.Fxd5"), QStringLiteral("Faire la ligne principale"));
-  QCOMPARE(lignes(liste).mid(liste.count() - 2),
+  QCOMPARE(lignes_de(liste).mid(liste.count() - 2),
            (QStringList{QStringLiteral("10.Fxd5"), QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}")}));
   QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{20});
 
   choisir_au_menu(liste, QStringLiteral("  (10.Ce4 !? {<b>fort</b> sur deux lignes}"),
                   QStringLiteral("Supprimer à partir d'ici"));
-  QCOMPARE(lignes(liste).last(), QStringLiteral("10.Fxd5"));
+  QCOMPARE(lignes_de(liste).last(), QStringLiteral("10.Fxd5"));
   QCOMPARE(fenetre.echiquier.noeud_analyse()->san, std::string("Bxd5"));
   QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{19});
   QCOMPARE(boites.vues, 0);
@@ -227,13 +202,13 @@ void AnalyseTest::reponse_preparee_choisie_a_l_ouverture() {
          "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. c3 Nf6 5. d4 exd4 6. cxd4 Bb4+ 7. Bd2 Bxd2+ 8. Nbxd2 d5 9. exd5 *\n\n");
   Fenetre fenetre(italienne());
   activer(fenetre);
-  QCOMPARE(texte_invite(fenetre), QStringLiteral("Réponse préparée à 8…d5 : 9.exd5 — Valider pour la jouer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Réponse préparée à 8…d5 : 9.exd5 — Valider pour la jouer"));
   QCOMPARE(fenetre.marques(), (Cases{27, 28}));
   QCOMPARE(fenetre.vertes(), (Cases{27}));
   QVERIFY(fenetre.visible("Valider"));
   QVERIFY(!fenetre.visible("Envoyer"));
   fenetre.appuyer("Valider");
-  QCOMPARE(texte_invite(fenetre), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
   QVERIFY(fichiers_de_partie(dossier).isEmpty());
   QCOMPARE(boites.vues, 0);
 }

@@ -78,13 +78,11 @@ void CoupNonEnvoyeTest::sorties() {
   Scenario scenario;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   if (etat != chargee) {
-    fenetre.cliquer(36);
-    fenetre.cliquer(28);
-    fenetre.appuyer("Valider");
+    fenetre.valider(36, 28);
   }
   if (etat == envoyee) fenetre.appuyer("Envoyer");
   const Partie avant = fenetre.echiquier.partie();
-  const QString invite_avant = fenetre.echiquier.scene().labelechec().texte();
+  const QString invite_avant = fenetre.invite();
   const bool envoyer_avant = fenetre.visible("Envoyer");
   const int boites_avant = boites.vues;
 
@@ -133,7 +131,7 @@ void CoupNonEnvoyeTest::sorties() {
     // Everything as it was: the move on the board, "Envoyer" to send it, the prompt.
     QVERIFY(fenetre.echiquier.partie() == avant);
     QCOMPARE(fenetre.visible("Envoyer"), envoyer_avant);
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), invite_avant);
+    QCOMPARE(fenetre.invite(), invite_avant);
     QCOMPARE(fenetre.fins, 0);
   }
 }

@@ -2,7 +2,6 @@
 // move and the conditional move analysed past it in the notebook, addressed to the opponent's kept
 // address.
 
-#include <QMenu>
 #include <QTest>
 
 #include "faux_xdg_email.h"
@@ -44,13 +43,9 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   const QByteArray reglages = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
   reglages_du_programme().setValue(QStringLiteral("adresses/Noirs"), QStringLiteral("noirs@exemple.fr"));
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   if (analyser) {
     QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
     QVERIFY(fenetre.echiquier.en_analyse());
@@ -64,12 +59,9 @@ void CourrielEnvoyeTest::coup_et_suite_du_carnet() {
   }
   if (proposer) {
     ReponseBoite boites(QStringLiteral("Proposer"));
-    const auto actions = fenetre.echiquier.findChild<QMenu*>(QStringLiteral("MenuPartie"))->actions();
-    const auto entree = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-      return action->text() == QStringLiteral("Proposer la nulle");
-    });
-    QVERIFY(entree != actions.end() && (*entree)->isEnabled());
-    (*entree)->trigger();
+    QAction* entree = entree_du_menu(fenetre, QStringLiteral("Proposer la nulle"));
+    QVERIFY(entree && entree->isEnabled());
+    entree->trigger();
     QCOMPARE(boites.vues, 1);
   }
   {

@@ -9,18 +9,8 @@
 using namespace pionvert;
 using namespace pionvert::essai;
 
-namespace {
-
 // italienne.sch: 1.e4 e5 2.Cf3 Cc6 3.Fc4 Fc5 4.c3 Cf6 5.d4 exd4 6.cxd4 Fb4+ 7.Fd2 Fxd2+ 8.Cbxd2 d5,
 // white to move; its king may castle short.
-
-QList<int> cases_marquees(const Fenetre& fenetre) {
-  const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
-  if (!cases) return {};
-  return {cases->first, cases->second};
-}
-
-}  // namespace
 
 class DernierCoupTest : public QObject {
   Q_OBJECT

@@ -372,7 +372,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QVERIFY(scenario.fini());
   QVERIFY(fenetre.visible("Envoyer"));
   QVERIFY(!fenetre.visible("Reprendre"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Cliquer sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Cliquer sur Envoyer"));
   QCOMPARE(fenetre.echiquier.scene().nomjj().texte(), QStringLiteral("Hélène"));
   // Nothing to play before the template is sent to white.
   fenetre.cliquer(52);
@@ -385,8 +385,7 @@ void EchiquierTest::noirs_envoient_le_modele_tout_de_suite() {
   QCOMPARE(contenu(dossier_->jeu(QStringLiteral("Hélène-Bruno_0.sch"))), attendu);
   QCOMPARE(attendu.count("\r\n"), 14);
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
-           QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Fichier écrit : Hélène-Bruno_0.sch — à envoyer à Hélène"));
   QCOMPARE(boites.vues, 1);
 }
 
@@ -398,9 +397,7 @@ void EchiquierTest::promotion_en_cavalier() {
     QTest::mouseClick(choix.findChild<QWidget*>(QStringLiteral("promocavalier")), Qt::LeftButton);
   });
   Fenetre fenetre(guillemets(fixture(QStringLiteral("promotion.sch"))));
-  fenetre.cliquer(9);
-  fenetre.cliquer(1);
-  fenetre.appuyer("Valider");
+  fenetre.valider(9, 1);
   QVERIFY(scenario.fini());
   QCOMPARE(fenetre.echiquier.partie().plateau[1], Entier(-CAVALIER));
   QCOMPARE(fenetre.echiquier.scene().echiq(1).code(), Entier(-CAVALIER));
@@ -432,9 +429,7 @@ void EchiquierTest::reprendre_rend_la_position_chargee() {
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
   const Partie chargee = fenetre.echiquier.partie();
   const QStringList liste = fenetre.liste();
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   QVERIFY(fenetre.echiquier.scene().prbl()[0]->isVisible());
   QCOMPARE(fenetre.liste().size(), 2);
   fenetre.appuyer("Reprendre");
@@ -457,9 +452,7 @@ void EchiquierTest::echec_de_l_enregistrement_garde_envoyer() {
   qputenv("PIONVERT_DOSSIER", (bloque + QStringLiteral("/parties")).toUtf8());
   ReponseBoite boites;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   const Partie jouee = fenetre.echiquier.partie();
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.vues, 1);

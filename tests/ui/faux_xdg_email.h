@@ -1,12 +1,18 @@
 #pragma once
-// A stand-in for xdg-email on PATH, which records how it was called, for the window's mail tests.
+// For the window's mail tests: a stand-in for xdg-email on PATH, which records how it was called,
+// and the settings and game file the box after the save works on.
 
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+
+#include "ui/desktop/reglages.h"
 
 namespace pionvert::essai {
 
@@ -41,6 +47,20 @@ inline void faux_xdg_email(const QString& dossier, int code) {
   QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+// While it lives, the stand-in, ending with code, in a folder of its own put first on PATH.
+class FauxXdgEmail {
+ public:
+  explicit FauxXdgEmail(int code = 0) : chemins_(dossier_.path().toUtf8() + ':' + qgetenv("PATH")) {
+    faux_xdg_email(dossier_.path(), code);
+  }
+  // Its folder, where it writes what it was given.
+  QString path() const { return dossier_.path(); }
+
+ private:
+  QTemporaryDir dossier_;
+  Chemins chemins_;
+};
+
 // The lines of the file at chemin, empty ones left out.
 inline QStringList lignes(const QString& chemin) {
   QFile fichier(chemin);
@@ -60,6 +80,27 @@ inline QStringList arguments_de(const QString& dossier) {
 inline bool attendu_par_qprocess(const QString& dossier) {
   const QStringList pid = lignes(dossier + QStringLiteral("/pid"));
   return !pid.isEmpty() && ::kill(static_cast<pid_t>(pid.first().toInt()), 0) != 0 && errno == ESRCH;
+}
+
+// The settings, where addresses are kept, in maison, a home of the test's own.
+inline void maison_de_l_essai(const QTemporaryDir& maison) {
+  QStandardPaths::setTestModeEnabled(true);
+  qputenv("HOME", maison.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", maison.filePath(QStringLiteral("config")).toUtf8());
+}
+
+// Bruno's address is known; nobody else's.
+inline void seule_l_adresse_de_bruno() {
+  QSettings reglages = reglages_du_programme();
+  reglages.clear();
+  reglages.setValue(QStringLiteral("adresses/Bruno"), QStringLiteral("bruno@exemple.fr"));
+}
+
+// The game file the box speaks of: one line is enough, it is only copied.
+inline void poser_fichier_de_partie(const QString& chemin) {
+  QFile partie(chemin);
+  QVERIFY(partie.open(QIODevice::WriteOnly));
+  partie.write("la partie\r\n");
 }
 
 }  // namespace pionvert::essai

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <array>
 #include <set>
 
 #include "modales.h"
 #include "notebook/carnet.h"
 #include "record/partie.h"
 #include "scenario.h"
+#include "ui/board/etiquette.h"
+#include "ui/board/image_piece.h"
+#include "ui/board/marque_dernier_coup.h"
 #include "ui/board/scene_plateau.h"
 #include "ui/board/vue_plateau.h"
 #include "ui/echiquier.h"
@@ -104,6 +109,13 @@ inline QString italienne_retouchee(const DossierDeJeu& dossier) {
   return chemin;
 }
 
+// The rows of a list, top to bottom.
+inline QStringList lignes_de(const QListWidget& liste) {
+  QStringList lignes;
+  for (int i = 0; i < liste.count(); ++i) lignes << liste.item(i)->text();
+  return lignes;
+}
+
 // The window, with its end hook recorded instead of ending the test.
 struct Fenetre {
   explicit Fenetre(const QString& ligne_de_commande) : echiquier({ligne_de_commande, [this] { ++fins; }}) {
@@ -112,14 +124,11 @@ struct Fenetre {
       QVERIFY(QTest::qWaitForWindowExposed(&echiquier));
     }
   }
+  // The prompt over the board.
+  QString invite() const { return echiquier.scene().labelechec().texte(); }
   QPushButton* bouton(const char* nom) { return echiquier.findChild<QPushButton*>(QLatin1String(nom)); }
   bool visible(const char* nom) { return bouton(nom)->isVisible(); }
-  QStringList liste() {
-    QStringList lignes;
-    auto* liste = echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"));
-    for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
-    return lignes;
-  }
+  QStringList liste() { return lignes_de(*echiquier.findChild<QListWidget*>(QStringLiteral("ListeCoups"))); }
   Cases marques() {
     Cases visibles;
     for (int i = 0; i < 64; ++i)
@@ -139,6 +148,12 @@ struct Fenetre {
     QTest::mouseClick(echiquier.vue().viewport(), Qt::LeftButton, Qt::NoModifier, echiquier.vue().point_ecran(unites));
   }
   void appuyer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
+  // The move from depart to arrivee clicked and committed, as the player does.
+  void valider(int depart, int arrivee) {
+    cliquer(depart);
+    cliquer(arrivee);
+    appuyer("Valider");
+  }
   // Drags donnees from another program over square index and drops them there, through the window
   // system's side of the window, as a file manager does; true when the window took the drop. The
   // opening it starts has run when this returns.
@@ -162,6 +177,45 @@ struct Fenetre {
   int fins = 0;
   Echiquier echiquier;
 };
+
+// The window made the active one, so that its keys reach it.
+inline void activer(Fenetre& fenetre) {
+  fenetre.echiquier.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+}
+
+// The board as the window draws it, square by square.
+inline std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
+  std::array<Entier, 64> plateau{};
+  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
+  return plateau;
+}
+
+// The entry texte of «Partie» on the menu bar; null when there is none.
+inline QAction* entree_du_menu(Fenetre& fenetre, const QString& texte) {
+  for (QAction* action : fenetre.echiquier.menuBar()->actions().at(1)->menu()->actions())
+    if (action->text() == texte) return action;
+  return nullptr;
+}
+
+// Opens «Partie» on the menu bar and clicks texte, as the player does.
+inline void choisir(Fenetre& fenetre, const QString& texte) {
+  QMenuBar* barre = fenetre.echiquier.menuBar();
+  QAction* partie = barre->actions().at(1);
+  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
+  QMenu* menu = partie->menu();
+  QTRY_VERIFY(menu->isVisible());
+  QAction* action = entree_du_menu(fenetre, texte);
+  QVERIFY2(action, qPrintable(texte));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// The two squares of the last move's mark, none when it is hidden.
+inline QList<int> cases_marquees(const Fenetre& fenetre) {
+  const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
+  if (!cases) return {};
+  return {cases->first, cases->second};
+}
 
 inline QString guillemets(const QString& chemin) { return u'"' + chemin + u'"'; }
 

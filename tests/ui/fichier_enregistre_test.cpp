@@ -20,15 +20,9 @@
 #include "modales.h"
 #include "ui/desktop/courriel.h"
 #include "ui/desktop/courriel_du_coup.h"
-#include "ui/desktop/reglages.h"
 
 using namespace pionvert;
-using essai::arguments_de;
-using essai::attendu_par_qprocess;
-using essai::Chemins;
-using essai::faux_xdg_email;
-using essai::octets_du_fichier;
-using essai::ReponseBoite;
+using namespace pionvert::essai;
 
 namespace {
 
@@ -77,22 +71,13 @@ class FichierEnregistreTest : public QObject {
   QString fichier_;
 };
 
-void FichierEnregistreTest::initTestCase() {
-  QStandardPaths::setTestModeEnabled(true);
-  // The settings, where addresses are kept, in a home of the test's own.
-  qputenv("HOME", maison_.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", maison_.filePath(QStringLiteral("config")).toUtf8());
-}
+void FichierEnregistreTest::initTestCase() { maison_de_l_essai(maison_); }
 
 void FichierEnregistreTest::init() {
-  QSettings reglages = reglages_du_programme();
-  reglages.clear();
-  reglages.setValue(QStringLiteral("adresses/Bruno"), QStringLiteral("bruno@exemple.fr"));
+  seule_l_adresse_de_bruno();
   fichier_ = racine_.filePath(QStringLiteral("Mes parties/Alice-Bruno_3.sch"));
   QVERIFY(QDir(racine_.path()).mkpath(QStringLiteral("Mes parties")));
-  QFile partie(fichier_);
-  QVERIFY(partie.open(QIODevice::WriteOnly));
-  partie.write("la partie\r\n");
+  poser_fichier_de_partie(fichier_);
 }
 
 void FichierEnregistreTest::ouvrir_le_dossier() {
@@ -150,9 +135,7 @@ void FichierEnregistreTest::ecrire_le_courriel() {
   elements.date = std::chrono::year{2027} / 3 / 12;
   const Courriel courriel = preparer_courriel(nouvelle, fichier, elements);
   QCOMPARE(courriel.adversaire, QStringLiteral("Bruno"));
-  QTemporaryDir programmes;
-  faux_xdg_email(programmes.path(), 0);
-  Chemins chemins(programmes.path().toUtf8() + ':' + qgetenv("PATH"));
+  FauxXdgEmail programmes;
   const QByteArray langue = qgetenv("LC_ALL");
   qputenv("LC_ALL", "C");
   ReponseBoite boites({COURRIEL, OK});

@@ -34,8 +34,6 @@ QAction* entree_reprendre(Echiquier& echiquier) {
   return nullptr;
 }
 
-QString invite(Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
-
 }  // namespace
 
 class FichierNonConformeTest : public QObject {
@@ -61,17 +59,17 @@ void FichierNonConformeTest::invite_durable() {
            qPrintable(boites.texte));
   QCOMPARE(boites.boutons, 2);
   QVERIFY(fenetre.echiquier.partie() == lue(dame_en_trop()));
-  QCOMPARE(invite(fenetre), NON_CONFORME);
+  QCOMPARE(fenetre.invite(), NON_CONFORME);
   QVERIFY(entree_reprendre(fenetre.echiquier)->isEnabled());
   QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Blancs – Noirs — Pionvert3"));
   fenetre.cliquer(36);
   fenetre.cliquer(28);
-  QCOMPARE(invite(fenetre), NON_CONFORME);
+  QCOMPARE(fenetre.invite(), NON_CONFORME);
   fenetre.appuyer("Valider");
-  QCOMPARE(invite(fenetre), NON_CONFORME);
+  QCOMPARE(fenetre.invite(), NON_CONFORME);
   QVERIFY(!entree_reprendre(fenetre.echiquier)->isEnabled());
   fenetre.appuyer("Reprendre");
-  QCOMPARE(invite(fenetre), NON_CONFORME);
+  QCOMPARE(fenetre.invite(), NON_CONFORME);
   QVERIFY(entree_reprendre(fenetre.echiquier)->isEnabled());
   QCOMPARE(boites.vues, 1);
 }
@@ -91,9 +89,7 @@ void FichierNonConformeTest::envoyer_demande() {
   ReponseBoite boites(QStringList{JOUER_TEL_QUEL, reponse, QString()});
   Fenetre fenetre(dame_en_trop());
   QTRY_COMPARE(boites.vues, 1);
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   const Partie jouee = fenetre.echiquier.partie();
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.textes.value(1),
@@ -106,11 +102,11 @@ void FichierNonConformeTest::envoyer_demande() {
     // The move stays committed, to be sent after all or taken back.
     QVERIFY(fenetre.echiquier.partie() == jouee);
     QVERIFY(fenetre.visible("Envoyer"));
-    QCOMPARE(invite(fenetre), NON_CONFORME);
+    QCOMPARE(fenetre.invite(), NON_CONFORME);
     return;
   }
   QVERIFY(!fenetre.visible("Envoyer"));
-  QCOMPARE(invite(fenetre), QStringLiteral("Fichier écrit : Blancs-Noirs_17.sch — à envoyer à Noirs"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Fichier écrit : Blancs-Noirs_17.sch — à envoyer à Noirs"));
 }
 
 void FichierNonConformeTest::reprendre_depuis_les_coups_data() {
@@ -127,10 +123,10 @@ void FichierNonConformeTest::reprendre_depuis_les_coups() {
   Fenetre fenetre(dame_en_trop());
   QTRY_COMPARE(boites.vues, 1);
   if (par_le_menu) {
-    QCOMPARE(invite(fenetre), NON_CONFORME);
+    QCOMPARE(fenetre.invite(), NON_CONFORME);
     entree_reprendre(fenetre.echiquier)->trigger();
   }
-  QTRY_COMPARE(invite(fenetre), QStringLiteral("À vous de jouer (Blancs)"));
+  QTRY_COMPARE(fenetre.invite(), QStringLiteral("À vous de jouer (Blancs)"));
   Partie attendue = lue(italienne());
   attendue.nomfic = dame_en_trop().toStdString();
   QVERIFY(fenetre.echiquier.partie() == attendue);
@@ -139,9 +135,7 @@ void FichierNonConformeTest::reprendre_depuis_les_coups() {
   QCOMPARE(fenetre.echiquier.windowTitle(), QStringLiteral("Blancs – Noirs, 8…d5 — Pionvert3"));
 
   // Played and sent without a question: the file written is what its moves give.
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   fenetre.appuyer("Envoyer");
   QCOMPARE(boites.vues, 2);  // the saved file's message only
   const QString ecrit = dossier.jeu(QStringLiteral("Blancs-Noirs_17.sch"));
@@ -161,7 +155,7 @@ void FichierNonConformeTest::coups_qui_ne_se_rejouent_pas() {
   QTRY_COMPARE(boites.vues, 1);
   QCOMPARE(boites.boutons, 1);
   QVERIFY2(boites.texte.contains(QStringLiteral("ligne 15")), qPrintable(boites.texte));
-  QCOMPARE(invite(fenetre), NON_CONFORME);
+  QCOMPARE(fenetre.invite(), NON_CONFORME);
   QVERIFY(!entree_reprendre(fenetre.echiquier)->isEnabled());
 }
 

@@ -56,24 +56,6 @@ void agir(Fenetre& fenetre, const QString& action) {
   cliquer_ligne(fenetre, mots[1].toInt(), mots[2] == QStringLiteral("blancs") ? 0 : 1);
 }
 
-void activer(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
-}
-
-QList<int> cases_marquees(const Fenetre& fenetre) {
-  const auto& cases = fenetre.echiquier.scene().dernier_coup().cases();
-  if (!cases) return {};
-  return {cases->first, cases->second};
-}
-
-// The board as the window draws it, square by square.
-std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
-  std::array<Entier, 64> plateau{};
-  for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
-  return plateau;
-}
-
 int visibles(const std::array<ImagePiece*, MAX_PRISES>& bande) {
   return static_cast<int>(
       std::count_if(bande.begin(), bande.end(), [](const ImagePiece* p) { return p->isVisible(); }));
@@ -175,9 +157,7 @@ void HistoriqueTest::pendant_un_coup_valide() {
   ReponseBoite boites;
   Fenetre fenetre(italienne());
   activer(fenetre);
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   const Partie jouee = fenetre.echiquier.partie();
   const ScenePlateau& scene = fenetre.echiquier.scene();
 
@@ -235,7 +215,7 @@ void HistoriqueTest::historique_indisponible() {
   agir(fenetre, QStringLiteral("ligne 2 blancs"));
   QCOMPARE(boites.vues, 3);
   QCOMPARE(plateau_dessine(fenetre), chargee.plateau);
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Fichier non conforme à ses coups"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Fichier non conforme à ses coups"));
   QVERIFY(fenetre.echiquier.plateau_libre());
   agir(fenetre, QStringLiteral("Fin"));  // already at the game: nothing to say
   QCOMPARE(boites.vues, 3);

@@ -110,7 +110,7 @@ void InvitesTest::invite_d_une_partie_ecrite() {
   const QString chemin = ecrire_partie(dossier.filePath(QStringLiteral("recus")), "Alice", "Bob", coups);
   QVERIFY(!chemin.isEmpty());
   Fenetre fenetre(chemin);
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), texte);
+  QCOMPARE(fenetre.invite(), texte);
   QCOMPARE(fenetre.echiquier.scene().labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u'\n'), texte);
   // A game the commit would refuse offers no target, so no «Valider» that would do nothing.
   fenetre.cliquer(coups.size() % 2 == 1 ? 48 : 55);  // the h pawn, h7 for black, h2 for white
@@ -126,9 +126,7 @@ void InvitesTest::fichier_ecrit_jusqu_au_suivant() {
   ecrire(dossier.jeu(QStringLiteral("abime.sch")), contenu(fixture(QStringLiteral("abime.sch"))));
   QVERIFY(QFile::copy(donnee(QStringLiteral("exemple_e4.sch")), dossier.jeu(QStringLiteral("exemple_e4.sch"))));
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   fenetre.appuyer("Envoyer");
   QTRY_COMPARE(boites.vues, 1);  // the saved file's message
   fenetre.echiquier.activateWindow();
@@ -189,7 +187,7 @@ void InvitesTest::temps_restant() {
   ecrire(dossier.jeu(QStringLiteral("carnets/Alice-Bob.pgn")),
          "[White \"Alice\"]\n[Black \"Bob\"]\n[TimeControl \"" + cadence.toUtf8() + "\"]\n\n*\n");
   Fenetre fenetre(chemin);
-  QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), texte);
+  QCOMPARE(fenetre.invite(), texte);
   QCOMPARE(fenetre.echiquier.scene().labelechec().lignes_affichees(PIXELS_PAR_UNITE_MODELE).join(u' '), texte);
   QCOMPARE(boites.vues, 0);
   QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("donnees/pionvert3/premieres_ouvertures.txt"))));

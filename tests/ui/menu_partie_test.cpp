@@ -30,21 +30,6 @@ QString pgn_de(const QString& chemin) {
   return QString::fromStdString(texte_pgn(*historique_du_fichier(partie).historique));
 }
 
-// Opens «Partie» on the menu bar and clicks `entree`, as the player does.
-void choisir(Fenetre& fenetre, const QString& entree) {
-  QMenuBar* barre = fenetre.echiquier.menuBar();
-  QAction* partie = barre->actions().at(1);
-  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
-  QMenu* menu = partie->menu();
-  QTRY_VERIFY(menu->isVisible());
-  for (QAction* action : menu->actions()) {
-    if (action->text() != entree) continue;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    return;
-  }
-  QFAIL(qPrintable(entree));
-}
-
 QString presse_papiers() { return QGuiApplication::clipboard()->text(); }
 
 // «Mes parties…» opened from the menu: the folders it read, and the turn of the game whose newest
@@ -158,9 +143,7 @@ void MenuPartieTest::copier_pgn_et_fen() {
 
   // 9.exd5 committed: the FEN is the position the opponent will receive; the PGN waits for it.
   const QString apres_exd5 = QStringLiteral("r1bqk2r/ppp2ppp/2n2n2/3P4/2BP4/5N2/PP1N1PPP/R2QK2R b KQkq - 0 9");
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   choisir(fenetre, QStringLiteral("Copier la FEN"));
   QCOMPARE(presse_papiers(), apres_exd5);
   choisir(fenetre, QStringLiteral("Copier le PGN"));
@@ -209,9 +192,7 @@ void MenuPartieTest::importer_pgn() {
          "1. e4 e5 2. Nf3 {le plus joué} Nc6 3. Bb5 (3. Bc4) a6 *\n");
   const QString ecrit = dossier.jeu(QStringLiteral("Importées/Alice-Bruno_6.sch"));
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   {
     ReponseBoite boites(QStringLiteral("Annuler"));
     Scenario scenario;

@@ -31,15 +31,8 @@ QListWidget& liste(Fenetre& fenetre, const char* nom) {
   return *fenetre.echiquier.findChild<QListWidget*>(QLatin1String(nom));
 }
 
-QStringList textes(QListWidget& liste) {
-  QStringList lignes;
-  for (int i = 0; i < liste.count(); ++i) lignes << liste.item(i)->text();
-  return lignes;
-}
-
 void analyser(Fenetre& fenetre) {
-  fenetre.echiquier.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre.echiquier));
+  activer(fenetre);
   QTest::keyClick(&fenetre.echiquier, Qt::Key_A);
   QVERIFY(fenetre.echiquier.en_analyse());
 }
@@ -48,6 +41,12 @@ void utiliser_le_moteur(const QString& chemin) {
   ReglagesMoteur reglages;
   reglages.chemin = chemin;
   ecrire_reglages_moteur(reglages);
+}
+
+// The stand-in engine of script_italienne, written in dossier, as the engine of the settings.
+void utiliser_le_moteur_d_italienne(const DossierDeJeu& dossier) {
+  utiliser_le_moteur(
+      QString::fromStdString(ecrire_moteur_factice(dossier.filePath("moteur.sh").toStdString(), script_italienne())));
 }
 
 }  // namespace
@@ -75,8 +74,7 @@ void MoteurTest::initTestCase() { qputenv("XDG_CONFIG_HOME", reglages_.path().to
 // A engine set in the settings does not start by itself; the toggle shows only in analysis.
 void MoteurTest::eteint_au_depart() {
   DossierDeJeu dossier;
-  utiliser_le_moteur(
-      QString::fromStdString(ecrire_moteur_factice(dossier.filePath("moteur.sh").toStdString(), script_italienne())));
+  utiliser_le_moteur_d_italienne(dossier);
   Fenetre fenetre(italienne());
   QVERIFY(!fenetre.echiquier.findChild<QPushButton*>(QStringLiteral("Moteur")));
   analyser(fenetre);
@@ -94,22 +92,21 @@ void MoteurTest::eteint_au_depart() {
 void MoteurTest::lignes_ajoutees_au_carnet_et_coup_suivi() {
   DossierDeJeu dossier;
   ReponseBoite boites;
-  utiliser_le_moteur(
-      QString::fromStdString(ecrire_moteur_factice(dossier.filePath("moteur.sh").toStdString(), script_italienne())));
+  utiliser_le_moteur_d_italienne(dossier);
   Fenetre fenetre(italienne());
   analyser(fenetre);
   fenetre.appuyer("Moteur");
   QVERIFY(fenetre.echiquier.moteur_en_marche());
   QVERIFY(fenetre.echiquier.findChild<QLabel*>(QStringLiteral("MarqueMoteur"))->isVisible());
   QListWidget& lignes = liste(fenetre, "LignesMoteur");
-  QTRY_COMPARE(textes(lignes), (QStringList{QStringLiteral("+0,45  (prof. 12)  9.exd5 Cxd5 10.Db3"),
-                                            QStringLiteral("Mat en 3  (prof. 12)  9.Fxd5")}));
+  QTRY_COMPARE(lignes_de(lignes), (QStringList{QStringLiteral("+0,45  (prof. 12)  9.exd5 Cxd5 10.Db3"),
+                                               QStringLiteral("Mat en 3  (prof. 12)  9.Fxd5")}));
 
   // The first line into the notebook, from the position on the board, which stays.
   const Noeud* ici = fenetre.echiquier.noeud_analyse();
   QTest::mouseClick(lignes.viewport(), Qt::LeftButton, Qt::NoModifier, lignes.visualItemRect(lignes.item(0)).center());
   QCOMPARE(fenetre.echiquier.noeud_analyse(), ici);
-  QCOMPARE(textes(liste(fenetre, "ListeAnalyse")).mid(16),
+  QCOMPARE(lignes_de(liste(fenetre, "ListeAnalyse")).mid(16),
            (QStringList{QStringLiteral("9.exd5"), QStringLiteral("9…Cxd5"), QStringLiteral("10.Db3")}));
   QCOMPARE(entree_sur_disque(dossier).arbre.taille(), std::size_t{19});
 
@@ -117,7 +114,7 @@ void MoteurTest::lignes_ajoutees_au_carnet_et_coup_suivi() {
   fenetre.cliquer(36);
   fenetre.cliquer(27);
   QCOMPARE(fenetre.echiquier.noeud_analyse()->san, std::string("exd5"));
-  QTRY_COMPARE(textes(lignes), QStringList{QStringLiteral("+0,10  (prof. 7)  9…Cxd5")});
+  QTRY_COMPARE(lignes_de(lignes), QStringList{QStringLiteral("+0,10  (prof. 7)  9…Cxd5")});
   QCOMPARE(boites.vues, 0);
 }
 
@@ -125,8 +122,7 @@ void MoteurTest::lignes_ajoutees_au_carnet_et_coup_suivi() {
 // gone each time, and the toggle is off again when analysis starts anew.
 void MoteurTest::arrete_en_quittant_l_analyse() {
   DossierDeJeu dossier;
-  utiliser_le_moteur(
-      QString::fromStdString(ecrire_moteur_factice(dossier.filePath("moteur.sh").toStdString(), script_italienne())));
+  utiliser_le_moteur_d_italienne(dossier);
   Fenetre fenetre(italienne());
   analyser(fenetre);
   fenetre.appuyer("Moteur");

@@ -92,9 +92,7 @@ void QuestionsOuvertureTest::ouverture() {
   QCOMPARE(fenetre.echiquier.plateau_libre(), jouable);
   fenetre.cliquer(51);  // the d-pawn of white, to move in every file of the scene
   QCOMPARE(fenetre.marques().empty(), !jouable);
-  if (!jouable)
-    QVERIFY(
-        fenetre.echiquier.scene().labelechec().texte().endsWith(QStringLiteral("Déjà répondu : Alice-Bruno_3.sch")));
+  if (!jouable) QVERIFY(fenetre.invite().endsWith(QStringLiteral("Déjà répondu : Alice-Bruno_3.sch")));
 }
 
 QTEST_MAIN(QuestionsOuvertureTest)

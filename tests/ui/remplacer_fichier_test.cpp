@@ -20,9 +20,7 @@ QByteArray apres_e5() {
   DossierDeJeu dossier;
   ReponseBoite boites;
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   fenetre.appuyer("Envoyer");
   return contenu(dossier.jeu(QStringLiteral("Blancs-Noirs_3.sch")));
 }
@@ -80,9 +78,7 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
     // The same position played the other way: e4xd5 sent first.
     ReponseBoite boites;
     Fenetre premiere(fixture(QStringLiteral("prise.sch")));
-    premiere.cliquer(36);
-    premiere.cliquer(27);
-    premiere.appuyer("Valider");
+    premiere.valider(36, 27);
     premiere.appuyer("Envoyer");
   }
   const QByteArray avant = contenu(cible);
@@ -92,9 +88,7 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   ReponseBoite boites(deja_repondu ? QStringList{QStringLiteral("Jouer un autre coup"), reponse}
                                    : QStringList{reponse});
   Fenetre fenetre(fixture(QStringLiteral("prise.sch")));
-  fenetre.cliquer(36);
-  fenetre.cliquer(28);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 28);
   const Partie jouee = fenetre.echiquier.partie();
   fenetre.appuyer("Envoyer");
 
@@ -103,14 +97,13 @@ void RemplacerFichierTest::envoi_sur_un_fichier_existant() {
   if (ecrit) {
     QCOMPARE(contenu(cible), attendu_);
     QVERIFY(!fenetre.visible("Envoyer"));
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(),
-             QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs"));
+    QCOMPARE(fenetre.invite(), QStringLiteral("Fichier écrit : Blancs-Noirs_3.sch — à envoyer à Noirs"));
   } else {
     // The file stays, and so do the committed move and "Envoyer".
     QCOMPARE(contenu(cible), avant);
     QVERIFY(fenetre.echiquier.partie() == jouee);
     QVERIFY(fenetre.visible("Envoyer"));
-    QCOMPARE(fenetre.echiquier.scene().labelechec().texte(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+    QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
   }
 }
 

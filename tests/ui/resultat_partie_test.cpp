@@ -23,37 +23,18 @@ namespace {
 // italienne.sch: 16 half-moves between «Blancs» and «Noirs», white to move; 9.exd5 is e4 (36)
 // to d5 (27).
 
-QAction* entree_du_menu(Fenetre& fenetre, const QString& texte) {
-  for (QAction* action : fenetre.echiquier.menuBar()->actions().at(1)->menu()->actions())
-    if (action->text() == texte) return action;
-  return nullptr;
-}
-
-// Opens «Partie» on the menu bar and clicks `texte`, as the player does.
-void choisir(Fenetre& fenetre, const QString& texte) {
-  QMenuBar* barre = fenetre.echiquier.menuBar();
-  QAction* partie = barre->actions().at(1);
-  QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(partie).center());
-  QMenu* menu = partie->menu();
-  QTRY_VERIFY(menu->isVisible());
-  QAction* action = entree_du_menu(fenetre, texte);
-  QVERIFY2(action, qPrintable(texte));
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-}
-
-QString invite_de(Fenetre& fenetre) { return fenetre.echiquier.scene().labelechec().texte(); }
-
 QString etiquette(const EntreeCarnet& entree, const char* nom) {
   const std::string* valeur = valeur_etiquette(entree, nom);
   return valeur == nullptr ? QStringLiteral("(aucune)") : QString::fromStdString(*valeur);
 }
 
-QString aujourd_hui() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+// Today as the window writes it.
+QString date_du_jour() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The entry chosen, first declined (nothing written, nothing changed), then agreed with `oui`.
 void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const QString& texte, const QString& oui,
                            const QString& question) {
-  const QString avant = invite_de(fenetre);
+  const QString avant = fenetre.invite();
   {
     ReponseBoite boites(QStringLiteral("Annuler"));
     choisir(fenetre, texte);
@@ -62,7 +43,7 @@ void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const 
     QVERIFY(boites.brute);
   }
   QVERIFY(!std::filesystem::exists(chemin_du_carnet(dossier)));
-  QCOMPARE(invite_de(fenetre), avant);
+  QCOMPARE(fenetre.invite(), avant);
   ReponseBoite boites(oui);
   choisir(fenetre, texte);
   QTRY_COMPARE(boites.vues, 1);
@@ -71,7 +52,7 @@ void refuser_puis_accepter(Fenetre& fenetre, const DossierDeJeu& dossier, const 
 
 // The game is only looked at: no target for a piece, no «Valider» nor «Envoyer», the end told.
 void verifier_finie(Fenetre& fenetre, const QString& invite) {
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   fenetre.cliquer(36);  // italienne's e4 pawn, which could take on d5
   QVERIFY(fenetre.marques().empty());
   QVERIFY(!fenetre.visible("Valider"));
@@ -98,7 +79,7 @@ class ResultatPartieTest : public QObject {
 void ResultatPartieTest::proposer_seule() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  const QString invite = invite_de(fenetre);
+  const QString invite = fenetre.invite();
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Proposer la nulle"), QStringLiteral("Proposer"),
                         QStringLiteral("ne se reprend pas : elle tient jusqu'au prochain coup de l'adversaire.\n"
                                        "Proposer la nulle ?"));
@@ -107,7 +88,7 @@ void ResultatPartieTest::proposer_seule() {
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("*"));
   QVERIFY(!entree_du_menu(fenetre, QStringLiteral("Proposer la nulle"))->isEnabled());
   // The game goes on.
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   fenetre.cliquer(36);
   QVERIFY(!fenetre.marques().empty());
 }
@@ -116,9 +97,7 @@ void ResultatPartieTest::proposer_seule() {
 void ResultatPartieTest::proposer_avec_le_coup_valide() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   QVERIFY(fenetre.visible("Envoyer"));
   ReponseBoite boites(QStringLiteral("Proposer"));
   choisir(fenetre, QStringLiteral("Proposer la nulle"));
@@ -127,12 +106,12 @@ void ResultatPartieTest::proposer_avec_le_coup_valide() {
   QTRY_VERIFY(std::filesystem::exists(chemin_du_carnet(dossier)));
   QCOMPARE(etiquette(entree_sur_disque(dossier), "NulleProposee"), QStringLiteral("17"));
   QVERIFY(fenetre.visible("Envoyer"));
-  QCOMPARE(invite_de(fenetre), QStringLiteral("Coup validé : cliquez sur Envoyer"));
+  QCOMPARE(fenetre.invite(), QStringLiteral("Coup validé : cliquez sur Envoyer"));
 }
 
 void ResultatPartieTest::accepter_puis_rouvrir() {
   DossierDeJeu dossier;
-  const QString invite = QStringLiteral("Partie nulle par accord (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Partie nulle par accord (%1)").arg(date_du_jour());
   {
     Fenetre fenetre(italienne());
     refuser_puis_accepter(fenetre, dossier, QStringLiteral("Accepter la nulle"), QStringLiteral("Accepter"),
@@ -166,13 +145,13 @@ void ResultatPartieTest::reclamer_la_triple_repetition() {
   }
   Fenetre fenetre(fixture(QStringLiteral("triple_repetition.sch")));
   QVERIFY(entree_du_menu(fenetre, QStringLiteral("Réclamer la nulle"))->isEnabled());
-  const QString invite = QStringLiteral("Partie nulle par triple répétition (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Partie nulle par triple répétition (%1)").arg(date_du_jour());
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Réclamer la nulle"), QStringLiteral("Réclamer"),
                         invite + QStringLiteral(".\nRéclamer la nulle ?"));
   const EntreeCarnet entree = entree_sur_disque(dossier);
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("1/2-1/2"));
   QCOMPARE(etiquette(entree, "Raison"), QStringLiteral("repetition"));
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
   QVERIFY(!entree_du_menu(fenetre, QStringLiteral("Réclamer la nulle"))->isEnabled());
 }
 
@@ -180,9 +159,7 @@ void ResultatPartieTest::reclamer_la_triple_repetition() {
 void ResultatPartieTest::abandonner_avec_un_coup_valide() {
   DossierDeJeu dossier;
   Fenetre fenetre(italienne());
-  fenetre.cliquer(36);
-  fenetre.cliquer(27);
-  fenetre.appuyer("Valider");
+  fenetre.valider(36, 27);
   refuser_puis_accepter(fenetre, dossier, QStringLiteral("Abandonner"), QStringLiteral("Abandonner"),
                         QStringLiteral("Le coup validé ne sera pas envoyé.\nLa partie est perdue.\n"
                                        "Abandonner la partie contre Noirs ?"));
@@ -190,7 +167,7 @@ void ResultatPartieTest::abandonner_avec_un_coup_valide() {
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("0-1"));
   QCOMPARE(etiquette(entree, "Raison"), QStringLiteral("abandon"));
   QCOMPARE(fenetre.liste().size(), 8);  // the 16 half-moves of the file, not the one committed
-  verifier_finie(fenetre, QStringLiteral("Vous avez perdu : vous avez abandonné (%1)").arg(aujourd_hui()));
+  verifier_finie(fenetre, QStringLiteral("Vous avez perdu : vous avez abandonné (%1)").arg(date_du_jour()));
 }
 
 // What the player learned by mail: Bob lost on time. A win by agreement cannot be chosen.
@@ -214,7 +191,7 @@ void ResultatPartieTest::noter_le_gain_au_temps() {
   QTRY_VERIFY(scenario.fini());
   QTRY_COMPARE(boites.vues, 1);
   QVERIFY(!ok_par_accord);
-  const QString invite = QStringLiteral("Vous avez gagné : temps dépassé par Bob (%1)").arg(aujourd_hui());
+  const QString invite = QStringLiteral("Vous avez gagné : temps dépassé par Bob (%1)").arg(date_du_jour());
   QCOMPARE(boites.texte, invite + QStringLiteral(".\nNoter ce résultat ? La partie est alors finie."));
   const std::filesystem::path carnet = chemin_carnet(dossier.jeu(QString()).toStdString(), "Alice", "Bob");
   QTRY_VERIFY(std::filesystem::exists(carnet));
@@ -223,7 +200,7 @@ void ResultatPartieTest::noter_le_gain_au_temps() {
   const EntreeCarnet& entree = std::get<Carnet>(lu).entrees.at(0);
   QCOMPARE(etiquette(entree, "Result"), QStringLiteral("1-0"));
   QCOMPARE(etiquette(entree, "Termination"), QStringLiteral("time forfeit"));
-  QCOMPARE(invite_de(fenetre), invite);
+  QCOMPARE(fenetre.invite(), invite);
 }
 
 QTEST_MAIN(ResultatPartieTest)

@@ -1,22 +1,15 @@
 #include "ui/desktop/courriel_du_coup.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
+#include "notebook/resultat.h"
 #include "ui/desktop/dossiers_des_parties.h"
 
 namespace pionvert {
 
 namespace {
-
-std::chrono::year_month_day jour_local(std::filesystem::file_time_type date) {
-  const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(
-      std::filesystem::file_time_type::clock::to_sys(date).time_since_epoch());
-  const QDate jour = QDateTime::fromSecsSinceEpoch(secondes.count()).date();
-  return std::chrono::year{jour.year()} / jour.month() / jour.day();
-}
 
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code erreur;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -142,13 +143,17 @@ void VeilleParties::surveiller() {
     jeu = parent;
     if (QFileInfo(jeu).isDir()) voulus << jeu;
   }
+  // The watched folders asked once and looked up in sets, not copied and scanned once a folder.
+  const QSet<QString> voulus_ensemble(voulus.begin(), voulus.end());
+  const QStringList deja = surveillance_.directories();
+  const QSet<QString> deja_ensemble(deja.begin(), deja.end());
   QStringList en_trop;
-  for (const QString& dossier : surveillance_.directories())
-    if (!voulus.contains(dossier)) en_trop << dossier;
+  for (const QString& dossier : deja)
+    if (!voulus_ensemble.contains(dossier)) en_trop << dossier;
   if (!en_trop.isEmpty()) surveillance_.removePaths(en_trop);
   QStringList nouveaux;
   for (const QString& dossier : voulus)
-    if (!surveillance_.directories().contains(dossier)) nouveaux << dossier;
+    if (!deja_ensemble.contains(dossier)) nouveaux << dossier;
   if (!nouveaux.isEmpty()) surveillance_.addPaths(nouveaux);
 }
 

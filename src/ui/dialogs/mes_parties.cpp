@@ -98,7 +98,7 @@ bool montree(int avancement, int filtre) {
 // The days each side used, the wait under way and, under a time limit, the days left; what is
 // missing from the count in the tooltip.
 void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, TempsReflexion temps,
-                      const std::filesystem::path& dossier_jeu, bool finie) {
+                      const std::optional<Cadence>& cadence, bool finie) {
   // A game ended by a noted result waits for nobody.
   if (finie) temps.en_cours = false;
   const Entier joueur = partie.camp_joueur;
@@ -111,7 +111,7 @@ void montrer_le_temps(QTreeWidgetItem& ligne, const PartieTrouvee& partie, Temps
   // The longest wait for the player first, then the longest for the opponent, finished games last.
   ligne.setData(attente, CLE_DE_TRI,
                 !temps.en_cours ? 1'000'000 : (temps.au_trait == joueur ? -temps.attente : 100'000 - temps.attente));
-  if (const auto cadence = cadence_de_la_partie(partie, dossier_jeu)) {
+  if (cadence) {
     const ParCote<PenduleCote> pendules = pendule(*cadence, temps);
     ligne.setText(restant,
                   QStringLiteral("vous %1, %2 %3")
@@ -252,7 +252,7 @@ void MesParties::lister(const Inventaire& inventaire, const QStringList& dossier
     ligne->setText(trait, recent.trait == BLANC ? QStringLiteral("Blancs") : QStringLiteral("Noirs"));
     ligne->setText(dernier, texte(dernier_coup(partie)));
     ligne->setText(etat, texte(textes.etat));
-    montrer_le_temps(*ligne, partie, temps_de_reflexion(partie, ouvertures, maintenant), dossier_jeu, textes.finie);
+    montrer_le_temps(*ligne, partie, temps_de_reflexion(partie, ouvertures, maintenant), textes.cadence, textes.finie);
     ligne->setText(date, date_locale(millisecondes(recent.date)));
     ligne->setText(fichier, texte_de(recent.chemin.filename()));
     ligne->setToolTip(fichier, bulle_brute(texte(recent.chemin)));

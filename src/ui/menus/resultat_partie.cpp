@@ -3,7 +3,6 @@
 // mail. Each is asked first, kept in the game's notebook, and a finished game is only looked at.
 
 #include <QAction>
-#include <QDate>
 #include <QMenu>
 #include <array>
 
@@ -27,12 +26,6 @@ const EntreeCarnet* entree_lue(const std::optional<Carnet>& carnet, const Histor
   if (!carnet || !historique.historique) return nullptr;
   const auto rang = entree_de_la_partie(carnet->entrees, *historique.historique);
   return rang ? &carnet->entrees[*rang] : nullptr;
-}
-
-std::chrono::year_month_day aujourd_hui() {
-  const QDate date = QDate::currentDate();
-  return {std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
-          std::chrono::day(static_cast<unsigned>(date.day()))};
 }
 
 // The draw rule the player may claim after the last file's moves, nullopt when none holds.
