@@ -28,6 +28,9 @@ for fichier in "applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor
   doc/pionvert3/changelog.gz doc/pionvert3/changelog.Debian.gz pionvert3/start.sch; do
   [ -f "$share/$fichier" ] || faute "share/$fichier manque"
 done
+# The licence, as a distribution reads it: the machine-readable copyright names it for every file.
+grep -qxF "License: GPL-3+" "$share/doc/pionvert3/copyright" || faute "copyright : licence GPL-3+ absente"
+grep -qxF "Files: *" "$share/doc/pionvert3/copyright" || faute "copyright : aucun paragraphe « Files: * »"
 for taille in 48 128; do
   icone="$share/icons/hicolor/${taille}x${taille}/apps/$id.png"
   file "$icone" | grep -q "PNG image data, $taille x $taille," || faute "icône $taille px : $(file "$icone")"
