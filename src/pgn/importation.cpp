@@ -131,7 +131,7 @@ bool notation_uci(std::string_view coup) {
 // The moves played one by one in langue from the initial position.
 std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
                                                            Langue langue) {
-  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), std::nullopt, std::nullopt};
+  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt};
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
@@ -153,6 +153,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
     if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
     if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique).refus)
       return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
+    if (langue == Langue::anglais) jouee.textes.push_back(coup.san);
   }
   return jouee;
 }
