@@ -13,6 +13,7 @@
 #include "record/encodage.h"
 #include "rules/commit.h"
 #include "rules/fen_verifiee.h"
+#include "rules/generateur.h"
 #include "rules/lecture_san.h"
 
 namespace pionvert {
@@ -135,6 +136,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
+  regles::ContexteTrait contexte = regles::contexte_trait(partie);
   for (std::size_t k = 1; k <= pgn.coups.size(); ++k) {
     const CoupPgn& coup = pgn.coups[k - 1];
     const std::string demi_coup = "demi-coup " + std::to_string(k) + ", ";
@@ -151,7 +153,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
                     FauteImport::coup);
     const LectureSan lecture = lire_san(partie, coup.san, {langue});
     if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
-    if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique).refus)
+    if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique, contexte).refus)
       return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
     if (langue == Langue::anglais) jouee.textes.push_back(coup.san);
   }

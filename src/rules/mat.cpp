@@ -25,4 +25,10 @@ Entier test_du_mat(Position& position) {
   return regles::a_un_coup_legal(position) ? FAUX : VRAI;
 }
 
+Entier test_du_mat(Position& position, const Coup& coup, regles::ContexteTrait& contexte) {
+  const VueAdverse vue(position);
+  contexte = regles::contexte_apres(contexte, position, coup.depart, coup.arrivee);
+  return regles::nombre_de_coups(position, contexte) == 0 ? VRAI : FAUX;
+}
+
 }  // namespace pionvert
