@@ -104,11 +104,18 @@ ResultatCoup commettre(Position& position, const Coup& coup, regles::ContexteTra
   if (auto refus = refus_du_coup(position, coup, contexte)) return {refus, Verdict::aucun, {}};
   ResultatCoup resultat;
   resultat.ecrit = preparer_coup(position, coup);
-  // On the board as it now stands: castling rook moved, en passant pawn taken.
-  const bool echec = test_echec(position, coup, position.trait) == VRAI;
-  position.etat = echec ? ETAT_ECHEC : ETAT_NORMAL;
-  deplacer_piece(position, coup);
-  if ((contexte == nullptr ? test_du_mat(position) : test_du_mat(position, coup, *contexte)) == VRAI) {
+  bool mat = false;
+  if (contexte == nullptr) {
+    // On the board as it now stands: castling rook moved, en passant pawn taken.
+    position.etat = test_echec(position, coup, position.trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
+    deplacer_piece(position, coup);
+    mat = test_du_mat(position) == VRAI;
+  } else {
+    deplacer_piece(position, coup);
+    mat = test_du_mat(position, coup, *contexte) == VRAI;
+  }
+  const bool echec = position.etat == ETAT_ECHEC;
+  if (mat) {
     position.etat = echec ? ETAT_MAT : ETAT_PAT;
     resultat.verdict = echec ? Verdict::mat : Verdict::pat;
   } else {

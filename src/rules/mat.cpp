@@ -28,6 +28,7 @@ Entier test_du_mat(Position& position) {
 Entier test_du_mat(Position& position, const Coup& coup, regles::ContexteTrait& contexte) {
   const VueAdverse vue(position);
   contexte = regles::contexte_apres(contexte, position, coup.depart, coup.arrivee);
+  position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
   return regles::nombre_de_coups(position, contexte) == 0 ? VRAI : FAUX;
 }
 

@@ -11,9 +11,9 @@ namespace pionvert {
 // is as on entry.
 Entier test_du_mat(Position& position);
 
-// The same for coup, the move just played, from contexte, the generator's context of the side
-// that played it before it: contexte becomes the other side's, as passer_trait will show it, and
-// the position worked out once for the move's test and the mate test.
+// The same for coup, just on the board, from contexte, the generator's context of the side that
+// played it before it: contexte becomes the other side's, as passer_trait will show it, and etat
+// that side's check state, which its context finds as test_echec does.
 Entier test_du_mat(Position& position, const Coup& coup, regles::ContexteTrait& contexte);
 
 }  // namespace pionvert
