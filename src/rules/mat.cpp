@@ -29,7 +29,7 @@ Entier test_du_mat(Position& position, const Coup& coup, regles::ContexteTrait& 
   const VueAdverse vue(position);
   contexte = regles::contexte_apres(contexte, position, coup.depart, coup.arrivee);
   position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
-  return regles::nombre_de_coups(position, contexte) == 0 ? VRAI : FAUX;
+  return regles::a_un_coup_legal(position, contexte) ? FAUX : VRAI;
 }
 
 }  // namespace pionvert
