@@ -151,7 +151,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
                         " » n'est pas de la notation SAN : il donne la case de départ puis celle d'arrivée, au lieu de "
                         "la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)",
                     FauteImport::coup);
-    const LectureSan lecture = lire_san(partie, coup.san, {langue});
+    const LectureSan lecture = lire_san(partie, coup.san, {langue}, &contexte);
     if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
     if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique, contexte).refus)
       return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
