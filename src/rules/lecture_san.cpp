@@ -74,10 +74,12 @@ LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<La
     for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
     sans_piece = sans_piece || designes.promotion_sans_piece;
   }
-  const std::string cite = "« " + citer(texte) + " »";
   if (coups.size() == 1) {
     lecture.coup = coups[0];
-  } else if (coups.size() > 1) {
+    return lecture;
+  }
+  const std::string cite = "« " + citer(texte) + " »";
+  if (coups.size() > 1) {
     lecture.erreur = "le coup " + cite + " est ambigu : il peut désigner " + liste(partie, coups);
   } else if (sans_piece) {
     std::string exemple(sans_annotations(texte));
