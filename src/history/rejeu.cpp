@@ -94,7 +94,7 @@ ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historiq
   demi.coup = coup;
   demi.pion = valeur_absolue(travail.plateau[coup.depart]) == PION;
   // One look at the rival pieces serves both letter sets.
-  const CoupSan san = coup_san(travail, coup);
+  const CoupSan san = coup_san(travail, coup, &contexte);
   demi.san = ecrire_san(san, Langue::anglais);
   demi.san_francais = ecrire_san(san, Langue::francais);
   ResultatCoup resultat = valider_coup(travail, coup, contexte);
