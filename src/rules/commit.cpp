@@ -83,9 +83,8 @@ void deplacer_piece(Position& position, const Coup& coup) {
 }
 
 // Why the move may not be committed, from the position's context when the caller has it; the
-// position is left as it was.
-std::optional<RefusCoup> refus_du_coup(const Position& position, const Coup& coup,
-                                       const regles::ContexteTrait* contexte) {
+// position is left as it was (the generator tries its moves on it in place).
+std::optional<RefusCoup> refus_du_coup(Position& position, const Coup& coup, const regles::ContexteTrait* contexte) {
   if (auto refus = refus_de_la_partie(position)) return refus;
   const Entier depart = coup.depart, arrivee = coup.arrivee;
   if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return RefusCoup::case_hors_plateau;
@@ -93,8 +92,7 @@ std::optional<RefusCoup> refus_du_coup(const Position& position, const Coup& cou
   if (est_promotion(position, depart) && !est_piece_promue(coup.promue)) return RefusCoup::piece_promue_invalide;
   const auto cibles = [&] {
     if (contexte == nullptr) return etoile(position, position.plateau[depart], depart);
-    Position essai = position;  // the generator tries its moves on the board in place
-    return regles::etoile_dans(essai, position.plateau[depart], depart, *contexte);
+    return regles::etoile_dans(position, position.plateau[depart], depart, *contexte);
   };
   if (!contient(cibles(), arrivee)) return RefusCoup::destination_illegale;
   return std::nullopt;

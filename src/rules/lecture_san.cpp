@@ -47,8 +47,7 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san, const regles::Con
     }
     const auto cibles = [&] {
       if (contexte == nullptr) return etoile(partie, piece, depart);
-      Position essai = partie;  // the generator tries its moves on the board in place
-      return regles::etoile_dans(essai, piece, depart, *contexte);
+      return regles::etoile_dans(partie, piece, depart, *contexte);  // tried on the board in place
     };
     if (!contient(cibles(), arrivee)) continue;
     const bool promotion = est_promotion(partie, depart);
