@@ -7,6 +7,7 @@
 #include "history/conformite.h"
 #include "history/nulle.h"
 #include "history/rejeu.h"
+#include "notebook/import_carnet.h"
 #include "pgn/importation.h"
 #include "pgn/pgn_ecriture.h"
 #include "positions.h"
@@ -83,11 +84,29 @@ void BM_ImportPgn300DemiCoups(benchmark::State& etat) {
   }
 }
 
+// What importer does once the game is played: the PGN's notebook entry read, the game's moves
+// taken from its history.
+void BM_ImportCarnet300DemiCoups(benchmark::State& etat) {
+  const std::string pgn = texte_pgn(historique());
+  std::istringstream lu(pgn);
+  const auto importee = importer_pgn(lu, {});
+  if (!std::holds_alternative<PartieImportee>(importee)) throw std::runtime_error("import refusé");
+  const PartieImportee& partie = std::get<PartieImportee>(importee);
+  const CoupsConnus connus{partie.historique, partie.textes};
+  for (auto _ : etat) {
+    std::istringstream flux(pgn);
+    const auto entree = entree_importee(flux, 1, &connus);
+    if (!std::holds_alternative<EntreeCarnet>(entree)) etat.SkipWithError("entrée refusée");
+    benchmark::DoNotOptimize(entree);
+  }
+}
+
 // The figures for 100, 300 and 999 half-moves show the cost growing with the game's length alone.
 BENCHMARK(BM_Rejeu)->Arg(100)->Arg(300)->Arg(MAX_COUPS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HistoireEtNulle)->Arg(100)->Arg(300)->Arg(MAX_COUPS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExportPgn300DemiCoups)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportPgn300DemiCoups)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportCarnet300DemiCoups)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pionvert::banc

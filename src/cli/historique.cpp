@@ -25,10 +25,12 @@ int commande_historique(const Mots& mots) {
   return repondre_sur_historique(mots, syntaxe, [](const Historique& historique) {
     // Written at once: a stream insertion per field cost as much as the FEN itself.
     std::string lignes;
+    lignes.reserve(historique.demi_coups.size() * 100);  // a line's number, two moves and a FEN
     for (std::size_t k = 1; k <= historique.demi_coups.size(); ++k) {
       const DemiCoupJoue& demi = historique.demi_coups[k - 1];
-      lignes += std::to_string(k) + '\t' + demi.texte + '\t' + demi.san + '\t' +
-                ecrire_fen(demi.apres.position, demi.apres.horloge) + '\n';
+      // Appended field by field: no temporary line.
+      lignes.append(std::to_string(k)).append(1, '\t').append(demi.texte).append(1, '\t').append(demi.san);
+      lignes.append(1, '\t').append(ecrire_fen(demi.apres.position, demi.apres.horloge)).append(1, '\n');
     }
     std::cout << lignes;
   });

@@ -102,7 +102,7 @@ int commande_importer(const Mots& mots) {
       planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
   // Read before anything is written: a damaged notebook refuses the import whole.
-  auto carnet = carnet_importe(chemin, *numero, dossier, importation.historique);
+  auto carnet = carnet_importe(chemin, *numero, dossier, importation.historique, importation.textes);
   if (const auto* refus = std::get_if<std::string>(&carnet)) return refuser(nom + " : " + *refus);
   const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);

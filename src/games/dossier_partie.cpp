@@ -113,7 +113,8 @@ fs::path dossier_pour_enregistrer(const Partie& partie, const fs::path& dossier_
   if (dossier_jeu.empty()) return dossier_jeu;
   // A new game between players who already have one: its own folder from its first file, as
   // nothing in its moves would tell it from the other game's first moves.
-  const bool nouvelle = !partie.nomfic.empty() && fichier_modele(partie.nomfic);
+  // A record past its first half-move was not loaded from a template: its file is not read again.
+  const bool nouvelle = partie.nbcoups <= 1 && !partie.nomfic.empty() && fichier_modele(partie.nomfic);
   if (nouvelle) return partie_commencee(dossier_jeu, partie) ? dossier_propre(partie, dossier_jeu, false) : dossier_jeu;
   // Next to the file answered, when it lies in the player's folders and holds no other game.
   if (const auto charge = dossier_charge(partie, dossier_jeu); charge && accueil(*charge, partie) >= 0) return *charge;

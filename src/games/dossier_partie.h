@@ -10,7 +10,8 @@
 namespace pionvert {
 
 // The folder where enregistrer(partie, …) should write, partie.nomfic being the file loaded:
-// - a new game (nomfic a template): dossier_jeu, unless a game between these names has begun
+// - a new game (nomfic a template, read only when partie holds at most one half-move): dossier_jeu, unless a game
+// between these names has begun
 //   there (a file of theirs past the count 0); then a new subfolder of dossier_jeu named
 //   "<Blancs>-<Noirs> AAAA-MM-JJ" after today (" (2)", " (3)"… when taken by another game);
 // - otherwise the folder of nomfic when it is dossier_jeu or one of its subfolders (not the

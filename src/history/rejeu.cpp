@@ -63,13 +63,14 @@ PositionJouee instantane(const Position& travail, int horloge) {
   return {travail, horloge, prise_en_passant_possible(travail)};
 }
 
-std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& texte, Historique& historique) {
+std::optional<RefusRejeu> rejouer_demi_coup(Partie& travail, const std::string& texte, Historique& historique,
+                                            regles::ContexteTrait& contexte) {
   const std::size_t numero = historique.demi_coups.size() + 1;
   std::string faute;
   const std::optional<Coup> coup = coup_du_texte(travail, texte, faute);
   if (!coup) return refus(numero, texte, faute);
 
-  const ResultatCoup resultat = jouer_dans_l_historique(travail, *coup, historique);
+  const ResultatCoup resultat = jouer_dans_l_historique(travail, *coup, historique, contexte);
   if (resultat.refus)
     return refus(numero, texte, "n'est pas un coup légal dans la position que donnent les coups précédents");
   const std::string& ecrit = historique.demi_coups.back().texte;
@@ -86,16 +87,17 @@ Historique historique_sans_coups(const ParCote<std::string>& noms) {
   return historique;
 }
 
-ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique) {
+ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique,
+                                     regles::ContexteTrait& contexte) {
   DemiCoupJoue demi;
   demi.camp = travail.trait;
   demi.coup = coup;
   demi.pion = valeur_absolue(travail.plateau[coup.depart]) == PION;
   // One look at the rival pieces serves both letter sets.
-  const CoupSan san = coup_san(travail, coup);
+  const CoupSan san = coup_san(travail, coup, &contexte);
   demi.san = ecrire_san(san, Langue::anglais);
   demi.san_francais = ecrire_san(san, Langue::francais);
-  ResultatCoup resultat = valider_coup(travail, coup);
+  ResultatCoup resultat = valider_coup(travail, coup, contexte);
   if (resultat.refus) return resultat;
   demi.prise = resultat.ecrit.prise;
   demi.texte = travail.coups[static_cast<std::size_t>(travail.nbcoups) + 1];
@@ -112,10 +114,11 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
   Partie travail = position_initiale();
   Historique historique = historique_sans_coups(partie.noms);
   historique.demi_coups.reserve(static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));
+  regles::ContexteTrait contexte = regles::contexte_trait(travail);
   for (int k = 1; k <= partie.nbcoups; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const std::string& texte = i < partie.coups.size() ? partie.coups[i] : std::string();
-    if (auto faute = rejouer_demi_coup(travail, texte, historique)) return *faute;
+    if (auto faute = rejouer_demi_coup(travail, texte, historique, contexte)) return *faute;
   }
   return historique;
 }

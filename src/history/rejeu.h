@@ -11,6 +11,7 @@
 #include "record/partie.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 
@@ -60,9 +61,11 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie);
 Historique historique_sans_coups(const ParCote<std::string>& noms);
 
 // coup played on travail through the commit, as rejouer plays each half-move, and recorded at
-// the end of historique, the history of travail's moves. The commit's result; nothing recorded
-// and travail unchanged when it refuses.
-ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique);
+// the end of historique, the history of travail's moves. contexte, the generator's context of
+// travail (regles::contexte_trait before the first move), is carried to the next position. The
+// commit's result; nothing recorded and travail and contexte unchanged when it refuses.
+ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique,
+                                     regles::ContexteTrait& contexte);
 
 // Whether the side to move of position has a legal en passant capture, as etoile decides.
 bool prise_en_passant_possible(const Position& position);

@@ -1,12 +1,15 @@
 #include "notation/fen.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace pionvert {
 
 namespace {
 
-std::string placement(const Position& partie) {
-  std::string texte;
-  texte.reserve(92);  // the longest FEN, which ecrire_fen builds on it, in one allocation
+// The writers below put their field at fin and return the end of it: a FEN is written into one
+// buffer, historique writes one per half-move.
+char* placement(const Position& partie, char* fin) {
   for (Entier rang = 0; rang < 8; ++rang) {
     int vides = 0;
     for (Entier colonne = 0; colonne < 8; ++colonne) {
@@ -15,37 +18,40 @@ std::string placement(const Position& partie) {
         ++vides;
         continue;
       }
-      if (vides != 0) texte += static_cast<char>('0' + vides);
+      if (vides != 0) *fin++ = static_cast<char>('0' + vides);
       vides = 0;
-      texte += lettre_du_camp(LETTRES_ANGLAISES, piece);
+      *fin++ = lettre_du_camp(LETTRES_ANGLAISES, piece);
     }
-    if (vides != 0) texte += static_cast<char>('0' + vides);
-    if (rang != 7) texte += '/';
+    if (vides != 0) *fin++ = static_cast<char>('0' + vides);
+    if (rang != 7) *fin++ = '/';
   }
-  return texte;
+  return fin;
 }
 
-std::string roques(const Position& partie) {
-  std::string texte;
-  if (partie.petit_roque_perdu[BLANC] == FAUX) texte += 'K';
-  if (partie.grand_roque_perdu[BLANC] == FAUX) texte += 'Q';
-  if (partie.petit_roque_perdu[NOIR] == FAUX) texte += 'k';
-  if (partie.grand_roque_perdu[NOIR] == FAUX) texte += 'q';
-  return texte.empty() ? "-" : texte;
+char* roques(const Position& partie, char* fin) {
+  char* const debut = fin;
+  if (partie.petit_roque_perdu[BLANC] == FAUX) *fin++ = 'K';
+  if (partie.grand_roque_perdu[BLANC] == FAUX) *fin++ = 'Q';
+  if (partie.petit_roque_perdu[NOIR] == FAUX) *fin++ = 'k';
+  if (partie.grand_roque_perdu[NOIR] == FAUX) *fin++ = 'q';
+  if (fin == debut) *fin++ = '-';
+  return fin;
 }
 
 // en_passant holds the squares from which a pawn of the side to move may take; the target is
 // the square it takes on, one row up and one column over.
-std::string prise_en_passant(const Position& partie) {
+char* prise_en_passant(const Position& partie, char* fin) {
   for (int sens : {1, 2}) {
     const Entier depart = partie.en_passant[static_cast<std::size_t>(sens)];
     if (depart < 0 || depart > 63) continue;
     const int colonne = zi(depart) + (sens == 1 ? 1 : -1);
     const int rang = zj(depart) - 1;
-    if (sur_plateau(colonne, rang))
-      return transf(position(static_cast<Entier>(colonne), static_cast<Entier>(rang)), partie.trait);
+    if (!sur_plateau(colonne, rang)) continue;
+    const std::string nom = transf(position(static_cast<Entier>(colonne), static_cast<Entier>(rang)), partie.trait);
+    return std::copy(nom.begin(), nom.end(), fin);
   }
-  return "-";
+  *fin++ = '-';
+  return fin;
 }
 
 }  // namespace
@@ -53,8 +59,22 @@ std::string prise_en_passant(const Position& partie) {
 std::string ecrire_fen(const Position& partie) { return ecrire_fen(partie, 0); }
 
 std::string ecrire_fen(const Position& partie, int horloge) {
-  return placement(partie) + ' ' + (partie.trait == BLANC ? 'w' : 'b') + ' ' + roques(partie) + ' ' +
-         prise_en_passant(partie) + ' ' + std::to_string(horloge) + ' ' + std::to_string(partie.nbcoups / 2 + 1);
+  // The board's 71 characters at most, then its five other fields, the clocks up to 11 each.
+  std::string texte(128, ' ');
+  char* const debut = texte.data();
+  char* fin = placement(partie, debut);
+  *fin++ = ' ';
+  *fin++ = partie.trait == BLANC ? 'w' : 'b';
+  *fin++ = ' ';
+  fin = roques(partie, fin);
+  *fin++ = ' ';
+  fin = prise_en_passant(partie, fin);
+  *fin++ = ' ';
+  fin = std::to_chars(fin, debut + texte.size(), horloge).ptr;
+  *fin++ = ' ';
+  fin = std::to_chars(fin, debut + texte.size(), partie.nbcoups / 2 + 1).ptr;
+  texte.resize(static_cast<std::size_t>(fin - debut));
+  return texte;
 }
 
 }  // namespace pionvert

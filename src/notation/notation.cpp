@@ -25,9 +25,14 @@ std::string ecrire_texte_coup(const CoupEcrit& ecrit) {
   if (ecrit.roque != Roque::aucun) {
     texte = ecrit.roque == Roque::petit ? PETIT_ROQUE : GRAND_ROQUE;
   } else {
-    texte = lettre_piece(ecrit.piece) + ecrit.depart + sep(ecrit.prise ? VRAI : FAUX) + ecrit.arrivee;
+    // Appended in place: every half-move of a replay is written so.
+    texte = lettre_piece(ecrit.piece);
+    texte += ecrit.depart;
+    texte += sep(ecrit.prise ? VRAI : FAUX);
+    texte += ecrit.arrivee;
   }
-  return texte + ecrit.suffixe;
+  texte += ecrit.suffixe;
+  return texte;
 }
 
 std::optional<CoupEcrit> lire_texte_coup(std::string_view texte) {

@@ -57,12 +57,24 @@ Arbre::Arbre() : racine_(std::make_unique<Noeud>()) {
   racine_->position = initiale;
 }
 
-std::variant<Noeud*, std::string> Arbre::ajouter(Noeud& noeud, const Coup& coup) {
+std::optional<std::variant<Noeud*, std::string>> Arbre::place_pour(Noeud& noeud, const Coup& coup) const {
   for (const auto& enfant : noeud.enfants) {
     if (enfant->coup == coup) return enfant.get();
   }
   if (noeuds_ >= NOEUDS_MAX)
     return "l'analyse a déjà " + std::to_string(NOEUDS_MAX) + " coups, le plus qu'un carnet puisse tenir";
+  return std::nullopt;
+}
+
+Noeud* Arbre::accrocher(Noeud& noeud, std::unique_ptr<Noeud> nouveau) {
+  nouveau->parent = &noeud;
+  ++noeuds_;
+  noeud.enfants.push_back(std::move(nouveau));
+  return noeud.enfants.back().get();
+}
+
+std::variant<Noeud*, std::string> Arbre::ajouter(Noeud& noeud, const Coup& coup) {
+  if (auto place = place_pour(noeud, coup)) return *std::move(place);
   Partie travail = partie_de(noeud.position);
   auto nouveau = std::make_unique<Noeud>();
   nouveau->coup = coup;
@@ -78,10 +90,17 @@ std::variant<Noeud*, std::string> Arbre::ajouter(Noeud& noeud, const Coup& coup)
   nouveau->san_francais += suffixe_san(resultat.verdict);
   passer_trait(travail);
   nouveau->position = travail;
-  nouveau->parent = &noeud;
-  ++noeuds_;
-  noeud.enfants.push_back(std::move(nouveau));
-  return noeud.enfants.back().get();
+  return accrocher(noeud, std::move(nouveau));
+}
+
+std::variant<Noeud*, std::string> Arbre::ajouter_joue(Noeud& noeud, const DemiCoupJoue& demi) {
+  if (auto place = place_pour(noeud, demi.coup)) return *std::move(place);
+  auto nouveau = std::make_unique<Noeud>();
+  nouveau->coup = demi.coup;
+  nouveau->san = demi.san;
+  nouveau->san_francais = demi.san_francais;
+  nouveau->position = demi.apres.position;
+  return accrocher(noeud, std::move(nouveau));
 }
 
 std::variant<Noeud*, std::string> Arbre::ajouter_san(Noeud& noeud, std::string_view san, bool francais) {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "history/rejeu.h"
 #include "record/position.h"
 
 namespace pionvert {
@@ -54,6 +55,9 @@ class Arbre {
   std::variant<Noeud*, std::string> ajouter(Noeud& noeud, const Coup& coup);
   // The same for a move in SAN, read by lire_san in the letters of langues ("Nf3", "Cf3").
   std::variant<Noeud*, std::string> ajouter_san(Noeud& noeud, std::string_view san, bool francais = false);
+  // The same for half-move demi of a history, noeud holding the position before it: the child
+  // ajouter would make, taken from what the history played instead of playing it again.
+  std::variant<Noeud*, std::string> ajouter_joue(Noeud& noeud, const DemiCoupJoue& demi);
 
   // Removes noeud and everything after it; the root stays. Returns its parent (the root for the root).
   Noeud& supprimer_depuis(Noeud& noeud);
@@ -63,6 +67,11 @@ class Arbre {
   bool operator==(const Arbre& autre) const;  // same moves, comments and NAGs, in the same order
 
  private:
+  // What ajouter answers before any move is played: noeud's child for coup when there is one,
+  // the refusal when the tree is full; nullopt when a new child may be made.
+  std::optional<std::variant<Noeud*, std::string>> place_pour(Noeud& noeud, const Coup& coup) const;
+  Noeud* accrocher(Noeud& noeud, std::unique_ptr<Noeud> nouveau);
+
   std::unique_ptr<Noeud> racine_;
   std::size_t noeuds_ = 0;
 };

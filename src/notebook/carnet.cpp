@@ -51,13 +51,13 @@ fs::path chemin_carnet(const fs::path& dossier_jeu, std::string_view blancs, std
 
 fs::path chemin_repertoire(const fs::path& dossier_jeu) { return dossier_des_carnets(dossier_jeu) / "repertoire.pgn"; }
 
-std::variant<Carnet, CarnetAbime> charger_carnet(const fs::path& chemin) {
+std::variant<Carnet, CarnetAbime> charger_carnet(const fs::path& chemin, const CoupsConnus* connus) {
   std::optional<std::string> octets;
   if (auto raison = lire_octets(chemin, octets)) return CarnetAbime{chemin, illisible(chemin, *raison)};
   Carnet carnet{chemin, {}, etat_de(octets)};
   if (!octets) return carnet;
   std::istringstream flux(*octets);
-  auto lu = lire_carnet(flux);
+  auto lu = lire_carnet(flux, connus);
   if (auto* faute = std::get_if<ErreurPgn>(&lu)) {
     const std::string ligne = faute->ligne > 0 ? "ligne " + std::to_string(faute->ligne) + ", " : "";
     return CarnetAbime{chemin, illisible(chemin, ligne + faute->message)};

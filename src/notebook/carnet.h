@@ -61,8 +61,9 @@ struct CarnetAbime {
 };
 
 // The notebook at chemin (a missing file is an empty notebook), or why it cannot be read.
-// Reads nothing but chemin and writes nothing.
-std::variant<Carnet, CarnetAbime> charger_carnet(const std::filesystem::path& chemin);
+// Reads nothing but chemin and writes nothing. With connus, read as lire_carnet reads it then.
+std::variant<Carnet, CarnetAbime> charger_carnet(const std::filesystem::path& chemin,
+                                                 const CoupsConnus* connus = nullptr);
 
 // What the file at chemin is now (existe false when there is none), read as charger_carnet reads
 // it but not parsed; the French reason when it cannot be read.

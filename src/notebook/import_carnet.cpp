@@ -14,8 +14,8 @@ constexpr std::array<const char*, 10> GARDEES{"Event", "Site",   "Date",        
 
 }  // namespace
 
-std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero) {
-  auto lue = lire_entree(flux, numero);
+std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero, const CoupsConnus* connus) {
+  auto lue = lire_entree(flux, numero, connus);
   if (std::holds_alternative<ErreurPgn>(lue)) return lue;
   EntreeCarnet& entree = std::get<EntreeCarnet>(lue);
   entree.etiquettes = etiquettes_importees(entree);
@@ -32,12 +32,14 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
 
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
                                                         const std::filesystem::path& dossier_jeu,
-                                                        const Historique& historique) {
+                                                        const Historique& historique,
+                                                        const std::vector<std::string>& textes) {
   if (dossier_jeu.empty()) return "pas de carnet : " + raison_sans_dossier();
-  auto carnet = charger_carnet(chemin_carnet(dossier_jeu, historique.noms[BLANC], historique.noms[NOIR]));
+  const CoupsConnus connus{historique, textes};
+  auto carnet = charger_carnet(chemin_carnet(dossier_jeu, historique.noms[BLANC], historique.noms[NOIR]), &connus);
   if (auto* abime = std::get_if<CarnetAbime>(&carnet)) return abime->message;
   std::ifstream flux(pgn, std::ios::binary);
-  auto entree = entree_importee(flux, numero);
+  auto entree = entree_importee(flux, numero, &connus);
   std::optional<EntreeCarnet> gardee;
   if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
   return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), historique};

@@ -17,8 +17,9 @@ namespace pionvert {
 // The game numero of the PGN text in flux (the one importer_pgn imports) as a notebook entry: its
 // tree with comments, NAGs and variations, and of its tags Event, Site, Date, Round, White,
 // Black, Result, Termination, WhiteElo and BlackElo, in that order. Moves in English letters.
-// The first fault otherwise, as lire_carnet gives it.
-std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero);
+// The first fault otherwise, as lire_carnet gives it. With connus, read as lire_carnet reads it then.
+std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero,
+                                                      const CoupsConnus* connus = nullptr);
 
 // Of the entry's tags, those an import keeps (entree_importee's), for the game's PGN export.
 std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree);
@@ -33,11 +34,13 @@ struct CarnetImporte {
 };
 
 // For the game of historique, made from the game numero of the PGN file at pgn: its notebook in
-// dossier_jeu and its entry from the PGN. The French reason when the notebook cannot be read:
-// nothing may then be written.
+// dossier_jeu and its entry from the PGN, both taking the game's moves from historique (textes
+// the SAN they were read from, empty unless in English letters). The French reason when the
+// notebook cannot be read: nothing may then be written.
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
                                                         const std::filesystem::path& dossier_jeu,
-                                                        const Historique& historique);
+                                                        const Historique& historique,
+                                                        const std::vector<std::string>& textes);
 
 // The entry made the game's, in place of the game's entry in the notebook or appended, and the
 // notebook saved: enregistrer_carnet's refusal otherwise. Nothing written without an entry.

@@ -32,9 +32,10 @@ struct Ligne {
 
 class LecteurPartie {
  public:
-  LecteurPartie(LexiquePgn& lexique, EntreeCarnet& entree, std::size_t& noeuds)
-      : lexique_(lexique), entree_(entree), noeuds_(noeuds) {
+  LecteurPartie(LexiquePgn& lexique, EntreeCarnet& entree, std::size_t& noeuds, const CoupsConnus* connus)
+      : lexique_(lexique), entree_(entree), noeuds_(noeuds), connus_(connus) {
     lignes_.push_back({&entree.arbre.racine(), nullptr});
+    if (connus_ != nullptr) chemin_connu_.push_back(&entree.arbre.racine());
   }
 
   std::optional<ErreurPgn> lire() {
@@ -87,7 +88,7 @@ class LecteurPartie {
       return erreur(lexeme,
                     "le fichier passe " + std::to_string(NOEUDS_MAX) + " coups, le plus qu'un carnet puisse tenir");
     const std::size_t avant = entree_.arbre.taille();
-    auto ajoute = entree_.arbre.ajouter_san(*ligne.courant, lexeme.texte);
+    auto ajoute = ajouter(*ligne.courant, lexeme.texte);
     if (auto* faute = std::get_if<std::string>(&ajoute)) return erreur(lexeme, *faute);  // it names the move
     noeuds_ += entree_.arbre.taille() - avant;
     ligne.avant = ligne.courant;
@@ -97,6 +98,22 @@ class LecteurPartie {
       en_attente_.clear();
     }
     return std::nullopt;
+  }
+
+  // The move texte played from noeud: a node of the known game's when noeud is on its path and
+  // texte names its next half-move, without playing it again.
+  std::variant<Noeud*, std::string> ajouter(Noeud& noeud, const std::string& texte) {
+    const auto k = static_cast<std::size_t>(noeud.demi_coup());
+    if (connus_ == nullptr || k >= chemin_connu_.size() || chemin_connu_[k] != &noeud ||
+        k >= connus_->historique.demi_coups.size())
+      return entree_.arbre.ajouter_san(noeud, texte);
+    const DemiCoupJoue& demi = connus_->historique.demi_coups[k];
+    if (texte != demi.san && (k >= connus_->textes.size() || texte != connus_->textes[k]))
+      return entree_.arbre.ajouter_san(noeud, texte);
+    auto ajoute = entree_.arbre.ajouter_joue(noeud, demi);
+    if (auto* suivant = std::get_if<Noeud*>(&ajoute); suivant != nullptr && k + 1 == chemin_connu_.size())
+      chemin_connu_.push_back(*suivant);
+    return ajoute;
   }
 
   // A NAG belongs to the move before it; one before the line's first move has none and is dropped.
@@ -125,6 +142,8 @@ class LecteurPartie {
   LexiquePgn& lexique_;
   EntreeCarnet& entree_;
   std::size_t& noeuds_;
+  const CoupsConnus* connus_;
+  std::vector<Noeud*> chemin_connu_;  // [k] the node after the known game's first k half-moves
   std::vector<Ligne> lignes_;
   std::string en_attente_;
   std::size_t octets_commentaires_ = 0;
@@ -154,40 +173,41 @@ void poser_etiquette(EntreeCarnet& entree, const std::string& nom, const std::st
 namespace {
 
 // The next game at the lexer's place, its moves counted in noeuds.
-std::variant<EntreeCarnet, ErreurPgn> lire_suivante(LexiquePgn& lexique, std::size_t& noeuds) {
+std::variant<EntreeCarnet, ErreurPgn> lire_suivante(LexiquePgn& lexique, std::size_t& noeuds,
+                                                    const CoupsConnus* connus) {
   const int ligne = lexique.regarder().ligne;
   EntreeCarnet entree;
   if (auto faute = lire_etiquettes(lexique, entree.etiquettes)) return *faute;
   const std::string* mise_en_place = valeur_etiquette(entree, "SetUp");
   if (mise_en_place != nullptr && *mise_en_place == "1")
     return ErreurPgn{ligne, "la partie part d'une position posée, et non de la position initiale"};
-  if (auto faute = LecteurPartie(lexique, entree, noeuds).lire()) return *faute;
+  if (auto faute = LecteurPartie(lexique, entree, noeuds, connus).lire()) return *faute;
   return entree;
 }
 
 }  // namespace
 
-std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire_carnet(std::istream& flux) {
+std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire_carnet(std::istream& flux, const CoupsConnus* connus) {
   LexiquePgn lexique(flux, true);
   std::vector<EntreeCarnet> entrees;
   std::size_t noeuds = 0;
   while (lexique.regarder().sorte != SortePgn::fin) {
     if (entrees.size() == PARTIES_CARNET_MAX)
       return ErreurPgn{lexique.regarder().ligne, "le fichier passe " + std::to_string(PARTIES_CARNET_MAX) + " parties"};
-    auto lue = lire_suivante(lexique, noeuds);
+    auto lue = lire_suivante(lexique, noeuds, connus);
     if (auto* faute = std::get_if<ErreurPgn>(&lue)) return *faute;
     entrees.push_back(std::get<EntreeCarnet>(std::move(lue)));
   }
   return entrees;
 }
 
-std::variant<EntreeCarnet, ErreurPgn> lire_entree(std::istream& flux, int numero) {
+std::variant<EntreeCarnet, ErreurPgn> lire_entree(std::istream& flux, int numero, const CoupsConnus* connus) {
   LexiquePgn lexique(flux, true);
   for (int n = 1;; ++n) {
     if (lexique.regarder().sorte == SortePgn::fin)
       return ErreurPgn{0, "le fichier n'a pas de partie " + std::to_string(numero)};
     std::size_t noeuds = 0;
-    auto lue = lire_suivante(lexique, noeuds);
+    auto lue = lire_suivante(lexique, noeuds, connus);
     if (n == numero || std::holds_alternative<ErreurPgn>(lue)) return lue;
   }
 }

@@ -13,6 +13,7 @@
 #include "record/encodage.h"
 #include "rules/commit.h"
 #include "rules/fen_verifiee.h"
+#include "rules/generateur.h"
 #include "rules/lecture_san.h"
 
 namespace pionvert {
@@ -131,28 +132,31 @@ bool notation_uci(std::string_view coup) {
 // The moves played one by one in langue from the initial position.
 std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
                                                            Langue langue) {
-  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), std::nullopt, std::nullopt};
+  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt};
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
+  regles::ContexteTrait contexte = regles::contexte_trait(partie);
   for (std::size_t k = 1; k <= pgn.coups.size(); ++k) {
     const CoupPgn& coup = pgn.coups[k - 1];
-    const std::string demi_coup = "demi-coup " + std::to_string(k) + ", ";
+    // Made for a fault only: most moves need none.
+    const auto demi_coup = [k] { return "demi-coup " + std::to_string(k) + ", "; };
     if (partie.etat == ETAT_MAT || partie.etat == ETAT_PAT)
       return erreur(
           coup.ligne,
-          demi_coup + "le coup « " + coup.san + " » suit la fin de la partie (" + texte_fin(partie.etat) + ")",
+          demi_coup() + "le coup « " + coup.san + " » suit la fin de la partie (" + texte_fin(partie.etat) + ")",
           FauteImport::coup);
     if (notation_uci(coup.san))
       return erreur(coup.ligne,
-                    demi_coup + "le coup « " + coup.san +
+                    demi_coup() + "le coup « " + coup.san +
                         " » n'est pas de la notation SAN : il donne la case de départ puis celle d'arrivée, au lieu de "
                         "la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)",
                     FauteImport::coup);
-    const LectureSan lecture = lire_san(partie, coup.san, {langue});
-    if (!lecture.coup) return erreur(coup.ligne, demi_coup + lecture.erreur, FauteImport::coup);
-    if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique).refus)
-      return erreur(coup.ligne, demi_coup + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
+    const LectureSan lecture = lire_san(partie, coup.san, {langue}, &contexte);
+    if (!lecture.coup) return erreur(coup.ligne, demi_coup() + lecture.erreur, FauteImport::coup);
+    if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique, contexte).refus)
+      return erreur(coup.ligne, demi_coup() + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
+    if (langue == Langue::anglais) jouee.textes.push_back(coup.san);
   }
   return jouee;
 }

@@ -35,6 +35,9 @@ struct ErreurImport {
 struct PartieImportee {
   Partie partie;
   Historique historique;  // its moves as rejouer gives them, played once for both
+  // The SAN each half-move was read from, when the game is in English letters (empty otherwise):
+  // the notebook's reader takes those moves from historique.
+  std::vector<std::string> textes;
   // What the player is told beside the file written, each a French line.
   std::optional<std::string> noms_rendus_valides;  // names of the tags changed, see rendre_noms_valides
   std::optional<std::string> partie_coupee;        // the text looks cut off, and how many half-moves were read

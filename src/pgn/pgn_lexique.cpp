@@ -142,7 +142,10 @@ LexemePgn LexiquePgn::lire_lexeme() {
   if (c == '!' || c == '?') return lire_suite(lexeme, est_annotation, SortePgn::annotation, "une annotation");
   if (est_alnum(c) || c == '-') {
     if (lire_suite(lexeme, continue_symbole, SortePgn::symbole, "un mot").sorte == SortePgn::inconnu) return lexeme;
-    const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
+    // Every marker begins with 0 or 1: a move is not compared with them.
+    const char premier = lexeme.texte[0];
+    const bool fin_de_partie = (premier == '0' || premier == '1') &&
+                               (lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2");
     lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
     return lexeme;
   }

@@ -82,15 +82,58 @@ void deplacer_piece(Position& position, const Coup& coup) {
   position.plateau[coup.depart] = 0;
 }
 
-// Why the move may not be committed; the position is left as it was.
-std::optional<RefusCoup> refus_du_coup(const Position& position, const Coup& coup) {
+// Why the move may not be committed, from the position's context when the caller has it; the
+// position is left as it was (the generator tries its moves on it in place).
+std::optional<RefusCoup> refus_du_coup(Position& position, const Coup& coup, const regles::ContexteTrait* contexte) {
   if (auto refus = refus_de_la_partie(position)) return refus;
   const Entier depart = coup.depart, arrivee = coup.arrivee;
   if (depart < 0 || depart > 63 || arrivee < 0 || arrivee > 63) return RefusCoup::case_hors_plateau;
   if (signe(position.plateau[depart]) != position.trait) return RefusCoup::pas_une_piece_au_trait;
   if (est_promotion(position, depart) && !est_piece_promue(coup.promue)) return RefusCoup::piece_promue_invalide;
-  if (!contient(etoile(position, position.plateau[depart], depart), arrivee)) return RefusCoup::destination_illegale;
+  const auto cibles = [&] {
+    if (contexte == nullptr) return etoile(position, position.plateau[depart], depart);
+    return regles::etoile_dans(position, position.plateau[depart], depart, *contexte);
+  };
+  if (!contient(cibles(), arrivee)) return RefusCoup::destination_illegale;
   return std::nullopt;
+}
+
+ResultatCoup commettre(Position& position, const Coup& coup, regles::ContexteTrait* contexte) {
+  if (auto refus = refus_du_coup(position, coup, contexte)) return {refus, Verdict::aucun, {}};
+  ResultatCoup resultat;
+  resultat.ecrit = preparer_coup(position, coup);
+  bool mat = false;
+  if (contexte == nullptr) {
+    // On the board as it now stands: castling rook moved, en passant pawn taken.
+    position.etat = test_echec(position, coup, position.trait) == VRAI ? ETAT_ECHEC : ETAT_NORMAL;
+    deplacer_piece(position, coup);
+    mat = test_du_mat(position) == VRAI;
+  } else {
+    deplacer_piece(position, coup);
+    mat = test_du_mat(position, coup, *contexte) == VRAI;
+  }
+  const bool echec = position.etat == ETAT_ECHEC;
+  if (mat) {
+    position.etat = echec ? ETAT_MAT : ETAT_PAT;
+    resultat.verdict = echec ? Verdict::mat : Verdict::pat;
+  } else {
+    resultat.verdict = echec ? Verdict::echec : Verdict::aucun;
+  }
+  return resultat;
+}
+
+ResultatCoup commettre(Partie& partie, const Coup& coup, regles::ContexteTrait* contexte) {
+  const ResultatCoup resultat = commettre(static_cast<Position&>(partie), coup, contexte);
+  if (resultat.refus) return resultat;
+  ecrire_coup(partie, resultat.ecrit);
+  std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
+  switch (resultat.verdict) {
+    case Verdict::mat: texte += "#"; break;
+    case Verdict::echec: texte += "+"; break;
+    case Verdict::aucun: texte += " "; break;
+    case Verdict::pat: break;  // the file has never had a mark for it
+  }
+  return resultat;
 }
 
 }  // namespace
@@ -106,35 +149,12 @@ void jouer_sur_plateau(Position& position, const Coup& coup) {
   deplacer_piece(position, coup);
 }
 
-ResultatCoup valider_coup(Position& position, const Coup& coup) {
-  if (auto refus = refus_du_coup(position, coup)) return {refus, Verdict::aucun, {}};
-  ResultatCoup resultat;
-  resultat.ecrit = preparer_coup(position, coup);
-  // On the board as it now stands: castling rook moved, en passant pawn taken.
-  const bool echec = test_echec(position, coup, position.trait) == VRAI;
-  position.etat = echec ? ETAT_ECHEC : ETAT_NORMAL;
-  deplacer_piece(position, coup);
-  if (test_du_mat(position) == VRAI) {
-    position.etat = echec ? ETAT_MAT : ETAT_PAT;
-    resultat.verdict = echec ? Verdict::mat : Verdict::pat;
-  } else {
-    resultat.verdict = echec ? Verdict::echec : Verdict::aucun;
-  }
-  return resultat;
-}
+ResultatCoup valider_coup(Position& position, const Coup& coup) { return commettre(position, coup, nullptr); }
 
-ResultatCoup valider_coup(Partie& partie, const Coup& coup) {
-  const ResultatCoup resultat = valider_coup(static_cast<Position&>(partie), coup);
-  if (resultat.refus) return resultat;
-  ecrire_coup(partie, resultat.ecrit);
-  std::string& texte = partie.coups[static_cast<std::size_t>(partie.nbcoups + 1)];
-  switch (resultat.verdict) {
-    case Verdict::mat: texte += "#"; break;
-    case Verdict::echec: texte += "+"; break;
-    case Verdict::aucun: texte += " "; break;
-    case Verdict::pat: break;  // the file has never had a mark for it
-  }
-  return resultat;
+ResultatCoup valider_coup(Partie& partie, const Coup& coup) { return commettre(partie, coup, nullptr); }
+
+ResultatCoup valider_coup(Partie& partie, const Coup& coup, regles::ContexteTrait& contexte) {
+  return commettre(partie, coup, &contexte);
 }
 
 std::string texte_verdict(Verdict verdict) {

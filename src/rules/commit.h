@@ -6,6 +6,7 @@
 
 #include "notation/notation.h"
 #include "record/partie.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 
@@ -46,6 +47,12 @@ ResultatCoup valider_coup(Position& position, const Coup& coup);
 
 // The same on the record, which also gets the move's text in coups[nbcoups + 1], with its suffix.
 ResultatCoup valider_coup(Partie& partie, const Coup& coup);
+
+// valider_coup for a caller that commits move after move, passer_trait after each (the replay,
+// an import): contexte, the generator's context of the position on entry
+// (regles::contexte_trait), is on return that of the position the move leaves as the next side
+// sees it, so that each position's is worked out once. Unchanged when the move is refused.
+ResultatCoup valider_coup(Partie& partie, const Coup& coup, regles::ContexteTrait& contexte);
 
 // The board change of valider_coup alone, for a move known to be legal: everything but the
 // check test and the mate test. etat is left to the caller (perft takes it from the next

@@ -307,8 +307,9 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
   return total;
 }
 
-bool a_un_coup_legal(Position& position) {
-  const ContexteTrait contexte = contexte_trait(position);
+bool a_un_coup_legal(Position& position) { return a_un_coup_legal(position, contexte_trait(position)); }
+
+bool a_un_coup_legal(Position& position, const ContexteTrait& contexte) {
   for (const Entier p : CasesDuMasque{contexte.pieces}) {
     if (etoile_dans(position, position.plateau[p], p, contexte) != 0) return true;
   }

@@ -40,5 +40,7 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
 
 // Whether the side to move has a legal move, trying its pieces in square order.
 bool a_un_coup_legal(Position& position);
+// The same for a position whose context is given.
+bool a_un_coup_legal(Position& position, const ContexteTrait& contexte);
 
 }  // namespace pionvert::regles

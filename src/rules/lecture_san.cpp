@@ -26,7 +26,7 @@ std::string liste(const Partie& partie, const std::vector<Coup>& coups) {
 
 }  // namespace
 
-CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
+CoupsDesignes coups_designes(Partie& partie, const SanLu& san, const regles::ContexteTrait* contexte) {
   CoupsDesignes designes;
   const Entier trait = partie.trait;
   const Entier piece = piece_du_camp(trait, san.piece);
@@ -45,7 +45,11 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
       if (nom[0] != colonne_voulue || (san.rangee != 0 && nom[1] != san.rangee)) continue;
       arrivee = case_nommee(san.arrivee, trait);
     }
-    if (!contient(etoile(partie, piece, depart), arrivee)) continue;
+    const auto cibles = [&] {
+      if (contexte == nullptr) return etoile(partie, piece, depart);
+      return regles::etoile_dans(partie, piece, depart, *contexte);  // tried on the board in place
+    };
+    if (!contient(cibles(), arrivee)) continue;
     const bool promotion = est_promotion(partie, depart);
     if (promotion && san.promue == 0) {
       designes.promotion_sans_piece = true;
@@ -56,7 +60,8 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san) {
   return designes;
 }
 
-LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues) {
+LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues,
+                    const regles::ContexteTrait* contexte) {
   LectureSan lecture;
   std::vector<Coup> coups;
   bool sans_piece = false, lisible = false;
@@ -64,14 +69,16 @@ LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<La
     const std::optional<SanLu> san = decouper_san(texte, langue);
     if (!san) continue;
     lisible = true;
-    CoupsDesignes designes = coups_designes(partie, *san);
+    CoupsDesignes designes = coups_designes(partie, *san, contexte);
     for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
     sans_piece = sans_piece || designes.promotion_sans_piece;
   }
-  const std::string cite = "« " + citer(texte) + " »";
   if (coups.size() == 1) {
     lecture.coup = coups[0];
-  } else if (coups.size() > 1) {
+    return lecture;
+  }
+  const std::string cite = "« " + citer(texte) + " »";
+  if (coups.size() > 1) {
     lecture.erreur = "le coup " + cite + " est ambigu : il peut désigner " + liste(partie, coups);
   } else if (sans_piece) {
     std::string exemple(sans_annotations(texte));

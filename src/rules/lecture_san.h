@@ -10,6 +10,7 @@
 #include "notation/san.h"
 #include "record/partie.h"
 #include "rules/coups.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 
@@ -18,8 +19,9 @@ struct CoupsDesignes {
   bool promotion_sans_piece = false;  // it names a legal promotion without its piece
 };
 
-// The legal moves of the side to move that san can mean, each checked by etoile.
-CoupsDesignes coups_designes(Partie& partie, const SanLu& san);
+// The legal moves of the side to move that san can mean, each checked by etoile (from the
+// position's context when the caller carries it).
+CoupsDesignes coups_designes(Partie& partie, const SanLu& san, const regles::ContexteTrait* contexte = nullptr);
 
 struct LectureSan {
   std::optional<Coup> coup;
@@ -28,7 +30,8 @@ struct LectureSan {
 
 // The one legal move texte names in any of langues (a move meant in both letter sets counts
 // once). Otherwise the reason in French: unreadable, not legal, a promotion without its piece,
-// or ambiguous with the moves it could mean.
-LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues);
+// or ambiguous with the moves it could mean. contexte, when given, is the position's.
+LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<Langue>& langues,
+                    const regles::ContexteTrait* contexte = nullptr);
 
 }  // namespace pionvert

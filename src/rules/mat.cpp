@@ -25,4 +25,11 @@ Entier test_du_mat(Position& position) {
   return regles::a_un_coup_legal(position) ? FAUX : VRAI;
 }
 
+Entier test_du_mat(Position& position, const Coup& coup, regles::ContexteTrait& contexte) {
+  const VueAdverse vue(position);
+  contexte = regles::contexte_apres(contexte, position, coup.depart, coup.arrivee);
+  position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+  return regles::a_un_coup_legal(position, contexte) ? FAUX : VRAI;
+}
+
 }  // namespace pionvert

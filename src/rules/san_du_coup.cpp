@@ -1,25 +1,32 @@
 #include "rules/san_du_coup.h"
 
 #include "rules/etoile.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 
 namespace {
 
-// The squares of the other pieces of the kind that could also go to coup's arrival.
-std::vector<std::string> rivales(Partie& partie, const Coup& coup) {
+// The squares of the other pieces of the kind that could also go to coup's arrival; with the
+// position's context, only the side's own squares are looked at, and each piece from it.
+std::vector<std::string> rivales(Partie& partie, const Coup& coup, const regles::ContexteTrait* contexte) {
   const Entier piece = partie.plateau[coup.depart];
   std::vector<std::string> noms;
-  for (Entier s = 0; s < 64; ++s) {
-    if (s == coup.depart || partie.plateau[s] != piece) continue;
-    if (contient(etoile(partie, piece, s), coup.arrivee)) noms.push_back(transf(s, partie.trait));
+  const auto rivale = [&](Entier s) {
+    if (s == coup.depart || partie.plateau[s] != piece) return false;
+    if (contexte == nullptr) return contient(etoile(partie, piece, s), coup.arrivee);
+    return contient(regles::etoile_dans(partie, piece, s, *contexte), coup.arrivee);
+  };
+  const MasqueCases cases = contexte == nullptr ? ~MasqueCases{0} : contexte->pieces;
+  for (const Entier s : regles::CasesDuMasque{cases}) {
+    if (rivale(s)) noms.push_back(transf(s, partie.trait));
   }
   return noms;
 }
 
 }  // namespace
 
-CoupSan coup_san(Partie& partie, const Coup& coup) {
+CoupSan coup_san(Partie& partie, const Coup& coup, const regles::ContexteTrait* contexte) {
   const Entier piece = partie.plateau[coup.depart];
   CoupSan san;
   san.depart = transf(coup.depart, partie.trait);
@@ -31,7 +38,7 @@ CoupSan coup_san(Partie& partie, const Coup& coup) {
   san.piece = valeur_absolue(piece);
   san.prise = est_prise(partie.plateau, coup.depart, coup.arrivee);
   san.promue = coup.promue;
-  if (san.piece != PION) san.rivales = rivales(partie, coup);
+  if (san.piece != PION) san.rivales = rivales(partie, coup, contexte);
   return san;
 }
 

@@ -7,6 +7,7 @@
 #include "record/partie.h"
 #include "rules/commit.h"
 #include "rules/coups.h"
+#include "rules/generateur.h"
 
 namespace pionvert {
 
@@ -14,8 +15,9 @@ namespace pionvert {
 // make ecrire_san name the departure are the other pieces of the kind that etoile lets reach the
 // same square.
 std::string san_sans_suffixe(Partie& partie, const Coup& coup, Langue langue);
-// What ecrire_san needs to write it, for a caller that writes it in both letter sets.
-CoupSan coup_san(Partie& partie, const Coup& coup);
+// What ecrire_san needs to write it, for a caller that writes it in both letter sets; contexte,
+// when the caller carries it, is the position's.
+CoupSan coup_san(Partie& partie, const Coup& coup, const regles::ContexteTrait* contexte = nullptr);
 
 // "+" after a check, "#" after a mate, "" otherwise.
 std::string suffixe_san(Verdict verdict);

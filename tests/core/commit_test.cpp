@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "donnees_perft.h"
+#include "gamefile/lecture.h"
 #include "position_fen.h"
+#include "rules/coups.h"
 #include "rules/etoile.h"
+#include "rules/generateur.h"
 #include "rules/trait.h"
 
 namespace pionvert {
@@ -82,6 +86,47 @@ TEST_P(Validation, SurLaPositionSeule) {
   EXPECT_EQ(seule, static_cast<const Position&>(partie));
   EXPECT_EQ(resultat.verdict, cas.verdict);
   EXPECT_EQ(texte_joue(partie).rfind(texte_du_coup(resultat.ecrit, seule.trait), 0), 0u) << texte_joue(partie);
+}
+
+// Committed with the context carried from move to move, as the replay does: the same record and
+// result, and the context left is the one read from the whole board after passer_trait.
+void comparer_avec_le_contexte(const Partie& partie, const Coup& coup, const std::string& nom) {
+  Partie seul = partie, reporte = partie;
+  regles::ContexteTrait contexte = regles::contexte_trait(reporte);
+  const regles::ContexteTrait avant = contexte;
+  const ResultatCoup attendu = valider_coup(seul, coup);
+  const ResultatCoup resultat = valider_coup(reporte, coup, contexte);
+  EXPECT_EQ(resultat.refus, attendu.refus) << nom;
+  EXPECT_EQ(resultat.verdict, attendu.verdict) << nom;
+  EXPECT_EQ(texte_du_coup(resultat.ecrit, partie.trait), texte_du_coup(attendu.ecrit, partie.trait)) << nom;
+  EXPECT_EQ(reporte, seul) << nom;
+  if (attendu.refus) {
+    EXPECT_EQ(contexte, avant) << nom;
+    return;
+  }
+  passer_trait(reporte);
+  EXPECT_EQ(contexte, regles::contexte_trait(reporte)) << nom;
+}
+
+TEST_P(Validation, AvecLeContexteReporte) {
+  const Partie partie = jouable(GetParam().fen);
+  comparer_avec_le_contexte(partie, coup_de(partie, GetParam().coup), GetParam().nom);
+}
+
+// Every move two half-moves deep from the perft positions, and a move no piece can make.
+TEST(ValidationReportee, PositionsPerft) {
+  for (const auto& position : essai::lire_positions_perft()) {
+    Partie partie;
+    ASSERT_FALSE(lire_partie(position.fichier, partie)) << position.nom;
+    comparer_avec_le_contexte(partie, {0, 63, 0}, position.nom + ", coup refusé");
+    for (const Coup& coup : coups_legaux(partie)) {
+      comparer_avec_le_contexte(partie, coup, position.nom);
+      Partie suivante = partie;
+      valider_coup(suivante, coup);
+      passer_trait(suivante);
+      for (const Coup& reponse : coups_legaux(suivante)) comparer_avec_le_contexte(suivante, reponse, position.nom);
+    }
+  }
 }
 
 const auto nom_du_cas = [](const auto& info) { return std::string(info.param.nom); };

@@ -48,20 +48,23 @@ const std::string AUTRE = "d2d4 d7d5 c2c4";
 
 INSTANTIATE_TEST_SUITE_P(
     Dossiers, DossierDeLaPartie,
-    testing::Values(CasDossier{"dossier_vide", {}, "e2e4", false, ""},
-                    CasDossier{"fichiers_de_cette_partie", {{"", "e2e4"}}, "e2e4 e7e5", false, ""},
-                    // The replace question judges another last move of the same game.
-                    CasDossier{"autre_dernier_coup", {{"", "e2e4 e7e5"}}, "e2e4 c7c5", false, ""},
-                    CasDossier{"autre_partie_plus_longue", {{"", AUTRE}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
-                    CasDossier{"autre_partie_meme_compte", {{"", "d2d4 d7d5"}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
-                    CasDossier{"nom_du_jour_pris_par_une_autre_partie",
-                               {{"", AUTRE}, {"Alice-Bob {jour}", "c2c4"}},
-                               "e2e4 e7e5",
-                               false,
-                               "Alice-Bob {jour} (2)"},
-                    CasDossier{
-                        "nouvelle_partie_d_une_paire_deja_commencee", {{"", AUTRE}}, "", true, "Alice-Bob {jour}"},
-                    CasDossier{"nouvelle_partie_sans_partie_commencee", {{"", ""}}, "", true, ""}),
+    testing::Values(
+        CasDossier{"dossier_vide", {}, "e2e4", false, ""},
+        CasDossier{"fichiers_de_cette_partie", {{"", "e2e4"}}, "e2e4 e7e5", false, ""},
+        // The replace question judges another last move of the same game.
+        CasDossier{"autre_dernier_coup", {{"", "e2e4 e7e5"}}, "e2e4 c7c5", false, ""},
+        CasDossier{"autre_partie_plus_longue", {{"", AUTRE}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
+        CasDossier{"autre_partie_meme_compte", {{"", "d2d4 d7d5"}}, "e2e4 e7e5", false, "Alice-Bob {jour}"},
+        CasDossier{"nom_du_jour_pris_par_une_autre_partie",
+                   {{"", AUTRE}, {"Alice-Bob {jour}", "c2c4"}},
+                   "e2e4 e7e5",
+                   false,
+                   "Alice-Bob {jour} (2)"},
+        CasDossier{"nouvelle_partie_d_une_paire_deja_commencee", {{"", AUTRE}}, "", true, "Alice-Bob {jour}"},
+        CasDossier{"nouvelle_partie_sans_partie_commencee", {{"", ""}}, "", true, ""},
+        // Its first move from the template: still a new game, though the other game
+        // began with the same move.
+        CasDossier{"premier_coup_d_une_nouvelle_partie", {{"", "e2e4 e7e5"}}, "e2e4", true, "Alice-Bob {jour}"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // At later turns the game's own folder is found again by its moves, whatever its date.
