@@ -25,19 +25,44 @@ std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t oc
           (pions & ~COLONNE_7) >> 7 & adverses};
 }
 
+// The squares of the four rays of directions premiere.. from pos, each up to and with its first
+// piece. A sentinel on the last square of the board in the ray's sense (a corner no ray of that
+// sense leaves) stands for the edge, so no ray needs a test.
+template <int premiere>
+std::uint64_t rayons(Entier pos, std::uint64_t occupees) {
+  std::uint64_t atteintes = 0;
+  for (int d = premiere; d < premiere + 4; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[pos][d];
+    const std::uint64_t bord = pas(d) > 0 ? masque(63) : masque(0);
+    atteintes |= rayon & ~TABLES.rayon[plus_proche((rayon & occupees) | bord, d)][d];
+  }
+  return atteintes;
+}
+std::uint64_t diagonales(Entier pos, std::uint64_t occupees) { return rayons<0>(pos, occupees); }
+std::uint64_t droites(Entier pos, std::uint64_t occupees) { return rayons<4>(pos, occupees); }
+
 // The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
 // and with its first piece, whoever it belongs to.
 std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees) {
-  if (magnitude == CAVALIER) return TABLES.sauts[pos];
-  const int premiere = magnitude == TOUR ? 4 : 0;
-  const int fin = magnitude == FOU ? 4 : 8;
-  std::uint64_t atteintes = 0;
-  for (int d = premiere; d < fin; ++d) {
-    const std::uint64_t rayon = TABLES.rayon[pos][d];
-    const std::uint64_t bloqueurs = rayon & occupees;
-    atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
+  switch (magnitude) {
+    case CAVALIER: return TABLES.sauts[pos];
+    case FOU: return diagonales(pos, occupees);
+    case TOUR: return droites(pos, occupees);
+    default: return diagonales(pos, occupees) | droites(pos, occupees);
   }
-  return atteintes;
+}
+
+// Whether a piece of the opponent of trait, among adverses (its pieces, one taken left out), attacks
+// s, occupees being the squares that hold a piece; its king counts next to s when avec_roi. What
+// case_attaquee answers, from the context's masks.
+bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64_t adverses, Entier s, bool avec_roi) {
+  const std::uint64_t rois = avec_roi ? contexte.rois : 0;
+  if (((TABLES.sauts[s] & contexte.cavaliers) | (TABLES.pions_preneurs[s] & contexte.pions) |
+       (TABLES.pas_du_roi[s] & rois)) &
+      adverses) {
+    return true;
+  }
+  return ((diagonales(s, occupees) & contexte.diagonales) | (droites(s, occupees) & contexte.droites)) & adverses;
 }
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
@@ -77,12 +102,6 @@ class Generateur {
   }
 
  private:
-  // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
-  // opponent's pieces.
-  std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
-  // The opponent's pieces but its pawns, for the attack tests (a ray holding only pawns is skipped).
-  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~contexte_.pions & ~masque(s); }
-
   bool accepte_roi(Entier s) {
     if (!rapide_) {
       const Entier echec = test_echec(position_, {pos_, s}, adverse(trait_));
@@ -90,14 +109,15 @@ class Generateur {
       return echec == FAUX && roi_attaque == FAUX;
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s. The
-    // board needs no trial move: looking from s, with pos out of the occupied squares, the test
-    // reads neither square, bar pos as a pawn's square, which holds no opponent pawn either way.
-    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s, {adverse(trait_), -1, 7, true});
+    // board needs no trial move: looking from s, only pos leaves the occupied squares.
+    return !attaquee(contexte_, occupees_ & ~masque(pos_), contexte_.adverses & ~masque(s), s, true);
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
   bool accepte_en_passant(Entier s, Entier prise) {
-    return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
+    if (!rapide_) return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
+    const std::uint64_t occupees = (occupees_ & ~masque(pos_) & ~masque(prise)) | masque(s);
+    return !attaquee(contexte_, occupees, contexte_.adverses & ~masque(prise), contexte_.roi, false);
   }
 
   // Candidates of a piece that is not the king, none holding a piece of trait. On the fast path,
@@ -114,10 +134,8 @@ class Generateur {
   }
 
   void roi() {
-    for (int d = 0; d < 8; ++d) {
-      if (TABLES.rayon[pos_][d] == 0) continue;
-      const Entier s = static_cast<Entier>(pos_ + pas(d));
-      if (signe(plateau_[s]) != trait_ && accepte_roi(s)) marquees_ |= masque(s);
+    for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[pos_] & ~contexte_.pieces}) {
+      if (accepte_roi(s)) marquees_ |= masque(s);
     }
     // Only from the home square: a damaged file may claim a right the position cannot have.
     if (position_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
@@ -176,9 +194,7 @@ constexpr std::uint64_t tourner_masque(std::uint64_t m) {
   m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
   m = (m >> 2 & 0x3333333333333333) | (m & 0x3333333333333333) << 2;
   m = (m >> 4 & 0x0F0F0F0F0F0F0F0F) | (m & 0x0F0F0F0F0F0F0F0F) << 4;
-  m = (m >> 8 & 0x00FF00FF00FF00FF) | (m & 0x00FF00FF00FF00FF) << 8;
-  m = (m >> 16 & 0x0000FFFF0000FFFF) | (m & 0x0000FFFF0000FFFF) << 16;
-  return m >> 32 | m << 32;
+  return __builtin_bswap64(m);
 }
 
 // The masks of square s read again from the board.
@@ -188,59 +204,61 @@ void lire_case(ContexteTrait& contexte, const Position& position, int s) {
   contexte.pieces = (contexte.pieces & hors) | std::uint64_t{signe(piece) == position.trait} << s;
   contexte.adverses = (contexte.adverses & hors) | std::uint64_t{signe(piece) == adverse(position.trait)} << s;
   contexte.rois = (contexte.rois & hors) | std::uint64_t{valeur_absolue(piece) == ROI} << s;
-  contexte.pions = (contexte.pions & hors) | std::uint64_t{valeur_absolue(piece) == PION} << s;
+  const Entier magnitude = valeur_absolue(piece);
+  contexte.pions = (contexte.pions & hors) | std::uint64_t{magnitude == PION} << s;
+  contexte.cavaliers = (contexte.cavaliers & hors) | std::uint64_t{magnitude == CAVALIER} << s;
+  contexte.diagonales = (contexte.diagonales & hors) | std::uint64_t{magnitude == FOU || magnitude == DAME} << s;
+  contexte.droites = (contexte.droites & hors) | std::uint64_t{magnitude == TOUR || magnitude == DAME} << s;
 }
 
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
 }
 
-// The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
-// with the opponent's queen, or rook or bishop as the line goes, next beyond it.
-std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& position) {
+// What the masks say of trait's king. With one king, the lines from it give at once the
+// opponent's queens, rooks and bishops that check it and the pieces of trait pinned to it (the
+// first piece from the king, with such a piece next beyond it), and the check's answers: the
+// checker's square and those between it and the king, none against two checkers.
+void completer(ContexteTrait& contexte) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-  const Entier dame = piece_du_camp(adverse(position.trait), DAME);
-  std::uint64_t clouees = 0;
-  for (int d = 0; d < 8; ++d) {
-    const std::uint64_t ligne = TABLES.rayon[contexte.roi][d] & occupees;
-    if (ligne == 0) continue;
-    const int premiere = plus_proche(ligne, d);
-    const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
-    if ((contexte.pieces & masque(premiere)) == 0 || au_dela == 0) continue;
-    const Entier piece = position.plateau[plus_proche(au_dela, d)];
-    if (piece == dame || piece == piece_du_camp(adverse(position.trait), est_diagonale(d) ? FOU : TOUR))
-      clouees |= masque(premiere);
-  }
-  return clouees;
-}
-
-// The squares on which a piece other than the one king answers the check: the checker's and
-// those between it and the king; none against two checkers.
-std::uint64_t parades(const ContexteTrait& contexte, const Position& position, const Attaquants& adverses) {
-  const std::uint64_t echec = attaquants_de_case(position.plateau, contexte.pieces | contexte.adverses,
-                                                 contexte.adverses & ~contexte.pions, contexte.roi, adverses);
-  if ((echec & (echec - 1)) != 0) return 0;
-  const int s = std::countr_zero(echec);
-  const int d = TABLES.direction[contexte.roi][s];
-  return d == AUCUNE_DIRECTION ? echec : TABLES.rayon[contexte.roi][d] & ~TABLES.rayon[s][d];
-}
-
-// What the masks say of trait's king.
-void completer(ContexteTrait& contexte, const Position& position) {
-  const Attaquants adverses = attaquants_echec(adverse(position.trait), position.trait);
-  const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+  const std::uint64_t rois = contexte.rois & contexte.pieces;
+  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
   contexte.roi = -1;
   contexte.en_echec = false;
-  const std::uint64_t rois = contexte.rois & contexte.pieces;
-  for (const Entier k : CasesDuMasque{rois}) {
-    contexte.roi = k;
-    contexte.en_echec = contexte.en_echec ||
-                        case_attaquee(position.plateau, occupees, contexte.adverses & ~contexte.pions, k, adverses);
+  contexte.clouees = 0;
+  contexte.parades = TOUTES_LES_CASES;
+  if (!contexte.roi_unique) {
+    for (const Entier k : CasesDuMasque{rois}) {
+      contexte.roi = k;
+      contexte.en_echec = contexte.en_echec || attaquee(contexte, occupees, contexte.adverses, k, false);
+    }
+    return;
   }
-  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
-  contexte.clouees = contexte.roi_unique ? pieces_clouees(contexte, position) : 0;
-  contexte.parades =
-      contexte.roi_unique && contexte.en_echec ? parades(contexte, position, adverses) : TOUTES_LES_CASES;
+  const Entier roi = static_cast<Entier>(std::countr_zero(rois));
+  contexte.roi = roi;
+  std::uint64_t echecs =
+      ((TABLES.sauts[roi] & contexte.cavaliers) | (TABLES.pions_preneurs[roi] & contexte.pions)) & contexte.adverses;
+  for (int d = 0; d < 8; ++d) {
+    const std::uint64_t tireurs = (est_diagonale(d) ? contexte.diagonales : contexte.droites) & contexte.adverses;
+    if ((TABLES.rayon[roi][d] & tireurs) == 0) continue;
+    const std::uint64_t ligne = TABLES.rayon[roi][d] & occupees;
+    const int premiere = plus_proche(ligne, d);
+    if ((tireurs & masque(premiere)) != 0) {
+      echecs |= masque(premiere);
+    } else if ((contexte.pieces & masque(premiere)) != 0) {
+      const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
+      if (au_dela != 0 && (tireurs & masque(plus_proche(au_dela, d))) != 0) contexte.clouees |= masque(premiere);
+    }
+  }
+  if (echecs == 0) return;
+  contexte.en_echec = true;
+  if ((echecs & (echecs - 1)) != 0) {
+    contexte.parades = 0;
+    return;
+  }
+  const int s = std::countr_zero(echecs);
+  const int d = TABLES.direction[roi][s];
+  contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
 }  // namespace
@@ -248,7 +266,7 @@ void completer(ContexteTrait& contexte, const Position& position) {
 ContexteTrait contexte_trait(const Position& position) {
   ContexteTrait contexte;
   for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
-  completer(contexte, position);
+  completer(contexte);
   return contexte;
 }
 
@@ -258,6 +276,9 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   contexte.adverses = tourner_masque(avant.pieces);
   contexte.rois = tourner_masque(avant.rois);
   contexte.pions = tourner_masque(avant.pions);
+  contexte.cavaliers = tourner_masque(avant.cavaliers);
+  contexte.diagonales = tourner_masque(avant.diagonales);
+  contexte.droites = tourner_masque(avant.droites);
   // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
   // changes its two squares alone.
   const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
@@ -269,7 +290,7 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
     lire_case(contexte, position, case_tournee(depart));
   }
   lire_case(contexte, position, case_tournee(arrivee));
-  completer(contexte, position);
+  completer(contexte);
   return contexte;
 }
 

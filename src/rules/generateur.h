@@ -15,6 +15,9 @@ struct ContexteTrait {
   std::uint64_t adverses = 0;                 // and of the opponent's
   std::uint64_t rois = 0;                     // of both kings (more than two only in a damaged file)
   std::uint64_t pions = 0;                    // of both sides' pawns
+  std::uint64_t cavaliers = 0;                // knights
+  std::uint64_t diagonales = 0;               // bishops and queens
+  std::uint64_t droites = 0;                  // rooks and queens
   Entier roi = -1;                            // the square of trait's king, when it has exactly one
   bool roi_unique = false;                    // otherwise every candidate goes through the full attack tests
   bool en_echec = false;                      // a king of trait attacked as test_echec sees it (kings never attack)
