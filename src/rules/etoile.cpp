@@ -62,7 +62,10 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
       adverses) {
     return true;
   }
-  return ((diagonales(s, occupees) & contexte.diagonales) | (droites(s, occupees) & contexte.droites)) & adverses;
+  // Most squares see no opponent's queen, rook or bishop on any line: their rays are not walked.
+  const std::uint64_t en_diagonale = contexte.diagonales & adverses, en_ligne = contexte.droites & adverses;
+  if ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) return true;
+  return (TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0;
 }
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
@@ -147,8 +150,9 @@ class Generateur {
   void roque(Entier d, int distance_coin) {
     const auto case_a = [&](int colonnes) { return position(static_cast<Entier>(x_ + colonnes * d), y_); };
     if (plateau_[case_a(distance_coin)] != piece_du_camp(trait_, TOUR)) return;
+    // The king's step onto s1 has been tried already.
     const Entier s1 = case_a(1), s2 = case_a(2);
-    if (plateau_[s1] != 0 || !accepte_roi(s1)) return;
+    if (plateau_[s1] != 0 || (marquees_ & masque(s1)) == 0) return;
     if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
     if (distance_coin == 4 && plateau_[case_a(3)] != 0) return;
     marquees_ |= masque(s2);
@@ -310,15 +314,39 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
   std::uint64_t une_a_une = contexte.pieces, total = 0;
   if (contexte.roi_unique) {
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
-    // count as one set.
+    // count as one set. The steps onto row 0 count four times; a step and a double step never
+    // share a square, two captures may.
     std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
       if (s >= 0 && s < 64) pions &= ~masque(s);
     }
-    une_a_une &= ~pions;
-    for (std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
-      cases &= contexte.parades;
-      total += static_cast<std::uint64_t>(nombre_de_cases(cases) + 3 * nombre_de_cases(cases & RANGEE_0));
+    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+    const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
+    const std::uint64_t p = contexte.parades;
+    const std::uint64_t promotions =
+        (un_pas & p & RANGEE_0) | (prises_a & p & RANGEE_0) << 8 | (prises_b & p & RANGEE_0) << 16;
+    total += static_cast<std::uint64_t>(nombre_de_cases((un_pas | deux_pas) & p) + nombre_de_cases(prises_a & p) +
+                                        nombre_de_cases(prises_b & p) + 3 * nombre_de_cases(promotions));
+    // A queen, rook, bishop or knight goes where etoile_dans's quick case sends it: its reach
+    // on the squares that answer a check, along its line from the king when pinned (a pinned
+    // knight never moves). A queen is counted as a bishop and as a rook.
+    const std::uint64_t cibles = ~contexte.pieces & contexte.parades;
+    const std::uint64_t cavaliers = contexte.cavaliers & contexte.pieces;
+    const std::uint64_t fous_et_dames = contexte.diagonales & contexte.pieces;
+    const std::uint64_t tours_et_dames = contexte.droites & contexte.pieces;
+    une_a_une &= ~pions & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
+    for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
+    }
+    const auto permises = [&](Entier s) {
+      return (contexte.clouees & masque(s)) == 0 ? TOUTES_LES_CASES
+                                                 : TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]];
+    };
+    for (const Entier s : CasesDuMasque{fous_et_dames}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & permises(s)));
+    }
+    for (const Entier s : CasesDuMasque{tours_et_dames}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
     }
   }
   for (const Entier depart : CasesDuMasque{une_a_une}) {
