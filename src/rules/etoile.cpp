@@ -302,10 +302,15 @@ MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const Contexte
   const Entier magnitude = valeur_absolue(z);
   // A queen, rook, bishop or knight that is not pinned needs no trial: the generator would only
   // mask its reach with the answers to a check, so it is done here, small enough to be inlined
-  // into the count.
-  if (contexte.roi_unique && est_piece_promue(magnitude) && position.plateau[pos] == position.trait * magnitude &&
+  // into the count. So does a pawn that is not pinned and takes nothing en passant.
+  if (contexte.roi_unique && position.plateau[pos] == position.trait * magnitude &&
       (contexte.clouees & masque(pos)) == 0) {
-    return portee(magnitude, pos, contexte.pieces | contexte.adverses) & ~contexte.pieces & contexte.parades;
+    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+    if (est_piece_promue(magnitude)) return portee(magnitude, pos, occupees) & ~contexte.pieces & contexte.parades;
+    if (magnitude == PION && pos != position.en_passant[1] && pos != position.en_passant[2]) {
+      const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(masque(pos), occupees, contexte.adverses);
+      return (un_pas | deux_pas | prises_a | prises_b) & contexte.parades;
+    }
   }
   return generer(position, z, pos, contexte);
 }
@@ -349,8 +354,10 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
     }
   }
+  // What is left never takes etoile_dans's quick case: the king, the pinned pawns, those beside
+  // a pawn taken en passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
-    const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
+    const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
   return total;
