@@ -215,6 +215,15 @@ void lire_case(ContexteTrait& contexte, const Position& position, int s) {
   contexte.droites = (contexte.droites & hors) | std::uint64_t{magnitude == TOUR || magnitude == DAME} << s;
 }
 
+// The same for a square the move left empty.
+void vider_case(ContexteTrait& contexte, int s) {
+  const std::uint64_t hors = ~masque(s);
+  for (std::uint64_t* m : {&contexte.pieces, &contexte.adverses, &contexte.rois, &contexte.pions, &contexte.cavaliers,
+                           &contexte.diagonales, &contexte.droites}) {
+    *m &= hors;
+  }
+}
+
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
 }
@@ -291,7 +300,7 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
     lire_rangee(contexte, position, 7 - zj(depart));
   } else {
-    lire_case(contexte, position, case_tournee(depart));
+    vider_case(contexte, case_tournee(depart));
   }
   lire_case(contexte, position, case_tournee(arrivee));
   completer(contexte);
