@@ -193,35 +193,53 @@ class Generateur {
   return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
 }
 
-// Bit s goes to bit 63 - s: a mask of one side's view in the other's. Rows are bytes.
-constexpr std::uint64_t tourner_masque(std::uint64_t m) {
-  m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
-  m = (m >> 2 & 0x3333333333333333) | (m & 0x3333333333333333) << 2;
-  m = (m >> 4 & 0x0F0F0F0F0F0F0F0F) | (m & 0x0F0F0F0F0F0F0F0F) << 4;
-  return __builtin_bswap64(m);
+// Every mask of MasquesPieces in its order, to walk them all.
+constexpr std::array<std::uint64_t MasquesPieces::*, 7> CHAMPS{
+    &MasquesPieces::pieces,    &MasquesPieces::adverses,   &MasquesPieces::rois,   &MasquesPieces::pions,
+    &MasquesPieces::cavaliers, &MasquesPieces::diagonales, &MasquesPieces::droites};
+
+// For each piece code as a side sees it (its own pieces above 0), all ones in the masks that
+// hold it, in CHAMPS's order.
+constexpr auto APPARTENANCES = [] {
+  std::array<std::array<std::uint64_t, 7>, 2 * PION + 1> table{};
+  for (int code = -PION; code <= PION; ++code) {
+    const int m = code < 0 ? -code : code;
+    const auto tout = [](bool oui) { return oui ? TOUTES_LES_CASES : 0; };
+    table[static_cast<std::size_t>(code + PION)] = {tout(code > 0),
+                                                    tout(code < 0),
+                                                    tout(m == ROI),
+                                                    tout(m == PION),
+                                                    tout(m == CAVALIER),
+                                                    tout(m == FOU || m == DAME),
+                                                    tout(m == TOUR || m == DAME)};
+  }
+  return table;
+}();
+
+// The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
+// board.
+void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
+  const auto& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  for (std::size_t i = 0; i < CHAMPS.size(); ++i) {
+    masques.*CHAMPS[i] = (masques.*CHAMPS[i] & ~masque(s)) | (appartenances[i] & masque(s));
+  }
 }
 
-// The masks of square s read again from the board.
+void vider_masques(MasquesPieces& masques, int s) {
+  for (const auto champ : CHAMPS) masques.*champ &= ~masque(s);
+}
+
+// Square s of trait's view read again from the board into both views' masks.
 void lire_case(ContexteTrait& contexte, const Position& position, int s) {
   const Entier piece = position.plateau[s];
-  const std::uint64_t hors = ~masque(s);
-  contexte.pieces = (contexte.pieces & hors) | std::uint64_t{signe(piece) == position.trait} << s;
-  contexte.adverses = (contexte.adverses & hors) | std::uint64_t{signe(piece) == adverse(position.trait)} << s;
-  contexte.rois = (contexte.rois & hors) | std::uint64_t{valeur_absolue(piece) == ROI} << s;
-  const Entier magnitude = valeur_absolue(piece);
-  contexte.pions = (contexte.pions & hors) | std::uint64_t{magnitude == PION} << s;
-  contexte.cavaliers = (contexte.cavaliers & hors) | std::uint64_t{magnitude == CAVALIER} << s;
-  contexte.diagonales = (contexte.diagonales & hors) | std::uint64_t{magnitude == FOU || magnitude == DAME} << s;
-  contexte.droites = (contexte.droites & hors) | std::uint64_t{magnitude == TOUR || magnitude == DAME} << s;
+  lire_masques(contexte, piece, position.trait, s);
+  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)));
 }
 
 // The same for a square the move left empty.
 void vider_case(ContexteTrait& contexte, int s) {
-  const std::uint64_t hors = ~masque(s);
-  for (std::uint64_t* m : {&contexte.pieces, &contexte.adverses, &contexte.rois, &contexte.pions, &contexte.cavaliers,
-                           &contexte.diagonales, &contexte.droites}) {
-    *m &= hors;
-  }
+  vider_masques(contexte, s);
+  vider_masques(contexte.vues_de_l_adversaire, case_tournee(static_cast<Entier>(s)));
 }
 
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
@@ -285,13 +303,9 @@ ContexteTrait contexte_trait(const Position& position) {
 
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
   ContexteTrait contexte;
-  contexte.pieces = tourner_masque(avant.adverses);
-  contexte.adverses = tourner_masque(avant.pieces);
-  contexte.rois = tourner_masque(avant.rois);
-  contexte.pions = tourner_masque(avant.pions);
-  contexte.cavaliers = tourner_masque(avant.cavaliers);
-  contexte.diagonales = tourner_masque(avant.diagonales);
-  contexte.droites = tourner_masque(avant.droites);
+  // The side to move is the one that saw the board from the other side.
+  static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
+  contexte.vues_de_l_adversaire = avant;
   // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
   // changes its two squares alone.
   const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
