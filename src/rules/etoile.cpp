@@ -68,6 +68,26 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
   return (TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0;
 }
 
+// The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
+// test_echec and test_roi see together, every opponent piece, its king next to the square. The
+// board needs no trial move: looking from the square, only roi leaves the occupied squares.
+std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
+  const std::uint64_t occupees = (contexte.pieces | contexte.adverses) & ~masque(roi);
+  std::uint64_t surs = 0;
+  for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[roi] & ~contexte.pieces}) {
+    if (!attaquee(contexte, occupees, contexte.adverses & ~masque(s), s, true)) surs |= masque(s);
+  }
+  return surs;
+}
+
+// Whether the king of trait on pos may castle one way or the other, should the squares allow
+// it: only out of check and from the home square (a damaged file may claim a right the position
+// cannot have).
+bool peut_roquer(const Position& position, Entier pos) {
+  return position.etat == ETAT_NORMAL && pos == case_du_roi(position.trait) &&
+         (position.petit_roque_perdu[position.trait] == 0 || position.grand_roque_perdu[position.trait] == 0);
+}
+
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
 // king outward: a piece that is not the king can uncover its king only along the line from the
@@ -137,11 +157,14 @@ class Generateur {
   }
 
   void roi() {
-    for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[pos_] & ~contexte_.pieces}) {
-      if (accepte_roi(s)) marquees_ |= masque(s);
+    if (rapide_) {
+      marquees_ |= pas_surs(contexte_, pos_);
+    } else {
+      for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[pos_] & ~contexte_.pieces}) {
+        if (accepte_roi(s)) marquees_ |= masque(s);
+      }
     }
-    // Only from the home square: a damaged file may claim a right the position cannot have.
-    if (position_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
+    if (!peut_roquer(position_, pos_)) return;
     if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
     if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
   }
@@ -377,8 +400,13 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
     }
   }
-  // What is left never takes etoile_dans's quick case: the king, the pinned pawns, those beside
-  // a pawn taken en passant, every piece without a single king.
+  // A king that cannot castle only steps.
+  if (contexte.roi_unique && !peut_roquer(position, contexte.roi)) {
+    une_a_une &= ~masque(contexte.roi);
+    total += static_cast<std::uint64_t>(nombre_de_cases(pas_surs(contexte, contexte.roi)));
+  }
+  // What is left never takes etoile_dans's quick case: a king that may castle, the pinned
+  // pawns, those beside a pawn taken en passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
     const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
