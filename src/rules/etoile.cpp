@@ -26,15 +26,17 @@ std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t oc
 }
 
 // The squares of the four rays of directions premiere.. from pos, each up to and with its first
-// piece. A sentinel on the last square of the board in the ray's sense (a corner no ray of that
-// sense leaves) stands for the edge, so no ray needs a test.
+// piece. A ray toward higher squares keeps the bits up to its lowest piece, which the bits that
+// b - 1 changes give (all of them without one); toward lower squares a sentinel on square 0 (a
+// corner no such ray leaves) stands for the edge. No ray needs a test.
 template <int premiere>
 std::uint64_t rayons(Entier pos, std::uint64_t occupees) {
   std::uint64_t atteintes = 0;
   for (int d = premiere; d < premiere + 4; ++d) {
     const std::uint64_t rayon = TABLES.rayon[pos][d];
-    const std::uint64_t bord = pas(d) > 0 ? masque(63) : masque(0);
-    atteintes |= rayon & ~TABLES.rayon[plus_proche((rayon & occupees) | bord, d)][d];
+    const std::uint64_t bloqueurs = rayon & occupees;
+    atteintes |= pas(d) > 0 ? rayon & (bloqueurs ^ (bloqueurs - 1))
+                            : rayon & ~TABLES.rayon[plus_proche(bloqueurs | masque(0), d)][d];
   }
   return atteintes;
 }
