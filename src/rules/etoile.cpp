@@ -294,8 +294,12 @@ void completer(ContexteTrait& contexte) {
   contexte.roi = roi;
   std::uint64_t echecs =
       ((TABLES.sauts[roi] & contexte.cavaliers) | (TABLES.pions_preneurs[roi] & contexte.pions)) & contexte.adverses;
-  for (int d = 0; d < 8; ++d) {
-    const std::uint64_t tireurs = (est_diagonale(d) ? contexte.diagonales : contexte.droites) & contexte.adverses;
+  // Only the diagonals, the straight lines or both may hold an opponent's queen, rook or bishop.
+  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
+  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
+  const int fin = (TABLES.lignes_droites[roi] & en_ligne) != 0 ? 8 : 4;
+  for (int d = (TABLES.lignes_diagonales[roi] & en_diagonale) != 0 ? 0 : 4; d < fin; ++d) {
+    const std::uint64_t tireurs = est_diagonale(d) ? en_diagonale : en_ligne;
     if ((TABLES.rayon[roi][d] & tireurs) == 0) continue;
     const std::uint64_t ligne = TABLES.rayon[roi][d] & occupees;
     const int premiere = plus_proche(ligne, d);
