@@ -74,10 +74,33 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
 // test_echec and test_roi see together, every opponent piece, its king next to the square. The
 // board needs no trial move: looking from the square, only roi leaves the occupied squares.
 std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
+  std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
+  if (candidates == 0) return 0;
+  // What the opponent's pawns, knights and king attack, for all the squares at once (a piece
+  // taken on its square attacks none of them from there, nor that square).
+  const std::uint64_t pions = contexte.pions & contexte.adverses;
+  std::uint64_t attaquees = (pions & ~COLONNE_7) << 9 | (pions & ~COLONNE_0) << 7;
+  for (const Entier s : CasesDuMasque{contexte.cavaliers & contexte.adverses}) attaquees |= TABLES.sauts[s];
+  for (const Entier s : CasesDuMasque{contexte.rois & contexte.adverses}) attaquees |= TABLES.pas_du_roi[s];
+  candidates &= ~attaquees;
   const std::uint64_t occupees = (contexte.pieces | contexte.adverses) & ~masque(roi);
+  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
+  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
+  const std::uint64_t tireurs = en_diagonale | en_ligne;
+  if ((tireurs & (tireurs - 1)) == 0) {
+    // One queen, rook or bishop at most: its reach at once rather than a look from each square.
+    if (tireurs == 0) return candidates;
+    const Entier s = static_cast<Entier>(std::countr_zero(tireurs));
+    const std::uint64_t portee_tireur =
+        (en_diagonale != 0 ? diagonales(s, occupees) : 0) | (en_ligne != 0 ? droites(s, occupees) : 0);
+    return candidates & ~portee_tireur;
+  }
   std::uint64_t surs = 0;
-  for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[roi] & ~contexte.pieces}) {
-    if (!attaquee(contexte, occupees, contexte.adverses & ~masque(s), s, true)) surs |= masque(s);
+  for (const Entier s : CasesDuMasque{candidates}) {
+    const bool vue =
+        ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) ||
+        ((TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0);
+    if (!vue) surs |= masque(s);
   }
   return surs;
 }
