@@ -106,11 +106,17 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
 }
 
 // Whether the king of trait on pos may castle one way or the other, should the squares allow
-// it: only out of check and from the home square (a damaged file may claim a right the position
-// cannot have).
-bool peut_roquer(const Position& position, Entier pos) {
-  return position.etat == ETAT_NORMAL && pos == case_du_roi(position.trait) &&
-         (position.petit_roque_perdu[position.trait] == 0 || position.grand_roque_perdu[position.trait] == 0);
+// it: out of check, from the home square (a damaged file may claim a right the position cannot
+// have), with a right kept and the squares up to its corner empty. Inline in the count, where
+// a call would cost what the answer saves.
+[[gnu::always_inline]] inline bool peut_roquer(const Position& position, std::uint64_t occupees, Entier pos) {
+  const Entier trait = position.trait;
+  const bool petit = position.petit_roque_perdu[trait] == 0, grand = position.grand_roque_perdu[trait] == 0;
+  if (!(petit || grand) || position.etat != ETAT_NORMAL || pos != case_du_roi(trait)) return false;
+  // The squares between the king and each corner (the short side toward column - trait).
+  const std::uint64_t petit_cote = masque(pos - trait) | masque(pos - 2 * trait);
+  const std::uint64_t grand_cote = masque(pos + trait) | masque(pos + 2 * trait) | masque(pos + 3 * trait);
+  return (petit && (occupees & petit_cote) == 0) || (grand && (occupees & grand_cote) == 0);
 }
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
@@ -189,7 +195,7 @@ class Generateur {
         if (accepte_roi(s)) marquees_ |= masque(s);
       }
     }
-    if (!peut_roquer(position_, pos_)) return;
+    if (!peut_roquer(position_, occupees_, pos_)) return;
     if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
     if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
   }
@@ -430,7 +436,7 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     }
   }
   // A king that cannot castle only steps.
-  if (contexte.roi_unique && !peut_roquer(position, contexte.roi)) {
+  if (contexte.roi_unique && !peut_roquer(position, contexte.pieces | contexte.adverses, contexte.roi)) {
     une_a_une &= ~masque(contexte.roi);
     total += static_cast<std::uint64_t>(nombre_de_cases(pas_surs(contexte, contexte.roi)));
   }
