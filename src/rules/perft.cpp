@@ -50,7 +50,7 @@ class Retour {
     const bool rangee = (piece == ROI && (colonnes == 2 || colonnes == -2)) ||
                         (piece == PION && colonnes != 0 && plateau_[a(arrivee)] == 0);
     const int debut = 8 * zj(depart);
-    std::array<Entier, 8> ligne{};
+    std::array<Entier, 8> ligne;
     if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
     const Entier arrivant = plateau[a(arrivee)];
     std::reverse_copy(plateau_.begin(), plateau_.end(), plateau.begin());
