@@ -44,18 +44,17 @@ class Retour {
   // the departure's row too.
   void passer_trait(Position& position, Entier depart, Entier arrivee) const {
     auto& plateau = position.plateau;
-    const auto a = [](int s) { return static_cast<std::size_t>(s); };
-    const Entier piece = valeur_absolue(plateau[a(arrivee)]);
+    const Entier piece = valeur_absolue(plateau[arrivee]);
     const int colonnes = zi(arrivee) - zi(depart);
     const bool rangee = (piece == ROI && (colonnes == 2 || colonnes == -2)) ||
-                        (piece == PION && colonnes != 0 && plateau_[a(arrivee)] == 0);
+                        (piece == PION && colonnes != 0 && plateau_[arrivee] == 0);
     const int debut = 8 * zj(depart);
     std::array<Entier, 8> ligne;
     if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
-    const Entier arrivant = plateau[a(arrivee)];
+    const Entier arrivant = plateau[arrivee];
     std::reverse_copy(plateau_.begin(), plateau_.end(), plateau.begin());
-    plateau[a(case_tournee(depart))] = 0;
-    plateau[a(case_tournee(arrivee))] = arrivant;
+    plateau[case_tournee(depart)] = 0;
+    plateau[case_tournee(arrivee)] = arrivant;
     if (rangee) std::reverse_copy(ligne.begin(), ligne.end(), plateau.begin() + (56 - debut));
     ++position.nbcoups;
     position.trait = adverse(position.trait);
