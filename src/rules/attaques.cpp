@@ -1,6 +1,8 @@
 #include "rules/attaques.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "rules/attaque_case.h"
@@ -11,40 +13,23 @@ namespace pionvert {
 namespace regles {
 namespace {
 
+struct Attaquants {
+  Entier camp;    // the side whose pieces attack
+  int sens_pion;  // row step from the square to a pawn attacking it: +1 for the pawns of trait
+                  // (they take toward row 0), -1 for the opponent's
+  int portee;     // longest distance at which a queen, rook or bishop counts
+  bool avec_roi;  // whether the attacking king counts, next to the square
+};
+
+// The attackers test_echec(cl) counts: every piece of cl but its king, pawns taking the way cl's
+// pawns go.
+constexpr Attaquants attaquants_echec(Entier cl, Entier trait) { return {cl, cl == trait ? 1 : -1, 7, false}; }
+
 // The number of king steps from a to b, two squares on one line.
 int distance(int a, int b) { return std::max(std::abs(a % 8 - b % 8), std::abs(a / 8 - b / 8)); }
 
-// Calls trouve(s) for each square s from which a piece of attaquants.camp attacks cible, until one
-// call answers true; returns whether one did.
-template <typename Trouve>
-bool parcourir_attaquants(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
-                          Entier cible, const Attaquants& attaquants, Trouve trouve) {
-  const Entier camp = attaquants.camp;
-  const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);
-  for (int d = 0; d < 8; ++d) {
-    const std::uint64_t rayon = TABLES.rayon[cible][d];
-    if ((rayon & depuis) == 0) continue;
-    const int s = plus_proche(rayon & occupees, d);
-    const Entier piece = plateau[s];
-    if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
-      if ((attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) && trouve(s)) return true;
-    } else if (piece == roi && attaquants.avec_roi && s == cible + pas(d) && trouve(s)) {
-      return true;
-    }
-  }
-  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
-    if (plateau[s] == piece_du_camp(camp, CAVALIER) && trouve(s)) return true;
-  }
-  const int x = zi(cible);
-  const int y = zj(cible) + attaquants.sens_pion;
-  if (y < 0 || y > 7) return false;
-  const Entier pion = piece_du_camp(camp, PION);
-  if (x >= 1 && plateau[position(x - 1, y)] == pion && trouve(position(x - 1, y))) return true;
-  return x <= 6 && plateau[position(x + 1, y)] == pion && trouve(position(x + 1, y));
-}
-
-}  // namespace
-
+// The squares of plateau that hold a piece, and those that hold a piece of side camp (bit s for
+// square s).
 std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
   std::uint64_t occupees = 0;
   for (int s = 0; s < 64; ++s) occupees |= std::uint64_t{plateau[s] != 0} << s;
@@ -57,20 +42,35 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) 
   return cases;
 }
 
+// Whether a piece of attaquants.camp attacks cible, occupees and depuis being the squares of
+// plateau that hold a piece and a piece of that side. Jumps and rays never wrap around an edge.
 bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants) {
-  return parcourir_attaquants(plateau, occupees, depuis, cible, attaquants, [](int) { return true; });
+  const Entier camp = attaquants.camp;
+  const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);
+  for (int d = 0; d < 8; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[cible][d];
+    if ((rayon & depuis) == 0) continue;
+    const int s = plus_proche(rayon & occupees, d);
+    const Entier piece = plateau[s];
+    if (piece == dame || piece == camp * (est_diagonale(d) ? FOU : TOUR)) {
+      if (attaquants.portee >= 7 || distance(cible, s) <= attaquants.portee) return true;
+    } else if (piece == roi && attaquants.avec_roi && s == cible + pas(d)) {
+      return true;
+    }
+  }
+  for (const Entier s : CasesDuMasque{TABLES.sauts[cible] & depuis}) {
+    if (plateau[s] == piece_du_camp(camp, CAVALIER)) return true;
+  }
+  const int x = zi(cible);
+  const int y = zj(cible) + attaquants.sens_pion;
+  if (y < 0 || y > 7) return false;
+  const Entier pion = piece_du_camp(camp, PION);
+  if (x >= 1 && plateau[position(x - 1, y)] == pion) return true;
+  return x <= 6 && plateau[position(x + 1, y)] == pion;
 }
 
-std::uint64_t attaquants_de_case(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis,
-                                 Entier cible, const Attaquants& attaquants) {
-  std::uint64_t cases = 0;
-  parcourir_attaquants(plateau, occupees, depuis, cible, attaquants, [&](int s) {
-    cases |= masque(s);
-    return false;
-  });
-  return cases;
-}
+}  // namespace
 
 Entier test_echec_sans(Position& position, const Coup& coup, Entier cl, Entier retiree) {
   const auto& plateau = position.plateau;

@@ -6,6 +6,7 @@
 
 #include "notation/notation.h"
 #include "record/partie.h"
+#include "rules/coup_sur_plateau.h"
 #include "rules/generateur.h"
 
 namespace pionvert {
@@ -32,12 +33,6 @@ struct ResultatCoup {
 // The refusal that concerns the game rather than the move (game over, MAX_COUPS reached).
 std::optional<RefusCoup> refus_de_la_partie(const Position& position);
 
-// True when the piece on depart is a pawn leaving row 1, so the move promotes. Inline: perft
-// asks it for every piece.
-inline bool est_promotion(const Position& position, Entier depart) {
-  return valeur_absolue(position.plateau[depart]) == PION && zj(depart) == 1;
-}
-
 // Plays the move with all its consequences (promotion to trait * coup.promue, capture record, castling rook and
 // rights, corner rights, en passant removal, en passant squares for the opponent, check test, mate test). trait and
 // nbcoups do not change. coup.promue (DAME..CAVALIER) is read only for a promotion. Returns the refusal and changes
@@ -57,7 +52,10 @@ ResultatCoup valider_coup(Partie& partie, const Coup& coup, regles::ContexteTrai
 // The board change of valider_coup alone, for a move known to be legal: everything but the
 // check test and the mate test. etat is left to the caller (perft takes it from the next
 // position's context, which looks at that king anyway).
-void jouer_sur_plateau(Position& position, const Coup& coup);
+inline void jouer_sur_plateau(Position& position, const Coup& coup) {
+  regles::preparer_coup(position, coup);
+  regles::deplacer_piece(position, coup);
+}
 
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".
 std::string texte_verdict(Verdict verdict);

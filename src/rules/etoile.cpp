@@ -25,19 +25,98 @@ std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t oc
           (pions & ~COLONNE_7) >> 7 & adverses};
 }
 
+// The squares of the four rays of directions premiere.. from pos, each up to and with its first
+// piece. A ray toward higher squares keeps the bits up to its lowest piece, which the bits that
+// b - 1 changes give (all of them without one); toward lower squares a sentinel on square 0 (a
+// corner no such ray leaves) stands for the edge. No ray needs a test.
+template <int premiere>
+std::uint64_t rayons(Entier pos, std::uint64_t occupees) {
+  std::uint64_t atteintes = 0;
+  for (int d = premiere; d < premiere + 4; ++d) {
+    const std::uint64_t rayon = TABLES.rayon[pos][d];
+    const std::uint64_t bloqueurs = rayon & occupees;
+    atteintes |= pas(d) > 0 ? rayon & (bloqueurs ^ (bloqueurs - 1))
+                            : rayon & ~TABLES.rayon[plus_proche(bloqueurs | masque(0), d)][d];
+  }
+  return atteintes;
+}
+std::uint64_t diagonales(Entier pos, std::uint64_t occupees) { return rayons<0>(pos, occupees); }
+std::uint64_t droites(Entier pos, std::uint64_t occupees) { return rayons<4>(pos, occupees); }
+
 // The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
 // and with its first piece, whoever it belongs to.
 std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees) {
-  if (magnitude == CAVALIER) return TABLES.sauts[pos];
-  const int premiere = magnitude == TOUR ? 4 : 0;
-  const int fin = magnitude == FOU ? 4 : 8;
-  std::uint64_t atteintes = 0;
-  for (int d = premiere; d < fin; ++d) {
-    const std::uint64_t rayon = TABLES.rayon[pos][d];
-    const std::uint64_t bloqueurs = rayon & occupees;
-    atteintes |= bloqueurs == 0 ? rayon : rayon & ~TABLES.rayon[plus_proche(bloqueurs, d)][d];
+  switch (magnitude) {
+    case CAVALIER: return TABLES.sauts[pos];
+    case FOU: return diagonales(pos, occupees);
+    case TOUR: return droites(pos, occupees);
+    default: return diagonales(pos, occupees) | droites(pos, occupees);
   }
-  return atteintes;
+}
+
+// Whether a piece of the opponent of trait, among adverses (its pieces, one taken left out), attacks
+// s, occupees being the squares that hold a piece; its king counts next to s when avec_roi. What
+// case_attaquee answers, from the context's masks.
+bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64_t adverses, Entier s, bool avec_roi) {
+  const std::uint64_t rois = avec_roi ? contexte.rois : 0;
+  if (((TABLES.sauts[s] & contexte.cavaliers) | (TABLES.pions_preneurs[s] & contexte.pions) |
+       (TABLES.pas_du_roi[s] & rois)) &
+      adverses) {
+    return true;
+  }
+  // Most squares see no opponent's queen, rook or bishop on any line: their rays are not walked.
+  const std::uint64_t en_diagonale = contexte.diagonales & adverses, en_ligne = contexte.droites & adverses;
+  if ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) return true;
+  return (TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0;
+}
+
+// The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
+// test_echec and test_roi see together, every opponent piece, its king next to the square. The
+// board needs no trial move: looking from the square, only roi leaves the occupied squares.
+std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
+  std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
+  if (candidates == 0) return 0;
+  // What the opponent's pawns, knights and king attack, for all the squares at once (a piece
+  // taken on its square attacks none of them from there, nor that square).
+  const std::uint64_t pions = contexte.pions & contexte.adverses;
+  std::uint64_t attaquees = (pions & ~COLONNE_7) << 9 | (pions & ~COLONNE_0) << 7;
+  for (const Entier s : CasesDuMasque{contexte.cavaliers & contexte.adverses}) attaquees |= TABLES.sauts[s];
+  for (const Entier s : CasesDuMasque{contexte.rois & contexte.adverses}) attaquees |= TABLES.pas_du_roi[s];
+  candidates &= ~attaquees;
+  const std::uint64_t occupees = (contexte.pieces | contexte.adverses) & ~masque(roi);
+  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
+  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
+  const std::uint64_t tireurs = en_diagonale | en_ligne;
+  if ((tireurs & (tireurs - 1)) == 0) {
+    // One queen, rook or bishop at most: its reach at once rather than a look from each square.
+    if (tireurs == 0) return candidates;
+    const Entier s = static_cast<Entier>(std::countr_zero(tireurs));
+    const std::uint64_t portee_tireur =
+        (en_diagonale != 0 ? diagonales(s, occupees) : 0) | (en_ligne != 0 ? droites(s, occupees) : 0);
+    return candidates & ~portee_tireur;
+  }
+  std::uint64_t surs = 0;
+  for (const Entier s : CasesDuMasque{candidates}) {
+    const bool vue =
+        ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) ||
+        ((TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0);
+    if (!vue) surs |= masque(s);
+  }
+  return surs;
+}
+
+// Whether the king of trait on pos may castle one way or the other, should the squares allow
+// it: out of check, from the home square (a damaged file may claim a right the position cannot
+// have), with a right kept and the squares up to its corner empty. Inline in the count, where
+// a call would cost what the answer saves.
+[[gnu::always_inline]] inline bool peut_roquer(const Position& position, std::uint64_t occupees, Entier pos) {
+  const Entier trait = position.trait;
+  const bool petit = position.petit_roque_perdu[trait] == 0, grand = position.grand_roque_perdu[trait] == 0;
+  if (!(petit || grand) || position.etat != ETAT_NORMAL || pos != case_du_roi(trait)) return false;
+  // The squares between the king and each corner (the short side toward column - trait).
+  const std::uint64_t petit_cote = masque(pos - trait) | masque(pos - 2 * trait);
+  const std::uint64_t grand_cote = masque(pos + trait) | masque(pos + 2 * trait) | masque(pos + 3 * trait);
+  return (petit && (occupees & petit_cote) == 0) || (grand && (occupees & grand_cote) == 0);
 }
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
@@ -77,12 +156,6 @@ class Generateur {
   }
 
  private:
-  // The board as the trial move pos -> s leaves it, in the masks of occupied squares and of the
-  // opponent's pieces.
-  std::uint64_t occupees_apres(Entier s) const { return (occupees_ & ~masque(pos_)) | masque(s); }
-  // The opponent's pieces but its pawns, for the attack tests (a ray holding only pawns is skipped).
-  std::uint64_t adverses_apres(Entier s) const { return contexte_.adverses & ~contexte_.pions & ~masque(s); }
-
   bool accepte_roi(Entier s) {
     if (!rapide_) {
       const Entier echec = test_echec(position_, {pos_, s}, adverse(trait_));
@@ -90,14 +163,15 @@ class Generateur {
       return echec == FAUX && roi_attaque == FAUX;
     }
     // What test_echec and test_roi see together: every opponent piece, its king next to s. The
-    // board needs no trial move: looking from s, with pos out of the occupied squares, the test
-    // reads neither square, bar pos as a pawn's square, which holds no opponent pawn either way.
-    return !case_attaquee(plateau_, occupees_apres(s), adverses_apres(s), s, {adverse(trait_), -1, 7, true});
+    // board needs no trial move: looking from s, only pos leaves the occupied squares.
+    return !attaquee(contexte_, occupees_ & ~masque(pos_), contexte_.adverses & ~masque(s), s, true);
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
   bool accepte_en_passant(Entier s, Entier prise) {
-    return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
+    if (!rapide_) return test_echec_sans(position_, {pos_, s}, adverse(trait_), prise) == FAUX;
+    const std::uint64_t occupees = (occupees_ & ~masque(pos_) & ~masque(prise)) | masque(s);
+    return !attaquee(contexte_, occupees, contexte_.adverses & ~masque(prise), contexte_.roi, false);
   }
 
   // Candidates of a piece that is not the king, none holding a piece of trait. On the fast path,
@@ -114,13 +188,14 @@ class Generateur {
   }
 
   void roi() {
-    for (int d = 0; d < 8; ++d) {
-      if (TABLES.rayon[pos_][d] == 0) continue;
-      const Entier s = static_cast<Entier>(pos_ + pas(d));
-      if (signe(plateau_[s]) != trait_ && accepte_roi(s)) marquees_ |= masque(s);
+    if (rapide_) {
+      marquees_ |= pas_surs(contexte_, pos_);
+    } else {
+      for (const Entier s : CasesDuMasque{TABLES.pas_du_roi[pos_] & ~contexte_.pieces}) {
+        if (accepte_roi(s)) marquees_ |= masque(s);
+      }
     }
-    // Only from the home square: a damaged file may claim a right the position cannot have.
-    if (position_.etat != ETAT_NORMAL || pos_ != case_du_roi(trait_)) return;
+    if (!peut_roquer(position_, occupees_, pos_)) return;
     if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
     if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
   }
@@ -129,8 +204,9 @@ class Generateur {
   void roque(Entier d, int distance_coin) {
     const auto case_a = [&](int colonnes) { return position(static_cast<Entier>(x_ + colonnes * d), y_); };
     if (plateau_[case_a(distance_coin)] != piece_du_camp(trait_, TOUR)) return;
+    // The king's step onto s1 has been tried already.
     const Entier s1 = case_a(1), s2 = case_a(2);
-    if (plateau_[s1] != 0 || !accepte_roi(s1)) return;
+    if (plateau_[s1] != 0 || (marquees_ & masque(s1)) == 0) return;
     if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
     if (distance_coin == 4 && plateau_[case_a(3)] != 0) return;
     marquees_ |= masque(s2);
@@ -171,76 +247,107 @@ class Generateur {
   return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
 }
 
-// Bit s goes to bit 63 - s: a mask of one side's view in the other's. Rows are bytes.
-constexpr std::uint64_t tourner_masque(std::uint64_t m) {
-  m = (m >> 1 & 0x5555555555555555) | (m & 0x5555555555555555) << 1;
-  m = (m >> 2 & 0x3333333333333333) | (m & 0x3333333333333333) << 2;
-  m = (m >> 4 & 0x0F0F0F0F0F0F0F0F) | (m & 0x0F0F0F0F0F0F0F0F) << 4;
-  m = (m >> 8 & 0x00FF00FF00FF00FF) | (m & 0x00FF00FF00FF00FF) << 8;
-  m = (m >> 16 & 0x0000FFFF0000FFFF) | (m & 0x0000FFFF0000FFFF) << 16;
-  return m >> 32 | m << 32;
+// Every mask of MasquesPieces in its order, to walk them all.
+constexpr std::array<std::uint64_t MasquesPieces::*, 7> CHAMPS{
+    &MasquesPieces::pieces,    &MasquesPieces::adverses,   &MasquesPieces::rois,   &MasquesPieces::pions,
+    &MasquesPieces::cavaliers, &MasquesPieces::diagonales, &MasquesPieces::droites};
+
+// For each piece code as a side sees it (its own pieces above 0), all ones in the masks that
+// hold it, in CHAMPS's order.
+constexpr auto APPARTENANCES = [] {
+  std::array<std::array<std::uint64_t, 7>, 2 * PION + 1> table{};
+  for (int code = -PION; code <= PION; ++code) {
+    const int m = code < 0 ? -code : code;
+    const auto tout = [](bool oui) { return oui ? TOUTES_LES_CASES : 0; };
+    table[static_cast<std::size_t>(code + PION)] = {tout(code > 0),
+                                                    tout(code < 0),
+                                                    tout(m == ROI),
+                                                    tout(m == PION),
+                                                    tout(m == CAVALIER),
+                                                    tout(m == FOU || m == DAME),
+                                                    tout(m == TOUR || m == DAME)};
+  }
+  return table;
+}();
+
+// The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
+// board.
+void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
+  const auto& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  for (std::size_t i = 0; i < CHAMPS.size(); ++i) {
+    masques.*CHAMPS[i] = (masques.*CHAMPS[i] & ~masque(s)) | (appartenances[i] & masque(s));
+  }
 }
 
-// The masks of square s read again from the board.
+void vider_masques(MasquesPieces& masques, int s) {
+  for (const auto champ : CHAMPS) masques.*champ &= ~masque(s);
+}
+
+// Square s of trait's view read again from the board into both views' masks.
 void lire_case(ContexteTrait& contexte, const Position& position, int s) {
   const Entier piece = position.plateau[s];
-  const std::uint64_t hors = ~masque(s);
-  contexte.pieces = (contexte.pieces & hors) | std::uint64_t{signe(piece) == position.trait} << s;
-  contexte.adverses = (contexte.adverses & hors) | std::uint64_t{signe(piece) == adverse(position.trait)} << s;
-  contexte.rois = (contexte.rois & hors) | std::uint64_t{valeur_absolue(piece) == ROI} << s;
-  contexte.pions = (contexte.pions & hors) | std::uint64_t{valeur_absolue(piece) == PION} << s;
+  lire_masques(contexte, piece, position.trait, s);
+  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)));
+}
+
+// The same for a square the move left empty.
+void vider_case(ContexteTrait& contexte, int s) {
+  vider_masques(contexte, s);
+  vider_masques(contexte.vues_de_l_adversaire, case_tournee(static_cast<Entier>(s)));
 }
 
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
 }
 
-// The pieces of trait pinned to its king on roi: each the first piece from the king on a line,
-// with the opponent's queen, or rook or bishop as the line goes, next beyond it.
-std::uint64_t pieces_clouees(const ContexteTrait& contexte, const Position& position) {
+// What the masks say of trait's king. With one king, the lines from it give at once the
+// opponent's queens, rooks and bishops that check it and the pieces of trait pinned to it (the
+// first piece from the king, with such a piece next beyond it), and the check's answers: the
+// checker's square and those between it and the king, none against two checkers.
+void completer(ContexteTrait& contexte) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-  const Entier dame = piece_du_camp(adverse(position.trait), DAME);
-  std::uint64_t clouees = 0;
-  for (int d = 0; d < 8; ++d) {
-    const std::uint64_t ligne = TABLES.rayon[contexte.roi][d] & occupees;
-    if (ligne == 0) continue;
-    const int premiere = plus_proche(ligne, d);
-    const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
-    if ((contexte.pieces & masque(premiere)) == 0 || au_dela == 0) continue;
-    const Entier piece = position.plateau[plus_proche(au_dela, d)];
-    if (piece == dame || piece == piece_du_camp(adverse(position.trait), est_diagonale(d) ? FOU : TOUR))
-      clouees |= masque(premiere);
-  }
-  return clouees;
-}
-
-// The squares on which a piece other than the one king answers the check: the checker's and
-// those between it and the king; none against two checkers.
-std::uint64_t parades(const ContexteTrait& contexte, const Position& position, const Attaquants& adverses) {
-  const std::uint64_t echec = attaquants_de_case(position.plateau, contexte.pieces | contexte.adverses,
-                                                 contexte.adverses & ~contexte.pions, contexte.roi, adverses);
-  if ((echec & (echec - 1)) != 0) return 0;
-  const int s = std::countr_zero(echec);
-  const int d = TABLES.direction[contexte.roi][s];
-  return d == AUCUNE_DIRECTION ? echec : TABLES.rayon[contexte.roi][d] & ~TABLES.rayon[s][d];
-}
-
-// What the masks say of trait's king.
-void completer(ContexteTrait& contexte, const Position& position) {
-  const Attaquants adverses = attaquants_echec(adverse(position.trait), position.trait);
-  const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+  const std::uint64_t rois = contexte.rois & contexte.pieces;
+  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
   contexte.roi = -1;
   contexte.en_echec = false;
-  const std::uint64_t rois = contexte.rois & contexte.pieces;
-  for (const Entier k : CasesDuMasque{rois}) {
-    contexte.roi = k;
-    contexte.en_echec = contexte.en_echec ||
-                        case_attaquee(position.plateau, occupees, contexte.adverses & ~contexte.pions, k, adverses);
+  contexte.clouees = 0;
+  contexte.parades = TOUTES_LES_CASES;
+  if (!contexte.roi_unique) {
+    for (const Entier k : CasesDuMasque{rois}) {
+      contexte.roi = k;
+      contexte.en_echec = contexte.en_echec || attaquee(contexte, occupees, contexte.adverses, k, false);
+    }
+    return;
   }
-  contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
-  contexte.clouees = contexte.roi_unique ? pieces_clouees(contexte, position) : 0;
-  contexte.parades =
-      contexte.roi_unique && contexte.en_echec ? parades(contexte, position, adverses) : TOUTES_LES_CASES;
+  const Entier roi = static_cast<Entier>(std::countr_zero(rois));
+  contexte.roi = roi;
+  std::uint64_t echecs =
+      ((TABLES.sauts[roi] & contexte.cavaliers) | (TABLES.pions_preneurs[roi] & contexte.pions)) & contexte.adverses;
+  // Only the diagonals, the straight lines or both may hold an opponent's queen, rook or bishop.
+  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
+  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
+  const int fin = (TABLES.lignes_droites[roi] & en_ligne) != 0 ? 8 : 4;
+  for (int d = (TABLES.lignes_diagonales[roi] & en_diagonale) != 0 ? 0 : 4; d < fin; ++d) {
+    const std::uint64_t tireurs = est_diagonale(d) ? en_diagonale : en_ligne;
+    if ((TABLES.rayon[roi][d] & tireurs) == 0) continue;
+    const std::uint64_t ligne = TABLES.rayon[roi][d] & occupees;
+    const int premiere = plus_proche(ligne, d);
+    if ((tireurs & masque(premiere)) != 0) {
+      echecs |= masque(premiere);
+    } else if ((contexte.pieces & masque(premiere)) != 0) {
+      const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
+      if (au_dela != 0 && (tireurs & masque(plus_proche(au_dela, d))) != 0) contexte.clouees |= masque(premiere);
+    }
+  }
+  if (echecs == 0) return;
+  contexte.en_echec = true;
+  if ((echecs & (echecs - 1)) != 0) {
+    contexte.parades = 0;
+    return;
+  }
+  const int s = std::countr_zero(echecs);
+  const int d = TABLES.direction[roi][s];
+  contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
 }  // namespace
@@ -248,16 +355,15 @@ void completer(ContexteTrait& contexte, const Position& position) {
 ContexteTrait contexte_trait(const Position& position) {
   ContexteTrait contexte;
   for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
-  completer(contexte, position);
+  completer(contexte);
   return contexte;
 }
 
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
   ContexteTrait contexte;
-  contexte.pieces = tourner_masque(avant.adverses);
-  contexte.adverses = tourner_masque(avant.pieces);
-  contexte.rois = tourner_masque(avant.rois);
-  contexte.pions = tourner_masque(avant.pions);
+  // The side to move is the one that saw the board from the other side.
+  static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
+  contexte.vues_de_l_adversaire = avant;
   // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
   // changes its two squares alone.
   const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
@@ -266,10 +372,10 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
     lire_rangee(contexte, position, 7 - zj(depart));
   } else {
-    lire_case(contexte, position, case_tournee(depart));
+    vider_case(contexte, case_tournee(depart));
   }
   lire_case(contexte, position, case_tournee(arrivee));
-  completer(contexte, position);
+  completer(contexte);
   return contexte;
 }
 
@@ -277,10 +383,15 @@ MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const Contexte
   const Entier magnitude = valeur_absolue(z);
   // A queen, rook, bishop or knight that is not pinned needs no trial: the generator would only
   // mask its reach with the answers to a check, so it is done here, small enough to be inlined
-  // into the count.
-  if (contexte.roi_unique && est_piece_promue(magnitude) && position.plateau[pos] == position.trait * magnitude &&
+  // into the count. So does a pawn that is not pinned and takes nothing en passant.
+  if (contexte.roi_unique && position.plateau[pos] == position.trait * magnitude &&
       (contexte.clouees & masque(pos)) == 0) {
-    return portee(magnitude, pos, contexte.pieces | contexte.adverses) & ~contexte.pieces & contexte.parades;
+    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+    if (est_piece_promue(magnitude)) return portee(magnitude, pos, occupees) & ~contexte.pieces & contexte.parades;
+    if (magnitude == PION && pos != position.en_passant[1] && pos != position.en_passant[2]) {
+      const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(masque(pos), occupees, contexte.adverses);
+      return (un_pas | deux_pas | prises_a | prises_b) & contexte.parades;
+    }
   }
   return generer(position, z, pos, contexte);
 }
@@ -289,19 +400,50 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
   std::uint64_t une_a_une = contexte.pieces, total = 0;
   if (contexte.roi_unique) {
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
-    // count as one set.
+    // count as one set. The steps onto row 0 count four times; a step and a double step never
+    // share a square, two captures may.
     std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
       if (s >= 0 && s < 64) pions &= ~masque(s);
     }
-    une_a_une &= ~pions;
-    for (std::uint64_t cases : pas_des_pions(pions, contexte.pieces | contexte.adverses, contexte.adverses)) {
-      cases &= contexte.parades;
-      total += static_cast<std::uint64_t>(nombre_de_cases(cases) + 3 * nombre_de_cases(cases & RANGEE_0));
+    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+    const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
+    const std::uint64_t p = contexte.parades;
+    const std::uint64_t promotions =
+        (un_pas & p & RANGEE_0) | (prises_a & p & RANGEE_0) << 8 | (prises_b & p & RANGEE_0) << 16;
+    total += static_cast<std::uint64_t>(nombre_de_cases((un_pas | deux_pas) & p) + nombre_de_cases(prises_a & p) +
+                                        nombre_de_cases(prises_b & p) + 3 * nombre_de_cases(promotions));
+    // A queen, rook, bishop or knight goes where etoile_dans's quick case sends it: its reach
+    // on the squares that answer a check, along its line from the king when pinned (a pinned
+    // knight never moves). A queen is counted as a bishop and as a rook.
+    const std::uint64_t cibles = ~contexte.pieces & contexte.parades;
+    const std::uint64_t cavaliers = contexte.cavaliers & contexte.pieces;
+    const std::uint64_t fous_et_dames = contexte.diagonales & contexte.pieces;
+    const std::uint64_t tours_et_dames = contexte.droites & contexte.pieces;
+    une_a_une &= ~pions & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
+    for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
+    }
+    const auto permises = [&](Entier s) {
+      return (contexte.clouees & masque(s)) == 0 ? TOUTES_LES_CASES
+                                                 : TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]];
+    };
+    for (const Entier s : CasesDuMasque{fous_et_dames}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & permises(s)));
+    }
+    for (const Entier s : CasesDuMasque{tours_et_dames}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
     }
   }
+  // A king that cannot castle only steps.
+  if (contexte.roi_unique && !peut_roquer(position, contexte.pieces | contexte.adverses, contexte.roi)) {
+    une_a_une &= ~masque(contexte.roi);
+    total += static_cast<std::uint64_t>(nombre_de_cases(pas_surs(contexte, contexte.roi)));
+  }
+  // What is left never takes etoile_dans's quick case: a king that may castle, the pinned
+  // pawns, those beside a pawn taken en passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
-    const int cibles = nombre_de_cases(etoile_dans(position, position.plateau[depart], depart, contexte));
+    const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
   return total;

@@ -9,12 +9,22 @@
 
 namespace pionvert::regles {
 
-// Bits s stand for squares s.
-struct ContexteTrait {
-  std::uint64_t pieces = 0;                   // the squares of trait's pieces
-  std::uint64_t adverses = 0;                 // and of the opponent's
-  std::uint64_t rois = 0;                     // of both kings (more than two only in a damaged file)
-  std::uint64_t pions = 0;                    // of both sides' pawns
+// The pieces as one side sees the board; bits s stand for squares s.
+struct MasquesPieces {
+  std::uint64_t pieces = 0;      // the squares of that side's pieces
+  std::uint64_t adverses = 0;    // and of the other side's
+  std::uint64_t rois = 0;        // of both kings (more than two only in a damaged file)
+  std::uint64_t pions = 0;       // of both sides' pawns
+  std::uint64_t cavaliers = 0;   // knights
+  std::uint64_t diagonales = 0;  // bishops and queens
+  std::uint64_t droites = 0;     // rooks and queens
+  bool operator==(const MasquesPieces&) const = default;
+};
+
+// The masks of trait's view, and the opponent's own, kept up to date beside them so that the
+// context after a move starts from them with no mask turned.
+struct ContexteTrait : MasquesPieces {
+  MasquesPieces vues_de_l_adversaire;
   Entier roi = -1;                            // the square of trait's king, when it has exactly one
   bool roi_unique = false;                    // otherwise every candidate goes through the full attack tests
   bool en_echec = false;                      // a king of trait attacked as test_echec sees it (kings never attack)

@@ -1,17 +1,18 @@
 #include "rules/perft.h"
 
+#include <algorithm>
+
 #include "rules/commit.h"
 #include "rules/generateur.h"
-#include "rules/trait.h"
 
 namespace pionvert {
 namespace {
 
 constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
-// What a move and passer_trait change, to take them back: of the captured pieces, which perft
-// never reads, only the count and the one entry a capture may write (a copy of the whole
-// position costs more than the move).
+// What a move and the turn passed change, kept once per position for all its moves, to take
+// each back: of the captured pieces, which perft never reads, only the count and the one entry a
+// capture may write (a copy of the whole position costs more than the move).
 class Retour {
  public:
   explicit Retour(const Position& position)
@@ -35,6 +36,28 @@ class Retour {
     position.nbcoups = nbcoups_;
     position.nbprises[trait_] = nbprises_;
     if (nbprises_ < MAX_PRISES) position.prises[trait_][entree()] = prise_;
+  }
+
+  // passer_trait after the move depart -> arrivee, played from the position kept here: the board
+  // turned from the copy kept rather than in place, where its wide loads would wait on the
+  // move's narrow stores, then the move's squares written in. Castling and en passant change
+  // the departure's row too.
+  void passer_trait(Position& position, Entier depart, Entier arrivee) const {
+    auto& plateau = position.plateau;
+    const Entier piece = valeur_absolue(plateau[arrivee]);
+    const int colonnes = zi(arrivee) - zi(depart);
+    const bool rangee = (piece == ROI && (colonnes == 2 || colonnes == -2)) ||
+                        (piece == PION && colonnes != 0 && plateau_[arrivee] == 0);
+    const int debut = 8 * zj(depart);
+    std::array<Entier, 8> ligne;
+    if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
+    const Entier arrivant = plateau[arrivee];
+    std::reverse_copy(plateau_.begin(), plateau_.end(), plateau.begin());
+    plateau[case_tournee(depart)] = 0;
+    plateau[case_tournee(arrivee)] = arrivant;
+    if (rangee) std::reverse_copy(ligne.begin(), ligne.end(), plateau.begin() + (56 - debut));
+    ++position.nbcoups;
+    position.trait = adverse(position.trait);
   }
 
  private:
@@ -61,14 +84,14 @@ std::uint64_t suite(Position& position, int profondeur, Feuilles feuilles, const
 std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, const regles::ContexteTrait& contexte) {
   if (profondeur == 1 && feuilles == Feuilles::comptees) return regles::nombre_de_coups(position, contexte);
   std::uint64_t total = 0;
+  const Retour retour(position);  // every move starts from the position as it is now
   for (const Entier depart : regles::CasesDuMasque{contexte.pieces}) {
     const MasqueCases cibles = regles::etoile_dans(position, position.plateau[depart], depart, contexte);
     const bool promotion = est_promotion(position, depart);
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       for (const Entier piece : PIECES_PROMUES) {
-        const Retour retour(position);
         jouer_sur_plateau(position, {depart, arrivee, piece});
-        passer_trait(position);
+        retour.passer_trait(position, depart, arrivee);
         total += profondeur == 1 ? 1 : suite(position, profondeur - 1, feuilles, contexte, depart, arrivee);
         retour.rendre(position);
         if (!promotion) break;

@@ -12,8 +12,8 @@ namespace pionvert {
 enum class Feuilles { comptees, jouees };
 
 // The number of positions profondeur half-moves ahead of the side to move (a promotion counts
-// once per piece), through etoile, the commit's board change and passer_trait. The position is
-// as on entry afterwards.
+// once per piece), through etoile, the commit's board change and the turn passed as passer_trait passes it. The
+// position is as on entry afterwards.
 std::uint64_t perft(Position& position, int profondeur, Feuilles feuilles = Feuilles::comptees);
 
 }  // namespace pionvert

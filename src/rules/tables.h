@@ -69,6 +69,10 @@ struct CasesDuMasque {
 struct Tables {
   std::array<std::array<std::uint64_t, 8>, 64> rayon{};     // from a to the edge, a excluded, per direction
   std::array<std::uint64_t, 64> sauts{};                    // the knight's jump squares
+  std::array<std::uint64_t, 64> pas_du_roi{};               // the king's steps
+  std::array<std::uint64_t, 64> lignes_diagonales{};        // the four diagonal rays at once
+  std::array<std::uint64_t, 64> lignes_droites{};           // and the four straight ones
+  std::array<std::uint64_t, 64> pions_preneurs{};           // whence an opponent's pawn takes on a
   std::array<std::array<std::int8_t, 64>, 64> direction{};  // direction from a to b on one line, or none
 };
 
@@ -84,6 +88,13 @@ constexpr Tables construire_tables() {
         t.direction[a][cx + 8 * cy] = static_cast<std::int8_t>(d);
       }
     }
+    for (int d = 0; d < 8; ++d) {
+      if (t.rayon[a][d] != 0) t.pas_du_roi[a] |= masque(a + pas(d));
+      (est_diagonale(d) ? t.lignes_diagonales : t.lignes_droites)[a] |= t.rayon[a][d];
+    }
+    // The opponent's pawns play toward row 7: they take on a from the row above it.
+    if (y >= 1 && x >= 1) t.pions_preneurs[a] |= masque(a - 9);
+    if (y >= 1 && x <= 6) t.pions_preneurs[a] |= masque(a - 7);
     for (int j = 1; j <= 8; ++j) {
       const int cx = x + Position::saut_cavalier_x[j], cy = y + Position::saut_cavalier_y[j];
       if (cx >= 0 && cx <= 7 && cy >= 0 && cy <= 7) t.sauts[a] |= masque(cx + 8 * cy);
