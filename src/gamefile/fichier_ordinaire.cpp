@@ -1,6 +1,7 @@
 #include "gamefile/fichier_ordinaire.h"
 
 #include <cerrno>
+#include <chrono>
 
 #include "gamefile/raison_systeme.h"
 
@@ -38,6 +39,7 @@ std::optional<std::string> TamponFichierOrdinaire::ouvrir(const std::filesystem:
   if (nature != std::filesystem::file_type::regular) return "ce n'est pas un fichier ordinaire";
   fichier_.open(chemin, std::ios::binary);
   if (!fichier_) return "impossible d'ouvrir le fichier";
+  date_ = std::filesystem::last_write_time(chemin, code);
   return std::nullopt;
 }
 
@@ -79,6 +81,8 @@ std::optional<std::string> TamponFichierOrdinaire::ouvrir(const std::filesystem:
   // The file is regular: reads go back to the usual blocking kind.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
+  const auto depuis_1970 = std::chrono::seconds(etat.st_mtim.tv_sec) + std::chrono::nanoseconds(etat.st_mtim.tv_nsec);
+  date_ = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(depuis_1970));
   return std::nullopt;
 }
 
@@ -103,7 +107,7 @@ TamponFichierOrdinaire::int_type TamponFichierOrdinaire::underflow() {
 }
 
 std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& chemin, std::size_t taille_max,
-                                                  std::string& octets) {
+                                                  std::string& octets, std::filesystem::file_time_type* date) {
   octets.clear();
   TamponFichierOrdinaire tampon;
   if (auto faute = tampon.ouvrir(chemin)) return faute;
@@ -117,6 +121,7 @@ std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& c
     octets.clear();
     return tampon.faute();
   }
+  if (date != nullptr) *date = tampon.date();
   return std::nullopt;
 }
 

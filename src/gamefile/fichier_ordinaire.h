@@ -18,9 +18,10 @@ namespace pionvert {
 // more than the limit, so the caller can tell a file that is over it). A FIFO, a socket, a
 // device or a folder is refused at once, without waiting for a writer or reading forever.
 // nullopt on success; otherwise the French reason ("c'est un tube nommé (FIFO), pas un
-// fichier", "impossible d'ouvrir le fichier (droits insuffisants)"), octets left empty.
+// fichier", "impossible d'ouvrir le fichier (droits insuffisants)"), octets left empty. date, when
+// given, gets the file's last write time, from the file opened (no second lookup of its path).
 std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& chemin, std::size_t taille_max,
-                                                  std::string& octets);
+                                                  std::string& octets, std::filesystem::file_time_type* date = nullptr);
 
 // A regular file read block by block, for a std::istream over a file of any size; refuses what
 // lire_fichier_ordinaire refuses, with the same reasons.
@@ -35,6 +36,8 @@ class TamponFichierOrdinaire : public std::streambuf {
   std::optional<std::string> ouvrir(const std::filesystem::path& chemin);
   // Why reading stopped before the end of the file, if it did.
   const std::optional<std::string>& faute() const { return faute_; }
+  // The open file's last write time.
+  std::filesystem::file_time_type date() const { return date_; }
 
  protected:
   int_type underflow() override;
@@ -50,6 +53,7 @@ class TamponFichierOrdinaire : public std::streambuf {
 #endif
   std::array<char, 16 * 1024> bloc_{};
   std::optional<std::string> faute_;
+  std::filesystem::file_time_type date_{};
 };
 
 }  // namespace pionvert

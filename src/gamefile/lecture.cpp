@@ -252,10 +252,11 @@ std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie
   return std::nullopt;
 }
 
-std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie) {
+std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie,
+                                                std::filesystem::file_time_type* date) {
   const std::string nom = citer((chemin.has_filename() ? chemin.filename() : chemin).string());
   std::string octets;
-  if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_FICHIER_MAX, octets))
+  if (auto faute = lire_fichier_ordinaire(chemin, TAILLE_FICHIER_MAX, octets, date))
     return situer(erreur(FauteLecture::fichier, 0, *faute + "."), nom);
   if (auto faute = lire(octets, partie)) return situer(*faute, nom);  // partie untouched on refusal
   partie.nomfic = chemin.string();

@@ -36,8 +36,10 @@ struct ErreurLecture {
 };
 
 // Reads the game file at chemin into partie (board, side, state, rights, captures, names, move
-// texts, file lines, nomfic). On refusal partie is left exactly as it was.
-std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie);
+// texts, file lines, nomfic). On refusal partie is left exactly as it was. date, when given, gets
+// the file's last write time, read from the file opened.
+std::optional<ErreurLecture> lecture_fic_entree(const std::filesystem::path& chemin, Partie& partie,
+                                                std::filesystem::file_time_type* date = nullptr);
 
 // The same from the file's bytes; nomfic is left as it was, and the message begins "Ligne 7 : …".
 std::optional<ErreurLecture> lire_partie(std::string_view octets, Partie& partie);

@@ -140,13 +140,8 @@ void lire_dossier(const fs::path& dossier, bool recu, bool dossier_jeu, std::vec
   Partie partie;  // one record for every file: its vectors keep their room
   for (const fs::path& nom : noms_offerts(dossier, dossier_jeu, ecartes)) {
     const fs::path chemin = dossier / nom;
-    std::error_code code;
-    const fs::file_time_type date = fs::last_write_time(chemin, code);
-    if (code) {
-      ecartes.push_back({chemin, "Impossible de lire la date du fichier : " + raison_systeme(code) + "."});
-      continue;
-    }
-    if (const auto erreur = lecture_fic_entree(chemin, partie)) {
+    fs::file_time_type date;
+    if (const auto erreur = lecture_fic_entree(chemin, partie, &date)) {
       ecartes.push_back({chemin, erreur->message});
       continue;
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -332,6 +334,21 @@ TEST_F(LectureDisque, FichierDePlusDeUnMio) {
   EXPECT_EQ(erreur->faute, FauteLecture::taille);
   EXPECT_NE(erreur->message.find("1 Mio"), std::string::npos) << erreur->message;
   EXPECT_EQ(partie, Partie{});
+}
+
+// The date read from the open file is the one the file system gives for its path, to the
+// nanosecond: the games list and the reflection time take it instead of a second lookup.
+TEST_F(LectureDisque, LaDateEstCelleDuFichier) {
+  const auto chemin = racine() / "Alice-Bob_3.sch";
+  std::ofstream(chemin, std::ios::binary) << joindre(LIGNES_E4);
+  for (const auto date : {std::filesystem::file_time_type::clock::now() - std::chrono::days(400),
+                          std::filesystem::last_write_time(chemin) + std::chrono::nanoseconds(123456789)}) {
+    std::filesystem::last_write_time(chemin, date);
+    Partie partie;
+    std::filesystem::file_time_type lue;
+    ASSERT_FALSE(lecture_fic_entree(chemin, partie, &lue).has_value());
+    EXPECT_EQ(lue, std::filesystem::last_write_time(chemin));
+  }
 }
 
 // Messages name the file (60 characters at most), then the line, in one form for every fault.
