@@ -54,7 +54,7 @@ inline MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const C
   if (contexte.roi_unique && position.plateau[pos] == position.trait * magnitude &&
       (contexte.clouees & masque(pos)) == 0) {
     const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-    if (est_piece_promue(magnitude)) return portee(magnitude, pos, occupees) & ~contexte.pieces & contexte.parades;
+    if (est_piece_promue(magnitude)) return portee_dans(magnitude, pos, occupees, ~contexte.pieces) & contexte.parades;
     if (magnitude == PION && pos != position.en_passant[1] && pos != position.en_passant[2]) {
       const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(masque(pos), occupees, contexte.adverses);
       return (un_pas | deux_pas | prises_a | prises_b) & contexte.parades;
