@@ -201,15 +201,14 @@ class Generateur {
   std::uint64_t marquees_ = 0;
 };
 
-// Every mask of MasquesPieces in its order, to walk them all.
-constexpr std::array<std::uint64_t MasquesPieces::*, 7> CHAMPS{
-    &MasquesPieces::pieces,    &MasquesPieces::adverses,   &MasquesPieces::rois,   &MasquesPieces::pions,
-    &MasquesPieces::cavaliers, &MasquesPieces::diagonales, &MasquesPieces::droites};
+// The masks of MasquesPieces as one array, in their order, to change them all at once (the
+// compiler does two at a time).
+using Champs = std::array<std::uint64_t, 7>;
 
 // For each piece code as a side sees it (its own pieces above 0), all ones in the masks that
-// hold it, in CHAMPS's order.
+// hold it, in the masks' order.
 constexpr auto APPARTENANCES = [] {
-  std::array<std::array<std::uint64_t, 7>, 2 * PION + 1> table{};
+  std::array<Champs, 2 * PION + 1> table{};
   for (int code = -PION; code <= PION; ++code) {
     const int m = code < 0 ? -code : code;
     const auto tout = [](bool oui) { return oui ? TOUTES_LES_CASES : 0; };
@@ -227,14 +226,18 @@ constexpr auto APPARTENANCES = [] {
 // The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
 // board.
 void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
-  const auto& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
-  for (std::size_t i = 0; i < CHAMPS.size(); ++i) {
-    masques.*CHAMPS[i] = (masques.*CHAMPS[i] & ~masque(s)) | (appartenances[i] & masque(s));
+  const Champs& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  auto champs = std::bit_cast<Champs>(masques);
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    champs[i] = (champs[i] & ~masque(s)) | (appartenances[i] & masque(s));
   }
+  masques = std::bit_cast<MasquesPieces>(champs);
 }
 
 void vider_masques(MasquesPieces& masques, int s) {
-  for (const auto champ : CHAMPS) masques.*champ &= ~masque(s);
+  auto champs = std::bit_cast<Champs>(masques);
+  for (auto& champ : champs) champ &= ~masque(s);
+  masques = std::bit_cast<MasquesPieces>(champs);
 }
 
 // Square s of trait's view read again from the board into both views' masks.
