@@ -41,23 +41,21 @@ class Retour {
     if (nbprises_ < MAX_PRISES) position.prises[trait_][entree()] = prise_;
   }
 
-  // passer_trait after the move depart -> arrivee, played from the position kept here: the board
-  // copied from the turned one kept rather than turned in place, where its wide loads would wait
-  // on the move's narrow stores, then the move's squares written in. Castling and en passant
-  // change the departure's row too.
-  void passer_trait(Position& position, Entier depart, Entier arrivee) const {
+  // passer_trait after the move the board change wrote as ecrit, played from the position kept
+  // here: the board copied from the turned one kept rather than turned in place, where its wide
+  // loads would wait on the move's narrow stores, then the move's squares written in, from what
+  // the board change says rather than read back. Castling and en passant change the
+  // departure's row too.
+  void passer_trait(Position& position, const CoupJoue& ecrit) const {
     auto& plateau = position.plateau;
-    const Entier piece = valeur_absolue(plateau[arrivee]);
-    const int colonnes = zi(arrivee) - zi(depart);
-    const bool rangee = (piece == ROI && (colonnes == 2 || colonnes == -2)) ||
-                        (piece == PION && colonnes != 0 && plateau_[arrivee] == 0);
+    const Entier depart = ecrit.depart, arrivee = ecrit.arrivee;
+    const bool rangee = ecrit.roque != Roque::aucun || (ecrit.prise && plateau_[arrivee] == 0);
     const int debut = 8 * zj(depart);
     std::array<Entier, 8> ligne;
     if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
-    const Entier arrivant = plateau[arrivee];
     plateau = tourne_;
     plateau[case_tournee(depart)] = 0;
-    plateau[case_tournee(arrivee)] = arrivant;
+    plateau[case_tournee(arrivee)] = ecrit.piece;
     if (rangee) std::reverse_copy(ligne.begin(), ligne.end(), plateau.begin() + (56 - debut));
     ++position.nbcoups;
     position.trait = adverse(position.trait);
@@ -93,8 +91,7 @@ std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, con
     const bool promotion = est_promotion(position, depart);
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       for (const Entier piece : PIECES_PROMUES) {
-        jouer_sur_plateau(position, {depart, arrivee, piece});
-        retour.passer_trait(position, depart, arrivee);
+        retour.passer_trait(position, jouer_sur_plateau(position, {depart, arrivee, piece}));
         total += profondeur == 1 ? 1 : suite(position, profondeur - 1, feuilles, contexte, depart, arrivee);
         retour.rendre(position);
         if (!promotion) break;
