@@ -368,21 +368,25 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
     }
-    const auto permises = [&](Entier s) {
-      return (contexte.clouees & masque(s)) == 0 ? TOUTES_LES_CASES
-                                                 : TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]];
-    };
     // A piece hemmed in by its own on every step of its lines, as most are early in a game, is
-    // not walked: only those with a step off their side's squares are.
+    // not walked: only those with a step off their side's squares are. A pinned one keeps to
+    // its line from the king.
     const std::uint64_t libres = ~contexte.pieces;
     const std::uint64_t en_diagonale =
         ((libres >> 9 | libres << 7) & ~COLONNE_7) | ((libres >> 7 | libres << 9) & ~COLONNE_0);
     const std::uint64_t en_ligne = (libres >> 1 & ~COLONNE_7) | (libres << 1 & ~COLONNE_0) | libres >> 8 | libres << 8;
-    for (const Entier s : CasesDuMasque{fous_et_dames & en_diagonale}) {
-      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & permises(s)));
+    const auto ligne_du_roi = [&](Entier s) { return TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]]; };
+    for (const Entier s : CasesDuMasque{fous_et_dames & en_diagonale & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles));
     }
-    for (const Entier s : CasesDuMasque{tours_et_dames & en_ligne}) {
-      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
+    for (const Entier s : CasesDuMasque{tours_et_dames & en_ligne & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles));
+    }
+    for (const Entier s : CasesDuMasque{fous_et_dames & contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & ligne_du_roi(s)));
+    }
+    for (const Entier s : CasesDuMasque{tours_et_dames & contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & ligne_du_roi(s)));
     }
   }
   // A king that cannot castle only steps.
