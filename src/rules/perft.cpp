@@ -42,9 +42,8 @@ class Retour {
   }
 
   // passer_trait after the move the board change wrote as ecrit, played from the position kept
-  // here: the board copied from the turned one kept rather than turned in place, where its wide
-  // loads would wait on the move's narrow stores, then the move's squares written in, from what
-  // the board change says rather than read back. Castling and en passant change the
+  // here: the board copied from the turned one kept, then the move's squares written in from
+  // what the board change says rather than read back. Castling and en passant change the
   // departure's row too.
   void passer_trait(Position& position, const CoupJoue& ecrit) const {
     auto& plateau = position.plateau;
