@@ -51,10 +51,11 @@ ResultatCoup valider_coup(Partie& partie, const Coup& coup, regles::ContexteTrai
 
 // The board change of valider_coup alone, for a move known to be legal: everything but the
 // check test and the mate test. etat is left to the caller (perft takes it from the next
-// position's context, which looks at that king anyway).
-inline void jouer_sur_plateau(Position& position, const Coup& coup) {
-  regles::preparer_coup(position, coup);
+// position's context, which looks at that king anyway). Returns what the move's text says.
+inline CoupJoue jouer_sur_plateau(Position& position, const Coup& coup) {
+  const CoupJoue ecrit = regles::preparer_coup(position, coup);
   regles::deplacer_piece(position, coup);
+  return ecrit;
 }
 
 // The check label after a commit: "Echec au Roi", "Echec et Mat!", "Pat!" or "".

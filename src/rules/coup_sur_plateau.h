@@ -55,29 +55,32 @@ inline void en_passant_pour_l_adversaire(Position& position, Entier depart, Enti
 }
 
 // Everything before the check test: promotion, capture record, castling rook and rights, en
-// passant removal and squares. Returns what the move's text says.
+// passant removal and squares. Returns what the move's text says. Only a pawn and the king have
+// moves of their own, so the others skip their tests.
 inline CoupJoue preparer_coup(Position& position, const Coup& coup) {
   auto& plateau = position.plateau;
   const Entier trait = position.trait, depart = coup.depart, arrivee = coup.arrivee;
   CoupJoue ecrit{0, depart, arrivee, false, Roque::aucun};
-  if (est_promotion(position, depart)) plateau[depart] = static_cast<Entier>(trait * coup.promue);
   const bool prise = plateau[arrivee] != 0;
   if (prise) noter_prise(position, plateau[arrivee], ecrit);
-  if (plateau[depart] == piece_du_camp(trait, ROI)) {
+  const Entier piece = plateau[depart];
+  if (piece == piece_du_camp(trait, PION)) {
+    const int dx = zi(arrivee) - zi(depart);
+    if (zj(depart) == 1) {
+      plateau[depart] = static_cast<Entier>(trait * coup.promue);
+    } else if (!prise &&
+               ((dx == 1 && depart == position.en_passant[1]) || (dx == -1 && depart == position.en_passant[2]))) {
+      const Entier prise_en_passant = pionvert::position(zi(arrivee), zj(depart));
+      noter_prise(position, plateau[prise_en_passant], ecrit);
+      plateau[prise_en_passant] = 0;
+    }
+  } else if (piece == piece_du_camp(trait, ROI)) {
     perdre(position.petit_roque_perdu[trait]);
     perdre(position.grand_roque_perdu[trait]);
     const int colonnes = zi(arrivee) - zi(depart);
     if (colonnes == 2 || colonnes == -2) ecrit.roque = roquer(position, depart, arrivee);
   }
   droits_des_coins(position, depart, arrivee);
-  if (!prise && plateau[depart] == piece_du_camp(trait, PION)) {
-    const int dx = zi(arrivee) - zi(depart);
-    if ((dx == 1 && depart == position.en_passant[1]) || (dx == -1 && depart == position.en_passant[2])) {
-      const Entier prise_en_passant = pionvert::position(zi(arrivee), zj(depart));
-      noter_prise(position, plateau[prise_en_passant], ecrit);
-      plateau[prise_en_passant] = 0;
-    }
-  }
   en_passant_pour_l_adversaire(position, depart, arrivee);
   ecrit.piece = plateau[depart];
   return ecrit;

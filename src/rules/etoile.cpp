@@ -6,53 +6,12 @@
 #include "rules/attaques.h"
 #include "rules/commit.h"
 #include "rules/generateur.h"
+#include "rules/portees.h"
 #include "rules/tables.h"
 
 namespace pionvert {
 namespace regles {
 namespace {
-
-constexpr std::uint64_t TOUTES_LES_CASES = ~std::uint64_t{0};
-constexpr std::uint64_t COLONNE_0 = 0x0101010101010101, COLONNE_7 = COLONNE_0 << 7;
-constexpr std::uint64_t RANGEE_0 = 0xFF, RANGEE_5 = RANGEE_0 << 40;
-
-// The squares the pawns of trait on pions reach toward row 0, en passant aside: one step, two
-// from row 6, and the captures toward column - 1 and + 1, kept apart (two pawns may take on one
-// square). A pawn on row 0, only in a damaged file, reaches none.
-std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint64_t occupees, std::uint64_t adverses) {
-  const std::uint64_t un_pas = pions >> 8 & ~occupees;
-  return {un_pas, (un_pas & RANGEE_5) >> 8 & ~occupees, (pions & ~COLONNE_0) >> 9 & adverses,
-          (pions & ~COLONNE_7) >> 7 & adverses};
-}
-
-// The squares of the four rays of directions premiere.. from pos, each up to and with its first
-// piece. A ray toward higher squares keeps the bits up to its lowest piece, which the bits that
-// b - 1 changes give (all of them without one); toward lower squares a sentinel on square 0 (a
-// corner no such ray leaves) stands for the edge. No ray needs a test.
-template <int premiere>
-std::uint64_t rayons(Entier pos, std::uint64_t occupees) {
-  std::uint64_t atteintes = 0;
-  for (int d = premiere; d < premiere + 4; ++d) {
-    const std::uint64_t rayon = TABLES.rayon[pos][d];
-    const std::uint64_t bloqueurs = rayon & occupees;
-    atteintes |= pas(d) > 0 ? rayon & (bloqueurs ^ (bloqueurs - 1))
-                            : rayon & ~TABLES.rayon[plus_proche(bloqueurs | masque(0), d)][d];
-  }
-  return atteintes;
-}
-std::uint64_t diagonales(Entier pos, std::uint64_t occupees) { return rayons<0>(pos, occupees); }
-std::uint64_t droites(Entier pos, std::uint64_t occupees) { return rayons<4>(pos, occupees); }
-
-// The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
-// and with its first piece, whoever it belongs to.
-std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees) {
-  switch (magnitude) {
-    case CAVALIER: return TABLES.sauts[pos];
-    case FOU: return diagonales(pos, occupees);
-    case TOUR: return droites(pos, occupees);
-    default: return diagonales(pos, occupees) | droites(pos, occupees);
-  }
-}
 
 // Whether a piece of the opponent of trait, among adverses (its pieces, one taken left out), attacks
 // s, occupees being the squares that hold a piece; its king counts next to s when avec_roi. What
@@ -242,20 +201,14 @@ class Generateur {
   std::uint64_t marquees_ = 0;
 };
 
-// Out of line, so that what calls etoile_dans for every piece keeps its quick case inline.
-[[gnu::noinline]] MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
-}
-
-// Every mask of MasquesPieces in its order, to walk them all.
-constexpr std::array<std::uint64_t MasquesPieces::*, 7> CHAMPS{
-    &MasquesPieces::pieces,    &MasquesPieces::adverses,   &MasquesPieces::rois,   &MasquesPieces::pions,
-    &MasquesPieces::cavaliers, &MasquesPieces::diagonales, &MasquesPieces::droites};
+// The masks of MasquesPieces as one array, in their order, to change them all at once (the
+// compiler does two at a time).
+using Champs = std::array<std::uint64_t, 7>;
 
 // For each piece code as a side sees it (its own pieces above 0), all ones in the masks that
-// hold it, in CHAMPS's order.
+// hold it, in the masks' order.
 constexpr auto APPARTENANCES = [] {
-  std::array<std::array<std::uint64_t, 7>, 2 * PION + 1> table{};
+  std::array<Champs, 2 * PION + 1> table{};
   for (int code = -PION; code <= PION; ++code) {
     const int m = code < 0 ? -code : code;
     const auto tout = [](bool oui) { return oui ? TOUTES_LES_CASES : 0; };
@@ -273,14 +226,18 @@ constexpr auto APPARTENANCES = [] {
 // The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
 // board.
 void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
-  const auto& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
-  for (std::size_t i = 0; i < CHAMPS.size(); ++i) {
-    masques.*CHAMPS[i] = (masques.*CHAMPS[i] & ~masque(s)) | (appartenances[i] & masque(s));
+  const Champs& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  auto champs = std::bit_cast<Champs>(masques);
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    champs[i] = (champs[i] & ~masque(s)) | (appartenances[i] & masque(s));
   }
+  masques = std::bit_cast<MasquesPieces>(champs);
 }
 
 void vider_masques(MasquesPieces& masques, int s) {
-  for (const auto champ : CHAMPS) masques.*champ &= ~masque(s);
+  auto champs = std::bit_cast<Champs>(masques);
+  for (auto& champ : champs) champ &= ~masque(s);
+  masques = std::bit_cast<MasquesPieces>(champs);
 }
 
 // Square s of trait's view read again from the board into both views' masks.
@@ -379,21 +336,8 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   return contexte;
 }
 
-MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  const Entier magnitude = valeur_absolue(z);
-  // A queen, rook, bishop or knight that is not pinned needs no trial: the generator would only
-  // mask its reach with the answers to a check, so it is done here, small enough to be inlined
-  // into the count. So does a pawn that is not pinned and takes nothing en passant.
-  if (contexte.roi_unique && position.plateau[pos] == position.trait * magnitude &&
-      (contexte.clouees & masque(pos)) == 0) {
-    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
-    if (est_piece_promue(magnitude)) return portee(magnitude, pos, occupees) & ~contexte.pieces & contexte.parades;
-    if (magnitude == PION && pos != position.en_passant[1] && pos != position.en_passant[2]) {
-      const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(masque(pos), occupees, contexte.adverses);
-      return (un_pas | deux_pas | prises_a | prises_b) & contexte.parades;
-    }
-  }
-  return generer(position, z, pos, contexte);
+MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
 }
 
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
@@ -424,15 +368,25 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
     }
-    const auto permises = [&](Entier s) {
-      return (contexte.clouees & masque(s)) == 0 ? TOUTES_LES_CASES
-                                                 : TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]];
-    };
-    for (const Entier s : CasesDuMasque{fous_et_dames}) {
-      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & permises(s)));
+    // A piece hemmed in by its own on every step of its lines, as most are early in a game, is
+    // not walked: only those with a step off their side's squares are. A pinned one keeps to
+    // its line from the king.
+    const std::uint64_t libres = ~contexte.pieces;
+    const std::uint64_t en_diagonale =
+        ((libres >> 9 | libres << 7) & ~COLONNE_7) | ((libres >> 7 | libres << 9) & ~COLONNE_0);
+    const std::uint64_t en_ligne = (libres >> 1 & ~COLONNE_7) | (libres << 1 & ~COLONNE_0) | libres >> 8 | libres << 8;
+    const auto ligne_du_roi = [&](Entier s) { return TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]]; };
+    for (const Entier s : CasesDuMasque{fous_et_dames & en_diagonale & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles));
     }
-    for (const Entier s : CasesDuMasque{tours_et_dames}) {
-      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & permises(s)));
+    for (const Entier s : CasesDuMasque{tours_et_dames & en_ligne & ~contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles));
+    }
+    for (const Entier s : CasesDuMasque{fous_et_dames & contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles & ligne_du_roi(s)));
+    }
+    for (const Entier s : CasesDuMasque{tours_et_dames & contexte.clouees}) {
+      total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & ligne_du_roi(s)));
     }
   }
   // A king that cannot castle only steps.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "record/position.h"
+#include "rules/portees.h"
 #include "rules/tables.h"
 
 namespace pionvert::regles {
@@ -40,9 +41,27 @@ ContexteTrait contexte_trait(const Position& position);
 // departure when it castles or takes en passant, so only those are read again.
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
-// The squares etoile(z, pos) gives, for a position whose context is given. The board is tried
-// on in place and left as it was.
-MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
+// The squares etoile(z, pos) gives, for a position whose context is given, from the attack
+// tests. The board is tried on in place and left as it was.
+MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
+
+// The same squares. A queen, rook, bishop or knight that is not pinned needs no trial: the
+// generator would only mask its reach with the answers to a check, so it is done here, inline
+// for the callers that ask it for every piece. So does a pawn that is not pinned and takes
+// nothing en passant.
+inline MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  const Entier magnitude = valeur_absolue(z);
+  if (contexte.roi_unique && position.plateau[pos] == position.trait * magnitude &&
+      (contexte.clouees & masque(pos)) == 0) {
+    const std::uint64_t occupees = contexte.pieces | contexte.adverses;
+    if (est_piece_promue(magnitude)) return portee_dans(magnitude, pos, occupees, ~contexte.pieces) & contexte.parades;
+    if (magnitude == PION && pos != position.en_passant[1] && pos != position.en_passant[2]) {
+      const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(masque(pos), occupees, contexte.adverses);
+      return (un_pas | deux_pas | prises_a | prises_b) & contexte.parades;
+    }
+  }
+  return generer(position, z, pos, contexte);
+}
 
 // The number of legal moves of trait (a promotion once per piece), what etoile_dans gives for
 // each of its pieces, counted without listing them: perft's last half-move.

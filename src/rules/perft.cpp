@@ -12,7 +12,8 @@ constexpr Entier PIECES_PROMUES[] = {DAME, TOUR, FOU, CAVALIER};
 
 // What a move and the turn passed change, kept once per position for all its moves, to take
 // each back: of the captured pieces, which perft never reads, only the count and the one entry a
-// capture may write (a copy of the whole position costs more than the move).
+// capture may write (a copy of the whole position costs more than the move). The board is kept
+// turned too, so that each move's turn is a copy.
 class Retour {
  public:
   explicit Retour(const Position& position)
@@ -24,7 +25,9 @@ class Retour {
         etat_(position.etat),
         nbcoups_(position.nbcoups),
         nbprises_(position.nbprises[trait_]),
-        prise_(nbprises_ < MAX_PRISES ? position.prises[trait_][entree()] : Entier{0}) {}
+        prise_(nbprises_ < MAX_PRISES ? position.prises[trait_][entree()] : Entier{0}) {
+    std::reverse_copy(plateau_.begin(), plateau_.end(), tourne_.begin());
+  }
 
   void rendre(Position& position) const {
     position.plateau = plateau_;
@@ -38,23 +41,20 @@ class Retour {
     if (nbprises_ < MAX_PRISES) position.prises[trait_][entree()] = prise_;
   }
 
-  // passer_trait after the move depart -> arrivee, played from the position kept here: the board
-  // turned from the copy kept rather than in place, where its wide loads would wait on the
-  // move's narrow stores, then the move's squares written in. Castling and en passant change
-  // the departure's row too.
-  void passer_trait(Position& position, Entier depart, Entier arrivee) const {
+  // passer_trait after the move the board change wrote as ecrit, played from the position kept
+  // here: the board copied from the turned one kept, then the move's squares written in from
+  // what the board change says rather than read back. Castling and en passant change the
+  // departure's row too.
+  void passer_trait(Position& position, const CoupJoue& ecrit) const {
     auto& plateau = position.plateau;
-    const Entier piece = valeur_absolue(plateau[arrivee]);
-    const int colonnes = zi(arrivee) - zi(depart);
-    const bool rangee = (piece == ROI && (colonnes == 2 || colonnes == -2)) ||
-                        (piece == PION && colonnes != 0 && plateau_[arrivee] == 0);
+    const Entier depart = ecrit.depart, arrivee = ecrit.arrivee;
+    const bool rangee = ecrit.roque != Roque::aucun || (ecrit.prise && plateau_[arrivee] == 0);
     const int debut = 8 * zj(depart);
     std::array<Entier, 8> ligne;
     if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
-    const Entier arrivant = plateau[arrivee];
-    std::reverse_copy(plateau_.begin(), plateau_.end(), plateau.begin());
+    plateau = tourne_;
     plateau[case_tournee(depart)] = 0;
-    plateau[case_tournee(arrivee)] = arrivant;
+    plateau[case_tournee(arrivee)] = ecrit.piece;
     if (rangee) std::reverse_copy(ligne.begin(), ligne.end(), plateau.begin() + (56 - debut));
     ++position.nbcoups;
     position.trait = adverse(position.trait);
@@ -63,7 +63,7 @@ class Retour {
  private:
   std::size_t entree() const { return static_cast<std::size_t>(nbprises_ + 1); }
 
-  std::array<Entier, 64> plateau_;
+  std::array<Entier, 64> plateau_, tourne_;
   ParCote<Entier> petit_roque_perdu_, grand_roque_perdu_;
   std::array<Entier, 3> en_passant_;
   Entier trait_, etat_, nbcoups_, nbprises_, prise_;
@@ -90,8 +90,7 @@ std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, con
     const bool promotion = est_promotion(position, depart);
     for (const Entier arrivee : regles::CasesDuMasque{cibles}) {
       for (const Entier piece : PIECES_PROMUES) {
-        jouer_sur_plateau(position, {depart, arrivee, piece});
-        retour.passer_trait(position, depart, arrivee);
+        retour.passer_trait(position, jouer_sur_plateau(position, {depart, arrivee, piece}));
         total += profondeur == 1 ? 1 : suite(position, profondeur - 1, feuilles, contexte, depart, arrivee);
         retour.rendre(position);
         if (!promotion) break;
