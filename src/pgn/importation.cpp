@@ -132,7 +132,7 @@ bool notation_uci(std::string_view coup) {
 // The moves played one by one in langue from the initial position.
 std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
                                                            Langue langue) {
-  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt};
+  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt, std::nullopt};
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
@@ -184,7 +184,7 @@ std::variant<PartieImportee, ErreurImport> importer_pgn(std::istream& flux, cons
   auto lue = lire_partie_pgn(flux, options.numero, MAX_COUPS);
   if (const auto* faute = std::get_if<ErreurPgn>(&lue))
     return erreur(faute->ligne, faute->message, FauteImport::lecture);
-  const PartiePgn& pgn = std::get<PartiePgn>(lue);
+  PartiePgn& pgn = std::get<PartiePgn>(lue);
   if (auto faute = variante(pgn)) return *faute;
   if (auto faute = position_posee(pgn)) return *faute;
   auto noms = noms_des_joueurs(pgn, options);
@@ -198,6 +198,7 @@ std::variant<PartieImportee, ErreurImport> importer_pgn(std::istream& flux, cons
     if (auto* jouee = std::get_if<PartieImportee>(&partie)) {
       jouee->noms_rendus_valides = std::get<NomsImportes>(noms).remarque;
       jouee->partie_coupee = partie_coupee(pgn, jouee->partie.etat);
+      jouee->lexemes = std::move(pgn.lexemes);
       return std::move(*jouee);
     }
     if (!premiere_faute) premiere_faute = std::get<ErreurImport>(partie);
