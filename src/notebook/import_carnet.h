@@ -31,7 +31,7 @@ struct CarnetImporte {
   // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
   // hold them, the game file alone being imported then, as it always could be.
   std::optional<EntreeCarnet> entree;
-  Historique historique;
+  const Historique& historique;  // the import's, which outlives this
 };
 
 // For the game importation, made from the game numero of the PGN file at pgn: its notebook in
