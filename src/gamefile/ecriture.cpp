@@ -96,7 +96,17 @@ std::string octets_fichier(const std::vector<std::string>& lignes) {
   return octets;
 }
 
+TexteFichier texte_fichier(const Partie& partie) {
+  TexteFichier texte{lignes_fichier(partie), {}};
+  texte.octets = octets_fichier(texte.lignes);
+  return texte;
+}
+
 ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) {
+  return enregistrer(partie, dossier, texte_fichier(partie));
+}
+
+ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier, TexteFichier texte) {
   ResultatEnvoi resultat;
   resultat.chemin = dossier / nom_fichier_sortie(partie);
   if (dossier.empty()) {
@@ -106,9 +116,7 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
   }
   const std::string refus =
       "La partie n'a pas été enregistrée dans « " + citer(resultat.chemin.filename().string()) + " » : ";
-  std::vector<std::string> lignes = lignes_fichier(partie);
-  const std::string octets = octets_fichier(lignes);
-  if (auto faute = faute_du_fichier(partie, resultat.chemin, lignes, octets)) {
+  if (auto faute = faute_du_fichier(partie, resultat.chemin, texte.lignes, texte.octets)) {
     resultat.message = refus + *faute + ".";
     return resultat;
   }
@@ -119,11 +127,11 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
     resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier, code);
     return resultat;
   }
-  if (auto faute = ecrire_atomiquement(resultat.chemin, octets)) {
+  if (auto faute = ecrire_atomiquement(resultat.chemin, texte.octets)) {
     resultat.message = refus + *faute + ". Tout fichier de ce nom est resté tel quel.";
     return resultat;
   }
-  partie.lignes = std::move(lignes);
+  partie.lignes = std::move(texte.lignes);
   partie.nomfic = resultat.chemin.string();
   resultat.ok = true;
   return resultat;
