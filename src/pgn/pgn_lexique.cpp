@@ -50,7 +50,10 @@ LexiquePgn::LexiquePgn(std::istream& flux, bool garder_commentaires)
 
 LexiquePgn::LexiquePgn(std::vector<LexemePgn> copie) : rejoues_(std::move(copie)) {}
 
-void LexiquePgn::copier() { copie_.emplace(); }
+void LexiquePgn::copier() {
+  copie_.emplace();
+  copie_->reserve(1024);  // a game of a few hundred half-moves without growing
+}
 
 void LexiquePgn::garder_copie(const LexemePgn& lexeme) {
   octets_copie_ += sizeof lexeme + lexeme.texte.size();
