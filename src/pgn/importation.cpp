@@ -136,7 +136,9 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
+  if (langue == Langue::anglais) jouee.textes.reserve(pgn.coups.size());
   regles::ContexteTrait contexte = regles::contexte_trait(partie);
+  const std::vector<Langue> langues{langue};  // made once, not once a move
   for (std::size_t k = 1; k <= pgn.coups.size(); ++k) {
     const CoupPgn& coup = pgn.coups[k - 1];
     // Made for a fault only: most moves need none.
@@ -152,7 +154,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
                         " » n'est pas de la notation SAN : il donne la case de départ puis celle d'arrivée, au lieu de "
                         "la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)",
                     FauteImport::coup);
-    const LectureSan lecture = lire_san(partie, coup.san, {langue}, &contexte);
+    const LectureSan lecture = lire_san(partie, coup.san, langues, &contexte);
     if (!lecture.coup) return erreur(coup.ligne, demi_coup() + lecture.erreur, FauteImport::coup);
     if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique, contexte).refus)
       return erreur(coup.ligne, demi_coup() + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
