@@ -1,5 +1,7 @@
 #include "gamefile/ecriture.h"
 
+#include <algorithm>
+
 #include "gamefile/champs.h"
 #include "gamefile/dossier.h"
 #include "gamefile/ecriture_atomique.h"
@@ -36,7 +38,8 @@ std::string faute_dossier(const std::filesystem::path& dossier, const std::error
 // and for the opponent's program (CR as well).
 std::optional<std::string> ligne_coupee(const std::vector<std::string>& lignes) {
   for (std::size_t i = 1; i < lignes.size(); ++i) {
-    if (lignes[i].find_first_of("\r\n") == std::string::npos) continue;
+    // Compared at once: find_first_of searches its set anew for each character.
+    if (std::none_of(lignes[i].begin(), lignes[i].end(), [](char c) { return c == '\r' || c == '\n'; })) continue;
     const std::string quoi = i == 1   ? "le nom des Blancs"
                              : i == 2 ? "le nom des Noirs"
                                       : "le demi-coup n° " + std::to_string(i - LIGNES_ENTETE);

@@ -95,10 +95,11 @@ std::variant<NomsImportes, ErreurImport> noms_des_joueurs(const PartiePgn& parti
 std::variant<std::vector<Langue>, ErreurImport> langues_des_coups(const PartiePgn& partie) {
   const CoupPgn* anglais = nullptr;
   const CoupPgn* francais = nullptr;
+  // Each letter compared at once rather than searched for in a string, a call for each.
   for (const CoupPgn& coup : partie.coups) {
     for (const char c : coup.san) {
-      if (std::string_view("KQBN").find(c) != std::string_view::npos && anglais == nullptr) anglais = &coup;
-      if (std::string_view("DTFC").find(c) != std::string_view::npos && francais == nullptr) francais = &coup;
+      if ((c == 'K' || c == 'Q' || c == 'B' || c == 'N') && anglais == nullptr) anglais = &coup;
+      if ((c == 'D' || c == 'T' || c == 'F' || c == 'C') && francais == nullptr) francais = &coup;
     }
   }
   if (anglais != nullptr && francais != nullptr) {
