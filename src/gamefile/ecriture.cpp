@@ -91,7 +91,7 @@ std::vector<std::string> lignes_fichier(const Partie& partie) {
 
 std::string octets_fichier(const std::vector<std::string>& lignes) {
   std::string octets;
-  for (std::size_t i = 1; i < lignes.size(); ++i) octets += encoder_texte(lignes[i]) + "\r\n";
+  for (std::size_t i = 1; i < lignes.size(); ++i) octets.append(encoder_texte(lignes[i])) += "\r\n";
   // A white name "ÿþ…" in Windows-1252 would make the file look like UTF-16, and "ï»¿…" would lose
   // its first three letters as a byte order mark: either stays in UTF-8.
   if (octets.starts_with(MARQUE_UTF16_LE) || octets.starts_with(MARQUE_UTF16_BE) || octets.starts_with(MARQUE_UTF8))
