@@ -84,18 +84,19 @@ void BM_ImportPgn300DemiCoups(benchmark::State& etat) {
   }
 }
 
-// What importer does once the game is played: the PGN's notebook entry read, the game's moves
-// taken from its history.
+// What importer does once the game is played: the PGN's notebook entry read from the tokens the
+// import copied (copied again for each round), the game's moves taken from its history.
 void BM_ImportCarnet300DemiCoups(benchmark::State& etat) {
   const std::string pgn = texte_pgn(historique());
   std::istringstream lu(pgn);
   const auto importee = importer_pgn(lu, {});
   if (!std::holds_alternative<PartieImportee>(importee)) throw std::runtime_error("import refusé");
   const PartieImportee& partie = std::get<PartieImportee>(importee);
+  if (!partie.lexemes) throw std::runtime_error("lexèmes non copiés");
   const CoupsConnus connus{partie.historique, partie.textes};
   for (auto _ : etat) {
-    std::istringstream flux(pgn);
-    const auto entree = entree_importee(flux, 1, &connus);
+    LexiquePgn lexique(*partie.lexemes);
+    const auto entree = lire_entree(lexique, 1, &connus);
     if (!std::holds_alternative<EntreeCarnet>(entree)) etat.SkipWithError("entrée refusée");
     benchmark::DoNotOptimize(entree);
   }

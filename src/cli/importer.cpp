@@ -88,21 +88,20 @@ int commande_importer(const Mots& mots) {
   const std::string fichier = std::filesystem::path(chemin).filename().string();
   const std::string nom = "« " + citer(fichier.empty() ? chemin : fichier) + " »";
 
-  const auto importee =
-      importer_fichier_pgn(chemin, {*numero, option(*arguments, "blancs"), option(*arguments, "noirs")});
+  auto importee = importer_fichier_pgn(chemin, {*numero, option(*arguments, "blancs"), option(*arguments, "noirs")});
   if (const auto* faute = std::get_if<ErreurImport>(&importee)) {
     std::string message = nom + " : " + faute->message;
     if (faute->faute == FauteImport::noms) message += " (--blancs et --noirs donnent d'autres noms)";
     return refuser(message);
   }
 
-  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  PartieImportee& importation = std::get<PartieImportee>(importee);
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
   PlanSauvegarde plan =
       planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
   // Read before anything is written: a damaged notebook refuses the import whole.
-  auto carnet = carnet_importe(chemin, *numero, dossier, importation.historique, importation.textes);
+  auto carnet = carnet_importe(chemin, *numero, dossier, importation);
   if (const auto* refus = std::get_if<std::string>(&carnet)) return refuser(nom + " : " + *refus);
   const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);

@@ -1,5 +1,7 @@
 #include "gamefile/ecriture.h"
 
+#include <algorithm>
+
 #include "gamefile/champs.h"
 #include "gamefile/dossier.h"
 #include "gamefile/ecriture_atomique.h"
@@ -36,7 +38,8 @@ std::string faute_dossier(const std::filesystem::path& dossier, const std::error
 // and for the opponent's program (CR as well).
 std::optional<std::string> ligne_coupee(const std::vector<std::string>& lignes) {
   for (std::size_t i = 1; i < lignes.size(); ++i) {
-    if (lignes[i].find_first_of("\r\n") == std::string::npos) continue;
+    // Compared at once: find_first_of searches its set anew for each character.
+    if (std::none_of(lignes[i].begin(), lignes[i].end(), [](char c) { return c == '\r' || c == '\n'; })) continue;
     const std::string quoi = i == 1   ? "le nom des Blancs"
                              : i == 2 ? "le nom des Noirs"
                                       : "le demi-coup n° " + std::to_string(i - LIGNES_ENTETE);
@@ -88,7 +91,7 @@ std::vector<std::string> lignes_fichier(const Partie& partie) {
 
 std::string octets_fichier(const std::vector<std::string>& lignes) {
   std::string octets;
-  for (std::size_t i = 1; i < lignes.size(); ++i) octets += encoder_texte(lignes[i]) + "\r\n";
+  for (std::size_t i = 1; i < lignes.size(); ++i) octets.append(encoder_texte(lignes[i])) += "\r\n";
   // A white name "ÿþ…" in Windows-1252 would make the file look like UTF-16, and "ï»¿…" would lose
   // its first three letters as a byte order mark: either stays in UTF-8.
   if (octets.starts_with(MARQUE_UTF16_LE) || octets.starts_with(MARQUE_UTF16_BE) || octets.starts_with(MARQUE_UTF8))
@@ -96,7 +99,17 @@ std::string octets_fichier(const std::vector<std::string>& lignes) {
   return octets;
 }
 
+TexteFichier texte_fichier(const Partie& partie) {
+  TexteFichier texte{lignes_fichier(partie), {}};
+  texte.octets = octets_fichier(texte.lignes);
+  return texte;
+}
+
 ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) {
+  return enregistrer(partie, dossier, texte_fichier(partie));
+}
+
+ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier, TexteFichier texte) {
   ResultatEnvoi resultat;
   resultat.chemin = dossier / nom_fichier_sortie(partie);
   if (dossier.empty()) {
@@ -106,9 +119,7 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
   }
   const std::string refus =
       "La partie n'a pas été enregistrée dans « " + citer(resultat.chemin.filename().string()) + " » : ";
-  std::vector<std::string> lignes = lignes_fichier(partie);
-  const std::string octets = octets_fichier(lignes);
-  if (auto faute = faute_du_fichier(partie, resultat.chemin, lignes, octets)) {
+  if (auto faute = faute_du_fichier(partie, resultat.chemin, texte.lignes, texte.octets)) {
     resultat.message = refus + *faute + ".";
     return resultat;
   }
@@ -119,11 +130,11 @@ ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier) 
     resultat.message = "La partie n'a pas été enregistrée : " + faute_dossier(dossier, code);
     return resultat;
   }
-  if (auto faute = ecrire_atomiquement(resultat.chemin, octets)) {
+  if (auto faute = ecrire_atomiquement(resultat.chemin, texte.octets)) {
     resultat.message = refus + *faute + ". Tout fichier de ce nom est resté tel quel.";
     return resultat;
   }
-  partie.lignes = std::move(lignes);
+  partie.lignes = std::move(texte.lignes);
   partie.nomfic = resultat.chemin.string();
   resultat.ok = true;
   return resultat;

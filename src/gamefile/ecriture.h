@@ -21,6 +21,14 @@ std::vector<std::string> lignes_fichier(const Partie& partie);
 // character fits, otherwise in UTF-8 (encoder_texte), so each reads back as written.
 std::string octets_fichier(const std::vector<std::string>& lignes);
 
+// What enregistrer writes for a record: its lines and their bytes, made once for whoever judges
+// them before the save and for the save itself.
+struct TexteFichier {
+  std::vector<std::string> lignes;  // lignes_fichier
+  std::string octets;               // octets_fichier of lignes
+};
+TexteFichier texte_fichier(const Partie& partie);
+
 struct ResultatEnvoi {
   bool ok = false;
   std::filesystem::path chemin;  // the file written, or the one that could not be
@@ -31,6 +39,8 @@ struct ResultatEnvoi {
 // missing), atomically; a new game taken with black is sent this way, as loaded. On success
 // lignes and nomfic take the written values. On failure partie and every file are unchanged.
 ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier);
+// The same with texte, texte_fichier(partie) made beforehand.
+ResultatEnvoi enregistrer(Partie& partie, const std::filesystem::path& dossier, TexteFichier texte);
 
 // The save of a turn: the turn passes (count + 1, side negated, board turned) for the file only,
 // which enregistrer writes. On success nbcoups, trait, lignes and nomfic take the written values

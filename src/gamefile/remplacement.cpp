@@ -25,7 +25,8 @@ bool autre_dernier_coup(const Partie& la, const Partie& ici) {
 
 }  // namespace
 
-ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier) {
+ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier,
+                                             const std::string& octets) {
   ConstatRemplacement constat;
   constat.chemin = dossier / nom_fichier_sortie(partie);
   // The save replaces the name, not what a link points to: only a file of its own can be lost.
@@ -36,7 +37,7 @@ ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::fi
   constat.genre = Remplacement::autre_partie;
   std::string la;
   if (lire_fichier_ordinaire(constat.chemin, TAILLE_FICHIER_MAX, la)) return constat;
-  if (la == octets_fichier(lignes_fichier(partie))) {
+  if (la == octets) {
     constat.genre = Remplacement::identique;
     return constat;
   }

@@ -26,8 +26,10 @@ struct ConstatRemplacement {
 };
 
 // What enregistrer(partie, dossier) would do to the file of that name, judged on the bytes it
-// would write. A folder at that name is `aucun` too: the writer refuses it with its own message.
-ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier);
+// would write, octets (texte_fichier(partie).octets). A folder at that name is `aucun` too: the
+// writer refuses it with its own message.
+ConstatRemplacement remplacement_enregistrer(const Partie& partie, const std::filesystem::path& dossier,
+                                             const std::string& octets);
 
 // True for autre_coup and autre_partie: the save may go ahead only with the player's word.
 bool accord_necessaire(const ConstatRemplacement& constat);

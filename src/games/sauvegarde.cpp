@@ -10,10 +10,11 @@ PlanSauvegarde planifier_sauvegarde(const Partie& partie, Sauvegarde genre, cons
   plan.partie = partie;
   if (genre == Sauvegarde::coup_joue) passer_trait(plan.partie);
   plan.dossier = dossier_pour_enregistrer(plan.partie, dossier_jeu);
-  plan.constat = remplacement_enregistrer(plan.partie, plan.dossier);
+  plan.texte = texte_fichier(plan.partie);
+  plan.constat = remplacement_enregistrer(plan.partie, plan.dossier, plan.texte.octets);
   return plan;
 }
 
-ResultatEnvoi sauvegarder(PlanSauvegarde& plan) { return enregistrer(plan.partie, plan.dossier); }
+ResultatEnvoi sauvegarder(PlanSauvegarde& plan) { return enregistrer(plan.partie, plan.dossier, plan.texte); }
 
 }  // namespace pionvert

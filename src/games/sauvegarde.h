@@ -19,6 +19,7 @@ struct PlanSauvegarde {
   std::filesystem::path dossier;  // where the file goes (dossier_pour_enregistrer)
   Partie partie;                  // the record to write, the turn passed for coup_joue
   ConstatRemplacement constat;    // what the file of that name holds now; constat.chemin the path
+  TexteFichier texte;             // what the save writes, made once for constat and the save
 
   const std::filesystem::path& chemin() const { return constat.chemin; }
 };

@@ -95,11 +95,9 @@ std::variant<Noeud*, std::string> Arbre::ajouter(Noeud& noeud, const Coup& coup)
 
 std::variant<Noeud*, std::string> Arbre::ajouter_joue(Noeud& noeud, const DemiCoupJoue& demi) {
   if (auto place = place_pour(noeud, demi.coup)) return *std::move(place);
-  auto nouveau = std::make_unique<Noeud>();
-  nouveau->coup = demi.coup;
-  nouveau->san = demi.san;
-  nouveau->san_francais = demi.san_francais;
-  nouveau->position = demi.apres.position;
+  // Built from the history's values at once, not made empty then filled.
+  auto nouveau = std::unique_ptr<Noeud>(
+      new Noeud{demi.coup, demi.san, demi.san_francais, demi.apres.position, {}, {}, nullptr, {}});
   return accrocher(noeud, std::move(nouveau));
 }
 

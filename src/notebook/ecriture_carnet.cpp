@@ -1,6 +1,7 @@
 #include "notebook/ecriture_carnet.h"
 
 #include <sstream>
+#include <utility>
 
 #include "pgn/pgn_ecriture.h"
 
@@ -11,8 +12,9 @@ namespace {
 // The movetext's words; "(" waits to be joined to the word after it.
 class Mots {
  public:
-  void mot(const std::string& texte) {
-    mots_.push_back(ouvrante_ ? std::string(1, '(') + texte : texte);
+  void mot(std::string texte) {
+    if (ouvrante_) texte.insert(0, 1, '(');
+    mots_.push_back(std::move(texte));
     ouvrante_ = false;
   }
   void ouvrir() { ouvrante_ = true; }
@@ -28,7 +30,7 @@ class Mots {
         mot += " " + suivant;
         continue;
       }
-      this->mot(mot);
+      this->mot(std::move(mot));
       mot = suivant;
     }
     this->mot(mot + "}");

@@ -14,12 +14,17 @@ constexpr std::array<const char*, 10> GARDEES{"Event", "Site",   "Date",        
 
 }  // namespace
 
-std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero, const CoupsConnus* connus) {
-  auto lue = lire_entree(flux, numero, connus);
-  if (std::holds_alternative<ErreurPgn>(lue)) return lue;
-  EntreeCarnet& entree = std::get<EntreeCarnet>(lue);
-  entree.etiquettes = etiquettes_importees(entree);
+namespace {
+
+std::variant<EntreeCarnet, ErreurPgn> etiquettes_gardees(std::variant<EntreeCarnet, ErreurPgn> lue) {
+  if (auto* entree = std::get_if<EntreeCarnet>(&lue)) entree->etiquettes = etiquettes_importees(*entree);
   return lue;
+}
+
+}  // namespace
+
+std::variant<EntreeCarnet, ErreurPgn> entree_importee(std::istream& flux, int numero, const CoupsConnus* connus) {
+  return etiquettes_gardees(lire_entree(flux, numero, connus));
 }
 
 std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
@@ -32,14 +37,21 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree) {
 
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
                                                         const std::filesystem::path& dossier_jeu,
-                                                        const Historique& historique,
-                                                        const std::vector<std::string>& textes) {
+                                                        PartieImportee& importation) {
+  const Historique& historique = importation.historique;
   if (dossier_jeu.empty()) return "pas de carnet : " + raison_sans_dossier();
-  const CoupsConnus connus{historique, textes};
+  const CoupsConnus connus{historique, importation.textes};
   auto carnet = charger_carnet(chemin_carnet(dossier_jeu, historique.noms[BLANC], historique.noms[NOIR]), &connus);
   if (auto* abime = std::get_if<CarnetAbime>(&carnet)) return abime->message;
-  std::ifstream flux(pgn, std::ios::binary);
-  auto entree = entree_importee(flux, numero, &connus);
+  std::variant<EntreeCarnet, ErreurPgn> entree;
+  if (importation.lexemes) {
+    LexiquePgn lexique(*std::move(importation.lexemes));
+    importation.lexemes.reset();
+    entree = etiquettes_gardees(lire_entree(lexique, 1, &connus));
+  } else {
+    std::ifstream flux(pgn, std::ios::binary);
+    entree = entree_importee(flux, numero, &connus);
+  }
   std::optional<EntreeCarnet> gardee;
   if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
   return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), historique};

@@ -11,6 +11,7 @@
 
 #include "history/rejeu.h"
 #include "notebook/carnet.h"
+#include "pgn/importation.h"
 
 namespace pionvert {
 
@@ -30,17 +31,17 @@ struct CarnetImporte {
   // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
   // hold them, the game file alone being imported then, as it always could be.
   std::optional<EntreeCarnet> entree;
-  Historique historique;
+  const Historique& historique;  // the import's, which outlives this
 };
 
-// For the game of historique, made from the game numero of the PGN file at pgn: its notebook in
-// dossier_jeu and its entry from the PGN, both taking the game's moves from historique (textes
-// the SAN they were read from, empty unless in English letters). The French reason when the
-// notebook cannot be read: nothing may then be written.
+// For the game importation, made from the game numero of the PGN file at pgn: its notebook in
+// dossier_jeu and its entry from the PGN, both taking the game's moves from its historique and
+// textes; the entry read from the tokens importation.lexemes, taken, when the import copied
+// them, else from the file again. The French reason when the notebook cannot be read: nothing
+// may then be written.
 std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::path& pgn, int numero,
                                                         const std::filesystem::path& dossier_jeu,
-                                                        const Historique& historique,
-                                                        const std::vector<std::string>& textes);
+                                                        PartieImportee& importation);
 
 // The entry made the game's, in place of the game's entry in the notebook or appended, and the
 // notebook saved: enregistrer_carnet's refusal otherwise. Nothing written without an entry.

@@ -203,6 +203,10 @@ std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire_carnet(std::istream& flu
 
 std::variant<EntreeCarnet, ErreurPgn> lire_entree(std::istream& flux, int numero, const CoupsConnus* connus) {
   LexiquePgn lexique(flux, true);
+  return lire_entree(lexique, numero, connus);
+}
+
+std::variant<EntreeCarnet, ErreurPgn> lire_entree(LexiquePgn& lexique, int numero, const CoupsConnus* connus) {
   for (int n = 1;; ++n) {
     if (lexique.regarder().sorte == SortePgn::fin)
       return ErreurPgn{0, "le fichier n'a pas de partie " + std::to_string(numero)};

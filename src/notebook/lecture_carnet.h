@@ -50,5 +50,8 @@ std::variant<std::vector<EntreeCarnet>, ErreurPgn> lire_carnet(std::istream& flu
 // The game numero (1 for the first) of flux as lire_carnet reads it, the games before it read
 // and dropped one by one, so that a database of any length can be read for one game.
 std::variant<EntreeCarnet, ErreurPgn> lire_entree(std::istream& flux, int numero, const CoupsConnus* connus = nullptr);
+// The same from the place of lexique, which keeps the "{...}" comments (or gives again a copy of
+// the tokens of one that does).
+std::variant<EntreeCarnet, ErreurPgn> lire_entree(LexiquePgn& lexique, int numero, const CoupsConnus* connus = nullptr);
 
 }  // namespace pionvert

@@ -95,10 +95,11 @@ std::variant<NomsImportes, ErreurImport> noms_des_joueurs(const PartiePgn& parti
 std::variant<std::vector<Langue>, ErreurImport> langues_des_coups(const PartiePgn& partie) {
   const CoupPgn* anglais = nullptr;
   const CoupPgn* francais = nullptr;
+  // Each letter compared at once rather than searched for in a string, a call for each.
   for (const CoupPgn& coup : partie.coups) {
     for (const char c : coup.san) {
-      if (std::string_view("KQBN").find(c) != std::string_view::npos && anglais == nullptr) anglais = &coup;
-      if (std::string_view("DTFC").find(c) != std::string_view::npos && francais == nullptr) francais = &coup;
+      if ((c == 'K' || c == 'Q' || c == 'B' || c == 'N') && anglais == nullptr) anglais = &coup;
+      if ((c == 'D' || c == 'T' || c == 'F' || c == 'C') && francais == nullptr) francais = &coup;
     }
   }
   if (anglais != nullptr && francais != nullptr) {
@@ -132,11 +133,13 @@ bool notation_uci(std::string_view coup) {
 // The moves played one by one in langue from the initial position.
 std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn, const ParCote<std::string>& noms,
                                                            Langue langue) {
-  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt};
+  PartieImportee jouee{position_initiale(), historique_sans_coups(noms), {}, std::nullopt, std::nullopt, std::nullopt};
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
+  if (langue == Langue::anglais) jouee.textes.reserve(pgn.coups.size());
   regles::ContexteTrait contexte = regles::contexte_trait(partie);
+  const std::vector<Langue> langues{langue};  // made once, not once a move
   for (std::size_t k = 1; k <= pgn.coups.size(); ++k) {
     const CoupPgn& coup = pgn.coups[k - 1];
     // Made for a fault only: most moves need none.
@@ -152,7 +155,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
                         " » n'est pas de la notation SAN : il donne la case de départ puis celle d'arrivée, au lieu de "
                         "la pièce et de sa case d'arrivée (« Nf3 », « e8=Q »)",
                     FauteImport::coup);
-    const LectureSan lecture = lire_san(partie, coup.san, {langue}, &contexte);
+    const LectureSan lecture = lire_san(partie, coup.san, langues, &contexte);
     if (!lecture.coup) return erreur(coup.ligne, demi_coup() + lecture.erreur, FauteImport::coup);
     if (jouer_dans_l_historique(partie, *lecture.coup, jouee.historique, contexte).refus)
       return erreur(coup.ligne, demi_coup() + "le coup « " + coup.san + " » n'a pas pu être joué", FauteImport::coup);
@@ -184,7 +187,7 @@ std::variant<PartieImportee, ErreurImport> importer_pgn(std::istream& flux, cons
   auto lue = lire_partie_pgn(flux, options.numero, MAX_COUPS);
   if (const auto* faute = std::get_if<ErreurPgn>(&lue))
     return erreur(faute->ligne, faute->message, FauteImport::lecture);
-  const PartiePgn& pgn = std::get<PartiePgn>(lue);
+  PartiePgn& pgn = std::get<PartiePgn>(lue);
   if (auto faute = variante(pgn)) return *faute;
   if (auto faute = position_posee(pgn)) return *faute;
   auto noms = noms_des_joueurs(pgn, options);
@@ -198,6 +201,7 @@ std::variant<PartieImportee, ErreurImport> importer_pgn(std::istream& flux, cons
     if (auto* jouee = std::get_if<PartieImportee>(&partie)) {
       jouee->noms_rendus_valides = std::get<NomsImportes>(noms).remarque;
       jouee->partie_coupee = partie_coupee(pgn, jouee->partie.etat);
+      jouee->lexemes = std::move(pgn.lexemes);
       return std::move(*jouee);
     }
     if (!premiere_faute) premiere_faute = std::get<ErreurImport>(partie);

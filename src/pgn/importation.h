@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "history/rejeu.h"
+#include "pgn/pgn_lexique.h"
 #include "record/partie.h"
 
 namespace pionvert {
@@ -41,6 +42,9 @@ struct PartieImportee {
   // What the player is told beside the file written, each a French line.
   std::optional<std::string> noms_rendus_valides;  // names of the tags changed, see rendre_noms_valides
   std::optional<std::string> partie_coupee;        // the text looks cut off, and how many half-moves were read
+  // The game's tokens as the notebook's reader reads them (PartiePgn::lexemes), so that its entry
+  // is made without reading the text again.
+  std::optional<std::vector<LexemePgn>> lexemes;
 };
 
 // The game numero of the PGN text in flux, played move by move from the initial position

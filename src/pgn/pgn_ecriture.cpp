@@ -31,12 +31,15 @@ std::string lignes_de(const std::vector<std::string>& mots) {
   std::string texte, ligne;
   for (const std::string& mot : mots) {
     if (!ligne.empty() && ligne.size() + 1 + mot.size() > LARGEUR) {
-      texte += ligne + '\n';
+      texte.append(ligne) += '\n';
       ligne.clear();
     }
-    ligne += (ligne.empty() ? "" : " ") + mot;
+    // Appended in place: a temporary per word costs more than the word.
+    if (!ligne.empty()) ligne += ' ';
+    ligne += mot;
   }
-  return texte + ligne + '\n';
+  texte.append(ligne) += '\n';
+  return texte;
 }
 
 std::string resultat_pgn(const Historique& historique) {

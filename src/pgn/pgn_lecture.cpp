@@ -154,8 +154,12 @@ std::variant<PartiePgn, ErreurPgn> lire_partie_pgn(std::istream& flux, int numer
   for (int precedentes = 0; precedentes + 1 < numero; ++precedentes) {
     if (!sauter_partie(lexique)) return ErreurPgn{0, compte_parties(precedentes)};
   }
+  // The notebook's reader reads the games before numero its own way: only the first is copied.
+  if (numero == 1) lexique.copier();
   if (lexique.regarder().sorte == SortePgn::fin) return ErreurPgn{0, compte_parties(numero - 1)};
-  return lire_partie(lexique, max_coups);
+  auto lue = lire_partie(lexique, max_coups);
+  if (auto* partie = std::get_if<PartiePgn>(&lue)) partie->lexemes = lexique.copie();
+  return lue;
 }
 
 }  // namespace pionvert

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "pgn/pgn_lexique.h"
+
 namespace pionvert {
 
 struct EtiquettePgn {
@@ -24,6 +26,9 @@ struct PartiePgn {
   std::vector<EtiquettePgn> etiquettes;
   std::vector<CoupPgn> coups;  // the main line; variations, comments, NAGs and move numbers dropped
   std::string resultat;        // the termination marker, empty when the game has none
+  // The first game's tokens, from the text's start to its end, as the notebook's reader reads
+  // them (see LexiquePgn::copier); nullopt for another game or a copy dropped.
+  std::optional<std::vector<LexemePgn>> lexemes;
 };
 
 struct ErreurPgn {
@@ -34,9 +39,6 @@ struct ErreurPgn {
 // A game's tag section: far more than any real game has, and little memory whatever the file.
 inline constexpr std::size_t ETIQUETTES_MAX = 256;
 inline constexpr std::size_t OCTETS_ETIQUETTES_MAX = 64 * 1024;  // names and values together
-
-class LexiquePgn;
-struct LexemePgn;
 
 // Among the moves, of the import's main line and of the notebook's trees alike: a move number
 // ("12" of "12."; its periods are tokens of their own).

@@ -48,6 +48,22 @@ LexiquePgn::LexiquePgn(std::istream& flux, bool garder_commentaires)
   }
 }
 
+LexiquePgn::LexiquePgn(std::vector<LexemePgn> copie) : rejoues_(std::move(copie)) {}
+
+void LexiquePgn::copier() {
+  copie_.emplace();
+  copie_->reserve(1024);  // a game of a few hundred half-moves without growing
+}
+
+void LexiquePgn::garder_copie(const LexemePgn& lexeme) {
+  octets_copie_ += sizeof lexeme + lexeme.texte.size();
+  if (octets_copie_ > COPIE_MAX) {
+    copie_.reset();
+    return;
+  }
+  copie_->push_back(lexeme);
+}
+
 int LexiquePgn::voir() { return tampon_ == nullptr ? FIN : tampon_->sgetc(); }
 
 int LexiquePgn::lire() {
@@ -64,6 +80,15 @@ bool LexiquePgn::sauter_blancs_et_commentaires(LexemePgn& faute) {
       lire();
     } else if (c == ';' || (c == '%' && debut_de_ligne_)) {
       while (voir() != FIN && voir() != '\n') lire();
+    } else if (c == '{' && !garder_commentaires_ && copie_) {
+      // Copied as the reader keeping them gives it; left open, it is the fault given below.
+      bool ferme = false;
+      LexemePgn commentaire = lire_commentaire(ferme);
+      if (!ferme) {
+        faute = std::move(commentaire);
+        return false;
+      }
+      garder_copie(commentaire);
     } else if (c == '{' && !garder_commentaires_) {
       const int debut = ligne_;
       while ((c = lire()) != FIN && c != '}') {
@@ -89,7 +114,7 @@ LexemePgn& LexiquePgn::lire_suite(LexemePgn& lexeme, bool (*en_fait_partie)(int)
   return lexeme;
 }
 
-LexemePgn LexiquePgn::lire_commentaire() {
+LexemePgn LexiquePgn::lire_commentaire(bool& ferme) {
   LexemePgn lexeme;
   lexeme.ligne = ligne_;
   lire();  // {
@@ -97,18 +122,24 @@ LexemePgn LexiquePgn::lire_commentaire() {
   bool entier = true;
   while ((c = lire()) != FIN && c != '}') entier = ajouter(lexeme.texte, c) && entier;
   lexeme.sorte = c == FIN || !entier ? SortePgn::inconnu : SortePgn::commentaire;
+  ferme = c != FIN;
   if (c == FIN) lexeme.texte = "le commentaire ouvert par « { » n'est jamais fermé";
   if (c != FIN && !entier) lexeme.texte = trop_long("un commentaire");
   return lexeme;
 }
 
 LexemePgn LexiquePgn::lire_lexeme() {
+  if (tampon_ == nullptr)
+    return prochain_rejoue_ < rejoues_.size() ? std::move(rejoues_[prochain_rejoue_++]) : LexemePgn{};
   LexemePgn lexeme;
   if (!sauter_blancs_et_commentaires(lexeme)) return lexeme;
   lexeme.ligne = ligne_;
   const int c = voir();
   if (c == FIN) return lexeme;
-  if (c == '{') return lire_commentaire();
+  if (c == '{') {
+    bool ferme = false;
+    return lire_commentaire(ferme);
+  }
   switch (c) {
     case '[': lexeme.sorte = SortePgn::crochet_ouvrant; break;
     case ']': lexeme.sorte = SortePgn::crochet_fermant; break;
@@ -155,17 +186,23 @@ LexemePgn LexiquePgn::lire_lexeme() {
   return lexeme;
 }
 
+LexemePgn LexiquePgn::produire() {
+  LexemePgn lexeme = lire_lexeme();
+  if (copie_) garder_copie(lexeme);
+  return lexeme;
+}
+
 LexemePgn LexiquePgn::suivant() {
   if (en_attente_) {
     LexemePgn lexeme = std::move(*en_attente_);
     en_attente_.reset();
     return lexeme;
   }
-  return lire_lexeme();
+  return produire();
 }
 
 const LexemePgn& LexiquePgn::regarder() {
-  if (!en_attente_) en_attente_ = lire_lexeme();
+  if (!en_attente_) en_attente_ = produire();
   return *en_attente_;
 }
 

@@ -44,7 +44,7 @@ void envoyer_la(Partie partie, const std::filesystem::path& dossier) { ASSERT_TR
 // What sending partie's committed move into dossier would replace: the record as its file holds it.
 ConstatRemplacement remplacement_du_coup(Partie partie, const std::filesystem::path& dossier) {
   passer_trait(partie);
-  return remplacement_enregistrer(partie, dossier);
+  return remplacement_enregistrer(partie, dossier, texte_fichier(partie).octets);
 }
 
 TEST_F(Remplacer, CeQueLEnvoiRemplacerait) {
@@ -87,7 +87,8 @@ TEST_F(Remplacer, ModeleEnvoyeTelQuel) {
   modele_nomme.noms[NOIR] = "Bruno";
   Partie copie = modele_nomme;
   ASSERT_TRUE(enregistrer(copie, racine()).ok);
-  EXPECT_EQ(remplacement_enregistrer(modele_nomme, racine()).genre, Remplacement::identique);
+  EXPECT_EQ(remplacement_enregistrer(modele_nomme, racine(), texte_fichier(modele_nomme).octets).genre,
+            Remplacement::identique);
 }
 
 TEST_F(Remplacer, CeQuiNEstPasUnePartie) {

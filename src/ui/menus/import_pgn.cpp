@@ -31,14 +31,13 @@ std::optional<std::filesystem::path> importer_un_pgn(QWidget* parent, const std:
     return std::nullopt;
   }
   if (!peut_ouvrir()) return std::nullopt;
-  const PartieImportee& importation = std::get<PartieImportee>(importee);
+  PartieImportee& importation = std::get<PartieImportee>(importee);
   const std::filesystem::path dossier = dossier_par_defaut();
   PlanSauvegarde plan =
       planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_accepte(parent, plan.constat)) return std::nullopt;
   // Read before anything is written: a damaged notebook refuses the import whole, as the tool does.
-  auto carnet = carnet_importe(std::filesystem::path(chemin.toStdU16String()), 1, dossier, importation.historique,
-                               importation.textes);
+  auto carnet = carnet_importe(std::filesystem::path(chemin.toStdU16String()), 1, dossier, importation);
   if (const auto* refus = std::get_if<std::string>(&carnet)) {
     avertir(parent, QString::fromStdString(nom + *refus));
     return std::nullopt;
