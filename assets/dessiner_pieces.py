@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the twelve piece pictures and the window icon of Pionvert3 into a folder (default: this one).
 # The white and black sets come from the same shapes: white filled light with a dark outline, black
 # filled dark with light details.

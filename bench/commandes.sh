@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole-game commands of pionvert-cli against pgn-extract reading and writing the same game,
 # process start included (/bin/true is the floor), on games of 40, 300 and 900 half-moves.
 # The game is played at random (a fixed seed) by the tool itself, its PGN written by `pgn`.

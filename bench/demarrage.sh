@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark of the board window: from process start to the first fully painted frame with
 # a game loaded (the program ends right after it, PIONVERT_QUITTER_APRES_PEINTURE=1), under Xvfb.
 # Prints the median of 10 runs and the peak memory. Targets: under 100 ms and under 50 MB. Then the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Perft against the two peers of ../shared/peers (a bitboard library and a mailbox one), each
 # built here with its own driver (bench/pairs/), never part of the program's build. The drivers
 # run in turn, several rounds, on the six published positions, in bulk (the last ply counted)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The positions the benchmarks run on, read by the core's FEN reader.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pixel watcher of the board window's start, under the X display of $DISPLAY (bench/demarrage.sh
 starts one): the time from process start to the first frame on screen that equals the settled
 board, read from the screen itself rather than from the program's own hook.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What "cmake --install" puts in place: both programs, the tool's man page and bash completion, the
 # README, the licence, the changelogs and the new-game template; with the window, its man page,
 # desktop entry, AppStream metadata, file type and icons.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "cpack" in the build folder makes the Debian package pionvert3_<version>-<revision>_<arch>.deb of
 # what "cmake --install" puts in place.
 set(CPACK_GENERATOR DEB)

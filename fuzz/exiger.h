@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzzer here shares: a broken promise ends the run where libFuzzer sees it, and the
 // input taken as text.

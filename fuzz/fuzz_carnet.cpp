@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a notebook: the reader refuses them with a message, or gives games whose PGN reads
 // back to the same trees, tags and results, and writes again to the same bytes.
 

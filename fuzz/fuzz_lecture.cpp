@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the reader: it refuses them with a message or accepts them, and what it
 // accepts is written and read back to the same game; its move lines replay, or the replay says
 // what differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a PGN file: the import refuses them with a message or gives a game whose file
 // reads back to it, whose moves replay to that file, and whose PGN imports to the same file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a received game file: every legal move is committed, the turn passes, and the
 // next file's bytes read back to exactly the game that was sent.
 

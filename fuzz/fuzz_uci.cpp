@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an engine's output on the initial position: each line is read or refused, and
 // every line of analysis kept is within its bounds, its moves legal and written in SAN.
 

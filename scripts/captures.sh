@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the board window, its three dialogs and its questions, taken from the real program
 # under Xvfb and driven with xdotool, into docs/. The scenes' game files are in tests/data/captures/,
 # and the real game of the window tests, italienne.sch, in tests/data/fenetre/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of the build in build/ and has lintian check it (an error or a warning
 # fails), installs it as a user would, runs both commands from a user's PATH, asks the system the
 # type of a game file and looks for the AppStream metadata (valid), both man pages and the tool's

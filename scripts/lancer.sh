@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the board; the program opens its chooser in the game
 # folder, where it puts a new-game template. Arguments are passed to the program (a game file to open).
 set -euo pipefail

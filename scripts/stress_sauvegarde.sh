@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Races pionvert-cli jouer on one input and one target, killing saves at random moments, and
 # checks that the target is never empty or partial and that every exit status tells the truth.
 # Not part of the usual test run: ./scripts/stress_sauvegarde.sh [ROUNDS] [PROCESSES]; PIONVERT_CLI

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI extras: the long perft counts in the release build, every test (core, tool and window) under
 # AddressSanitizer, UndefinedBehaviorSanitizer and the standard library's assertions, then a minute
 # and a half of fuzzing shared by the game-file reader, the whole turn and the PGN import.

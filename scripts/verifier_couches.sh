@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes a header from a floor above its own. A file's floor is the
 # first folder of its path under src/, from the bottom: record/, notation/, rules/, gamefile/,
 # history/, pgn/, games/, notebook/, engine/, then cli/ and ui/ (subfolders included), which do not include each other.

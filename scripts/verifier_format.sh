@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source of the repository differs from what clang-format makes of it with the
 # repository's .clang-format; each difference is reported with its file and line. Versions of
 # clang-format lay code out differently: the reference is 14, Debian bookworm's, installed if missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file of the repository does not say its licence: each C++, shell, Python and
 # CMake file of the folders below, the top CMakeLists.txt and .ci/run need an
 # "SPDX-License-Identifier: GPL-3.0-or-later" line among their first 3 lines. Those lacking it are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with the analysis engine on: the time from the «Moteur» toggle to the first line
 // shown, and the board's frame time (a click on a piece, its marks drawn) with and without the
 // engine thinking, so that the board is seen to stay as quick while it runs. Offscreen, with the

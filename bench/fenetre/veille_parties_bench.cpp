@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watcher's reaction to the opponent's new file: from the file written in a watched folder to
 // its notification, over a player's folders of 1 and of 200 games (25 files each, 5,000 in all).
 // The pause that gathers a burst of changes is included. The goal is under 500 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perft through the bitboard peer, counting the last ply or making every leaf.
 #include "chess.hpp"
 #include "mesure.h"

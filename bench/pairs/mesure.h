@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timing loop the three perft drivers share: the same positions, depths and clock for each
 // library, so that the script compares like with like.

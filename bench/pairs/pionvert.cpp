@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own perft, timed by the same loop as the peers.
 #include "mesure.h"
 #include "rules/fen_verifiee.h"

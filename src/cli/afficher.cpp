@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // afficher: the board as the side to move sees it, with what the window shows beside it.
 
 #include <iostream>

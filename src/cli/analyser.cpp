@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // analyser: the best lines of an analysis engine on the game's position, run only when asked.
 
 #include <iostream>

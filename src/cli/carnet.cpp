@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // carnet: the game's analysis notebook, printed, added to, and its prepared answer.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands that read a game's notebook share: its notebook and the help of --dossier.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of pionvert-cli. Each takes the words after its name, prints its result on
 // standard output, its refusals in French on standard error, and returns the exit status.

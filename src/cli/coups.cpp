@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // coups: the legal moves of the side to move.
 
 #include "rules/coups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fen: the position in Forsyth-Edwards notation, in the standard orientation.
 
 #include <iostream>

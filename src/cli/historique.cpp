@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // historique: every half-move of the game, replayed from the start.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // importer: a game of a PGN file made into the game file its players would have sent.
 
 #include <charconv>

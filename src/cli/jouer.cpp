@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jouer: plays one half-move and writes the next game file, as the window's save does.
 
 #include <iostream>

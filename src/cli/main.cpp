@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli: look at and play correspondence game files from a terminal.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nouvelle: the first file of a new game, sent at once by the player who takes black.
 
 #include <iostream>

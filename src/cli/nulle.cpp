@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nulle: the draw conditions that hold after the last half-move.
 
 #include "history/nulle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parties: the player's games found in the game folder and in the folders given.
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // perft: the number of leaf positions at a given depth, through the rules engine of play.
 
 #include "rules/perft.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pgn: the game in PGN, for a chess database.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resultat: how the game ended when its file cannot say it, and the player's draw offer, kept in
 // the game's notebook.
 

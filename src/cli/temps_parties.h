@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // parties --temps: the reflection time of each game found, and what its time limit leaves.
 

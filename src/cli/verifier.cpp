@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verifier: whether a game file is what its moves give when replayed from the start.
 
 #include <iostream>

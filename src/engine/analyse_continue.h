@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An endless analysis for a window: the engine shakes hands, then searches the position asked last
 // until asked another, each step taken on what it has written so far. Nothing here waits on the

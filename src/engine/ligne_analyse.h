@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An engine's line made ours: its PV kept as far as our rules find it legal, written in SAN, its
 // score turned into White's view.

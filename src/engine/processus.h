@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An engine's child process: started without a shell, spoken to through two pipes, read with a
 // timeout, and always stopped and reaped by its owner.

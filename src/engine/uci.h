@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UCI protocol as text: the commands sent to an engine and the lines it answers, each field
 // checked. Nothing here runs a process.

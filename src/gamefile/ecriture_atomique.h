@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file in one step, so that a failure or a crash at any moment leaves it whole.
 

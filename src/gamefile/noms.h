@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks a new game's player names must pass: the new-game dialog, the tool's nouvelle and
 // any other way of starting a game ask this one function.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before a save: would it replace a file that holds something else? File names are made of the
 // players' names and the count only, so a second game between the same names, or names such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a loaded game shows besides the board: coordinates, names, check text, move list.
 // The window and the command-line tool both take it from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time limits of correspondence chess, in days, and what is left of them from the reflection
 // time (reflexion.h). Three forms:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // New moves noticed: which games changed since the program last looked, kept between starts as
 // the keys of the positions it has seen, and the words that announce one.

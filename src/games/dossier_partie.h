@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // In which folder a save of a game goes. File names hold only the names and the count, so a
 // second game between the same players, in the same colours, would take the first one's names:

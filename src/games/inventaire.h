@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's games: every game file of the game folder and of other folders (received files
 // often stay in a downloads folder), grouped into games, and the two questions an opening asks.

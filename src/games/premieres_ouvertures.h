@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the program first opened each received file: what the files cannot tell of a move's
 // arrival (a file saved from the mail days after it was first opened keeps the later date).

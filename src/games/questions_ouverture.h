@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an opening asks before a game file replaces the one on screen, from one scan of the
 // player's folders: a newer file of this game, a file he has already answered, a file that is

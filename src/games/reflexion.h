@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The days each side of a game has used, from the dates of its files, as correspondence chess
 // counts them: a move's time runs from the arrival of the file it answers to the file written in

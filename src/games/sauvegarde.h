@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a save of the game writes, where, and what it would replace: one answer for the window and
 // the tool, asked before the save and then carried out as it stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A position told by what makes it the same for repetition, as a small value a table can index:
 // a position reached by two move orders (a transposition) has one key.

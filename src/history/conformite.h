@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a loaded game file is what its moves say: the replay's end compared with the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw rules of FIDE's Laws (9.2, 9.3, 9.6, 5.2.2), told to the players from the replayed
 // history. The game file holds no draw state: nothing here is ever written into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game replayed from the initial position, half-move after half-move, through the
 // same generator and commit as play: what the file's move lines say, position by position.

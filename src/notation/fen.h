@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Forsyth-Edwards notation of a position as text, written and read, in the standard orientation
 // (white at the bottom). Whether the position read can arise in a game is for the rules to say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move list: one full move per line, white's half-move right-aligned in 8 characters,
 // " / ", black's in 7.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of a check state (ETAT_NORMAL..ETAT_PAT), one set for each place that shows it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's move text, written and read: French piece letter, departure, separator, arrival
 // ("Cg1-f3", " e4xd5" with the pawn's blank), or "0-0" / "0-0-0"; then the verdict suffix the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard algebraic notation (SAN) as text: "Nf3", "exd5", "Rad1", "e8=Q", "O-O", written from
 // what the caller knows of the move and split back into what it names. Which moves are legal,

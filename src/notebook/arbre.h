@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tree of variations of the analysis notebook: one node per half-move, its children in
 // order, the first being the main continuation and the others its variations. Every move is

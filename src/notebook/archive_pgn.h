@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every game the player has, in one PGN file for a chess database: «Tout exporter en PGN…» and
 // `pionvert-cli parties --pgn`.

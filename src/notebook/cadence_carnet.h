@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game's time limit, kept in its notebook entry as the PGN TimeControl tag (cadence.h gives
 // its form), so that nothing of it goes into a game file.

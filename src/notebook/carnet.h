@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notebook on disk: carnets/<Blancs>-<Noirs>.pgn in the game folder, one PGN game per game
 // between them, read whole at the opening of a game and written back after each change.

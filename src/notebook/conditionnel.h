@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's conditional move, marked by him on the last move of a line of his notebook: a
 // conditional move binds him, so none is ever proposed from analysis he did not mark. The mark is

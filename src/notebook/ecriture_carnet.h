@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notebook as PGN text, written as the game's PGN export is: its tags, then the moves with
 // variations in "(...)", comments in "{...}" and NAGs as "$n", in lines of at most 79 columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an imported PGN game holds that its game file cannot: comments, glyphs, variations and
 // tags, kept as the game's notebook entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a notebook or a repertoire: PGN games with their variations, comments and NAGs kept,
 // each as a tree of variations played by the rules engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of moves typed by the player, as `pionvert-cli carnet FICHIER --ajouter "LIGNE"` gives it.
 

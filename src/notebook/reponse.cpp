@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notebook/reponse.h"
 
 #include "notebook/suivi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prepared replies: the move the notebook, or else the repertoire, answers in the game's
 // position. Never played by itself: the window selects it and the player validates and sends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The repertoire the player's list reads its prepared answers from, for `parties` and «Mes
 // parties».

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a game ended when its file cannot say it (agreement, resignation, time, an arbiter, a draw
 // claimed), and the player's draw offer, kept in the game's notebook entry, as tags:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the list of games, `parties` and «Mes parties», takes from each game's notebook.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game's entry in its notebook, and the entry kept in step with the game as it goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail the player sends with his game file: its subject and a short body in French, which
 // he reads, edits and sends himself. Pure text; the window hands it to the mail client.

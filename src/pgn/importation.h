@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game brought in from a PGN file, as the game file its players would have sent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game brought in from a PGN file on the disk, for the tool and the window alike.
 

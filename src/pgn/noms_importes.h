@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players' names of a PGN game made names a new game takes, as a player would have typed them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of a PGN file: its tag pairs and the moves of its main line, as written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pgn/pgn_lexique.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tokens of a PGN text, read from a stream as they are needed, so that a file of any size
 // is never held whole, nor any token longer than 4,096 bytes. Comments ("{...}" and "; ..." to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Unicode characters that show nothing, for the checks and clean-ups of player names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text encodings of game files. Inside the program every text is UTF-8; a file from the
 // opponent's program may hold its names and move texts in UTF-8 or in Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number read from a text that is that number and nothing else, for every field the program
 // reads one from (a file's counts, FEN, UCI, tags, the command line); each caller adds its bounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules work on: a position alone, with no file lines, texts or selection, small enough
 // to copy by the thousand (a history, a search tree).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small vocabulary every part of the program shares: numbers, sides, pieces, squares and
 // their names, the board's half-turn, the characters a name or a file name may not hold.

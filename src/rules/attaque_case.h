@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The attack tests on the board that the generator's full path and the loader's check share
 // with test_echec (the generator's fast path reads its context's masks instead).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Attack tests on a tentative move coup.depart -> coup.arrivee. Both leave the board exactly as
 // they found it and answer -1 (attacked) or 0.

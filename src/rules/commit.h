@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Committing a half-move: on a position alone, or on the game record with its move text.
 

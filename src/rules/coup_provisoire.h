@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A trial move on the shared board, undone when the guard leaves scope, whatever the way out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board change of a half-move, inline: the commit makes it once per move, perft once per
 // node of its tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Forsyth-Edwards notation of a position read, with French messages, and checked as a position
 // a game can reach; the text itself is written and read in notation/fen.h.

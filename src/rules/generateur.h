@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's working form, for the callers that walk every piece of a side (the mate test,
 // the move list, perft): what concerns the side's king is worked out once per position.

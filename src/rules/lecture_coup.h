@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a move typed by a player, in the program's notation, in UCI or in SAN.
 

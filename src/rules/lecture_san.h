@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a move written in standard algebraic notation, with English or French letters: the
 // text, split by decouper_san, matched against the legal moves the rules engine gives.

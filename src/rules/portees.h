@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The squares pieces reach on a board given as masks, inline: the generator's quick case asks
 // them for every piece, and perft for every position of its tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard algebraic notation (SAN) of a legal move: "Nf3", "exd5", "Rad1", "e8=Q", "O-O", "Qh4#".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry the rules walk again and again, worked out once: the squares from each square to the
 // edge in each direction, the knight's jump squares and the line joining two squares. Sets of

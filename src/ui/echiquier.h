@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Pionvert3": the main window. It owns the one game, shows it from the side to move, lets the
 // player pick one half-move with the mouse, commits it and writes the next game file. Every rule

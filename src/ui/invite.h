@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the check label says besides the verdict: whose turn it is and what to do next.
 

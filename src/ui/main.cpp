@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert: the board window. The optional argument is the game file to open; --help or --version
 // alone prints the help or the version.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/titre_fenetre.h"
 
 #include "ui/dialogs/texte_brut.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's caption names the game on screen, so that a player with several games open
 // can tell their windows apart.

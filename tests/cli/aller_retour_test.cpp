@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played file after file with jouer, then each file through pgn and importer and
 // back, with historique, fen and nulle along the way; the exported PGN is checked against a
 // fixture and read again by pgn-extract.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli analyser: the engine's lines printed, and each way it can fail refused in French.
 
 #include <sys/stat.h>

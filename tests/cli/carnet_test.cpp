@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli carnet: two players with their own game folders, one of whom prepares his answer
 // in his notebook while the other plays into it; the lines refused, the damaged notebook left as
 // it was.

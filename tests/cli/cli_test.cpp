@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli through its command line: each command's main paths and refusals.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pionvert-cli's bash completion, called as bash calls it on <TAB> (COMP_WORDS, COMP_CWORD), in a
 # folder of game files, PGN files and others: once with bash-completion's helpers loaded, once
 # without them. Its commands and options are those the tool's help lists.

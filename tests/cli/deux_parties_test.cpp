@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two games between the same players, in the same colours, played to the mate with pionvert-cli
 // on both sides: each player has his game folder and a downloads folder where the opponent's
 // files land. File names are made of the names and the count only, so the second game's files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that replay the whole game: verifier, historique, nulle, pgn, importer.
 
 #include <gtest/gtest.h>

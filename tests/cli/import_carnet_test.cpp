@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // importer keeps in the game's notebook what the game file cannot hold, and pgn gives it back:
 // the tags, the result of a game ended by resignation, the comments and the variations.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running pionvert-cli from the tests, in a folder of its own for each test.
 

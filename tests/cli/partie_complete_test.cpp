@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played file after file through pionvert-cli, from the template to the mate, both
 // players taking turns and typing their moves in either notation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli parties: the listing of a scene of folders, as the player reads it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Debian's pgn-extract as a second reader of the PGN the tool writes: it plays every move with
 // its own rules, writes its own SAN and the FEN after each half-move.

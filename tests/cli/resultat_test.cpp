@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli resultat: games ended by agreement, resignation and claim, as parties and pgn tell.
 
 #include <gtest/gtest.h>

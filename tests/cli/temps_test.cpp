@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pionvert-cli parties --temps and carnet --temps: the days of a whole exchange from the files'
 // dates, a time limit set in the notebook, a file missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endless analysis a window drives, against scripted fake engines: it follows the position
 // asked last and drops what a stopped search still says, keeps only the ranks asked for, and ends
 // every failure with a French message and no child process left.

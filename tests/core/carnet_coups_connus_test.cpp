@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook read with a game's moves known gives what it gives when every move is played.
 
 #include <gtest/gtest.h>

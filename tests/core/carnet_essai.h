@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notebook trees built from lines of SAN, and their movetext as the notebook writes it.
 

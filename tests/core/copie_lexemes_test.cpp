@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tokens a lexer copies while it skips comments are those a lexer keeping them gives, and
 // the notebook's entry read from them is the one read from the text again.
 

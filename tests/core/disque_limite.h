@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disk that fills up in the middle of a file: the limit on file sizes makes writes fail the
 // same way, for root too.

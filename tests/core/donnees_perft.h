@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The perft positions of tests/data/perft.txt. Each block is
 // "== name", the counts from depth 1 up (those after "|" too long for every run), then the 14

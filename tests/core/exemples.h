@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records and fixtures shared by the game-file tests, built by hand rather than by the reader.
 

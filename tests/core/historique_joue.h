@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games played in memory and replayed into their history, as the draw rules and the PGN export
 // read them.

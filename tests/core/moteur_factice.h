@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted fake engines for the tests: a /bin/sh loop that answers uci, isready, go and stop as
 // told and leaves on quit. Standard library only, so the window tests use it too.

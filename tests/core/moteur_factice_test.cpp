@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's process against scripted fake engines: each transcript ends in the expected state,
 // within its deadlines, and no child process is left behind.
 

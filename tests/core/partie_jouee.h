@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games played in memory from the initial position, as pionvert-cli jouer plays them file after
 // file, and the files they give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test positions written as FEN, read by the program's own FEN reader: board and en passant
 // squares in the view of the side to move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real engine, when installed: mates found with the right first move, three legal lines on
 // the initial position, the endless search following a new position. Depth-limited, so each search
 // is short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail written for the player: its subject, its body in both forms, the continuation he
 // proposes from his notebook, and the one address the mail client is given.
 

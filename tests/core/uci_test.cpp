@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UCI protocol as text: the commands, the engine's lines read field by field, its PV kept
 // only while legal and its score turned into White's view.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a desktop would: every file in place,
 # the desktop entry and the file type accepted by the desktop's own tools, a game file recognised
 # and sent to the program, the AppStream metadata as software centres read it, both programs

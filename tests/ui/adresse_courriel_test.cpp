@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opponent's address for the mail: asked in a small dialog the first time, kept in the settings
 // under his name, refused unless it is one plain address, changed later; the body's table form
 // chosen there; and the dates the table takes from the game's files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis board with real events: entered from the game and from a past position, moves of
 // both sides and a variation into the notebook, Échap back to the game as it was; the notebook on
 // disk; a prepared answer selected when the file opens; a damaged notebook set aside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file chooser: the pattern, natural order, the game file last written selected, double click,
 // folders followed as they change, the path handed over, templates opening the new-game dialog, and
 // folder and selection kept between showings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promotion choice: the answer of each picture, the promoting side's pictures, closing through
 // the frame, and the same window shown again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board draws reads for everyone: the target marks, the check and last-move tints and the
 // captured pieces stand out from what lies under them by a contrast of at least 3:1, measured on
 // the scene's own pixels at the opening size and at the window's smallest.

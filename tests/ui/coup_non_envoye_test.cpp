@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A move committed and not sent is dropped only when the player says so: the four ways out of the
 // game ask first, and act at once when nothing unsent is at stake. The chooser's «Annuler» and the
 // new-game dialog's «Quitter» are no way out: they go back to the game, whatever its state.

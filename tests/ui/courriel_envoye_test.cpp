@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail of a move sent from the window: its subject names the move and the file, its body the
 // move and the conditional move analysed past it in the notebook, addressed to the opponent's kept
 // address.

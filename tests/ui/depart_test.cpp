@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game dialog: its name checks, the colour option, and contents kept between showings.
 
 #include "ui/dialogs/depart.h"

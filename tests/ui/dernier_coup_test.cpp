@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last move on the board, and the file that is not what its moves give.
 
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven with the mouse: selection and marks, commit, promotion, save, start-up.
 
 #include "ui/echiquier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the window's mail tests: a stand-in for xdg-email on PATH, which records how it was called,
 // and the settings and game file the box after the save works on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers for the main window: the game fixtures, a window whose end hook is recorded, real
 // clicks on its squares, and the chooser's and new-game dialog's steps for a Scenario.

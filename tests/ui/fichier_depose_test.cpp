@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file dragged onto the window opens as the chooser opens one: a game file at once, a template
 // through the new-game dialog, a damaged file refused in words; anything but one local file is
 // refused before the drop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box after the save: «Ouvrir le dossier» hands the folder to the desktop, «Écrire le
 // courriel…» starts xdg-email with the prepared subject and body, a copy of the file under a plain
 // name attached and the opponent's kept address (adresse_courriel_test.cpp: how it is asked), and

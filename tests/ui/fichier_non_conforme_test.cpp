@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file that is not what its moves give (here italienne.sch with a white queen added on a6): the
 // window says so for as long as it shows it, asks before writing a file from it, and offers the
 // position of its moves, which is what the opponent really played.

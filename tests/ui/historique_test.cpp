@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping through the game with the keys and the move list: the position after a half-move from
 // the player's side, read-only, and back to the game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window says where the game stands: the check label holds the verdict over the prompt of the
 // turn, and the king in check or mated has its square tinted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game file named on the command line.
 
 #include "ui/desktop/ligne_de_commande.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The «Partie» menu, opened and chosen with the mouse: the PGN exported into a file or copied, the
 // FEN of the position on the board copied, a PGN game imported and opened.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Mes parties": the listing of the player's games and files set apart, the game chosen, and the
 // window opening it from its «Partie» menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers for modal windows: answering a message box as a user would, and clicking widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on the analysis board, with real events and a scripted fake engine: off at every
 // start and absent outside analysis, its lines shown once turned on, a click on one adding it to
 // the notebook, a move on the board followed, and no process left once analysis ends; an engine

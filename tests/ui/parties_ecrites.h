@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helper: game files written as the players' programs would write them, played in memory from
 // the initial position through the commit, only the last file written.

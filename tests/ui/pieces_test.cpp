@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The piece pictures: one per code and colour, sharp at the size asked, transparent around the piece.
 
 #include "ui/board/pieces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's hook: the event loop ends after the window's first paint, only when asked.
 
 #include "ui/board/premiere_peinture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of an opening, from the player's folders: a newer file of the game is offered
 // instead, and a file already answered opens for viewing only unless the player wants another move.
 

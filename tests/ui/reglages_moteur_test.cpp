@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's settings: kept in the settings file, read back within bounds whatever a hand did to
 // the file, and changed through «Moteur d'analyse».
 

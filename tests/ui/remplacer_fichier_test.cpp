@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No file of another game is replaced without a word: the save asks over another game or another
 // move of this one, rewrites the same bytes at once, and a second game between the same names goes
 // into its own folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's end from the «Partie» menu, chosen with the mouse: the draw offered, accepted and
 // claimed, the game resigned and a result noted; each asked first, nothing done on «Annuler», the
 // notebook on disk after each, and a finished game only looked at, then and when opened again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pionvert --help, -h and --version answer without a display: with none, and no platform named,
 # the window would abort if it started. The help lists the options the man page describes.
 # Arguments: the program, its man page's source, the project's version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helper: plays the user's part in the dialogs the code under test opens modally. Each step
 // acts on the next modal dialog to appear (message boxes are left to ReponseBoite, modales.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style: the menu bar's overflow arrow, read late, is the desktop style's own arrow.
 
 #include "ui/desktop/style_application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes that keep everything readable: the window's smallest size, message boxes as wide as their
 // title needs and without minimise or maximise buttons, names too long for their label cut with "…".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside (a name, a move line, a file name, a PGN tag) is shown as typed in every box,
 // label, list, tooltip and title, and never makes a link; no line of a box breaks inside a move.
 

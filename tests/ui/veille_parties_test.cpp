@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New moves noticed: a file dropped into a watched folder marked new in an open «Mes parties» and
 // announced once, a burst read once, the files that bring nothing new left silent, the count at
 // start, and the notification as the desktop's service receives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's analysis board: the pieces of both sides moved by the same selection, marks,
 // promotion dialog and rules engine as play, each move added to the game's notebook entry. The
 // game's own state (its selection, its committed move, its buttons) is left untouched.

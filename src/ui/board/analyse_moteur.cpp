@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on the analysis board: off at every start and whenever analysis ends, run only while
 // its toggle is on, searching the position on the board, its lines added to the notebook by a
 // click. Nothing of it shows outside analysis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the notebook: read when a file of the game is opened, written after
 // each change of the analysis, a damaged one set aside only with the player's word, and the
 // prepared answer to the opponent's last move selected on the board for him to validate.

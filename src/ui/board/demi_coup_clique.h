@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which half-move of the move list a click points at: each line holds white's half-move, " / ",
 // then black's, so the side of the slash tells which.

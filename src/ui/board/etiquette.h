@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label of the board area: a text in a box given in units, its font scaled with the window. A
 // text that does not fit ends in "…", so that nothing is drawn outside the box.

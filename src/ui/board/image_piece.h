@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A piece picture on the board or in a capture strip, drawn from the SVG at its size on screen so
 // it stays sharp however large the window is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An engine's line as the analysis board shows it: «+0,45  (prof. 24)  24.Fg5 h6 25.Fh4 …», the
 // score in White's view, a mate as «Mat en 3», the moves in French letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis tree as the move list shows it: one row per half-move, in the order PGN reads them
 // (a move, then its variations indented under it, then the main line again).

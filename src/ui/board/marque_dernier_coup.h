@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last move on the board: its departure and arrival squares tinted in one shade that reads
 // alike on both square colours, each framed. It lies under the target marks and the pieces, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis engine as the window runs it: read whenever it writes, so the board never waits on
 // it, its new lines announced at most four times a second, its deadlines checked by a timer, and

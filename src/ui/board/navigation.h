@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the reader of the move list stands: at the game itself, or at the position after one of
 // its half-moves, which the board shows read-only.

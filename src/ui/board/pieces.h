@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve piece pictures and the window icon, drawn as SVG for this program and compiled in as
 // resources (:/assets/blanc_roi.svg ... :/assets/noir_pion.svg, :/assets/icone.svg).

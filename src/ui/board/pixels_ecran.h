@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the board's items that draw in the screen's own pixels: pictures rendered at their size on
 // screen and text hinted at its scaled size stay sharp at any window size and pixel ratio.

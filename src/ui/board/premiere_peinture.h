@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark: with PIONVERT_QUITTER_APRES_PEINTURE=1 in the environment the program
 // ends as soon as its window has been painted once, so the time from process start to exit measures

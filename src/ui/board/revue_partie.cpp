@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's review of the game: stepping through the positions of its history with the
 // keys or a click on the move list, the board read-only, and back to the game.
 

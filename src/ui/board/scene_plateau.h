@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board area of the main window in its 17 x 13 units: frame, board, last move and check tints,
 // the chosen piece's frame, target marks, pieces, capture strips, names, coordinates and check text, stacked from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of a game's time limit: when the notebook sets one, the days each side
 // has left, told in the prompt once fewer than five remain.
 

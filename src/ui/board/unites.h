@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog layouts are given in twips, 1/1440 inch; on a 96-dot-per-inch screen 15 twips make a pixel.
 

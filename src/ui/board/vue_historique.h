@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board shows of the game's history, from the player's side: the squares of a half-move,
 // the king in check of a position, the prompt while a past position is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the board area scaled to the window, aspect kept, and turns a click into a square.
 // The list box and the buttons are real widgets laid over it, placed from the same units.

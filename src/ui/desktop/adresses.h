@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opponents' mail addresses, asked once per opponent and kept in the settings (group
 // "adresses", one key per opponent's name), with the form of the mail's body chosen for him.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new mail in the user's own mail client with a game file attached, through xdg-email; or, when
 // that cannot be done, the file's folder, to attach it by hand. The program prepares the mail; the

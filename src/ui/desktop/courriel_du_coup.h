@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail for the game file just written, worded by the core (notebook/texte_courriel.h) from the
 // game's history, its notebook entry and the dates of its files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/dossier_de_jeu.h"
 
 #include <QDir>

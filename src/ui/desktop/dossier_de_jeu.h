@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game folder as the chooser first shows it: where the files are written, with a new-game
 // template waiting in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window looks for the player's games, for «Mes parties» and the questions of an opening.
 

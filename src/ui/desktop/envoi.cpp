@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's save: the next game file written as the core plans it, and the question
 // before a committed move is dropped unsent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game file dropped onto the window, from the file manager or a mail client's attachment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box that says where the game file was written, with two ways to send it on: its folder in
 // the file manager, or a new mail with the file attached. The program itself sends nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/ligne_de_commande.h"
 
 namespace pionvert {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop notifications: a small sink the watcher speaks to, and the one that goes through the
 // freedesktop notifications service on the session bus.

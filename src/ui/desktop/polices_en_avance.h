@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font configuration read ahead: fontconfig parses its configuration files and loads its font
 // caches once per process, milliseconds that Qt would spend at the window's first text. Read on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's style: the desktop's own, but for one picture that is read only when first drawn,
 // the arrow of the menu bar's overflow button. Reading it at start-up loads every image format

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in French (the file dialogs' buttons, columns and questions), as the program's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While the program runs: the folders of the player's games watched, a burst of changes read
 // once, and a game whose new file puts the player to move marked new and announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before a save that would replace another game's file, or another move of this game: the
 // player's word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's message boxes: title "Pionvert3-15", modal, wide enough for their title to show
 // whole in the frame, without minimise or maximise buttons; their text shown as typed (texte_brut.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Boîte de dialogue": the game file to open, among the *.sch, *.mim and *.txt files of a folder,
 // listed in natural order (…_9, _10, _11), the game file last written chosen. Both lists follow the

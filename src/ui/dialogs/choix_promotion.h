@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Choisissez la pièce promue": the piece a pawn reaching the far rank becomes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Lancez un défi": the two players' names and the colour the user takes, for a new game.
 

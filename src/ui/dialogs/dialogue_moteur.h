@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Moteur d'analyse»: which engine runs on the analysis board, with how many threads, how much
 // memory and how many lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three dialogs share one frame: fixed size, a caption and a close box, no minimise or maximise.
 

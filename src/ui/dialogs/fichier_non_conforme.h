@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions about a game file that is not what its moves give: what the opponent really played
 // is the position of the moves, and a file written from the other one carries its damage on.

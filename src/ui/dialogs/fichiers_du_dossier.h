@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chooser's file list shows of a folder: the files of the game-file pattern in natural
 // order, and which of them to preselect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Mes parties": the player's games found in his folders, those waiting for him first (sorted by
 // any column, filtered: in progress, his turn, finished), and the files set apart with the reader's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Noter le résultat…»: what the player learned by mail or from a tournament director, gain, perte
 // or nulle, and why. Made once, shown again with its choice kept.

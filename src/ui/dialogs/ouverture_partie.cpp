@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's opening of a game file: from the command line, the chooser (a template
 // through the new-game dialog), a drop or «Mes parties»; the questions the core lists, then the
 // game shown in place of the one on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions of an opening, as the core lists them (games/questions_ouverture.h): a newer file
 // of the same game exists, or the player has already answered the file he opens.

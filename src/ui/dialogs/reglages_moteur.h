@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis engine's settings, kept in the program's settings file (group "moteur").
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text shown as typed. Qt guesses rich text from a text that looks like HTML; a name, a move line,
 // a file name or a PGN tag comes from outside, so every box, label, tooltip and title of the

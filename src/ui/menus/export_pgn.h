@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Exporter en PGN…»: the game written as PGN into a file the player chooses.
 

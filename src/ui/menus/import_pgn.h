@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Importer un PGN…»: a game of a PGN file made into the game file its last mover would have sent,
 // as pionvert-cli importer makes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's «Partie» menu: the player's games, the PGN and FEN of the game, an import.
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game on screen ends when its file cannot say it: the draw offered (with the move
 // committed or alone), accepted or claimed, the game resigned, or the end the player learned by
 // mail. Each is asked first, kept in the game's notebook, and a finished game is only looked at.
