@@ -78,6 +78,39 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   return (petit && (occupees & petit_cote) == 0) || (grand && (occupees & grand_cote) == 0);
 }
 
+// Whether the step of trait's one king, on roi, onto the square s that holds no piece of trait is
+// safe: what test_echec and test_roi see together, every opponent piece, its king next to s. The
+// board needs no trial move: looking from s, only roi leaves the occupied squares. Out of line:
+// the count asks it only to castle, and inlined it weighs on the count's common path.
+[[gnu::noinline]] bool pas_sur(const ContexteTrait& contexte, Entier roi, Entier s) {
+  return !attaquee(contexte, (contexte.pieces | contexte.adverses) & ~masque(roi), contexte.adverses & ~masque(s), s,
+                   true);
+}
+
+// The squares the king of trait on pos, which peut_roquer allows, castles onto, pas being its
+// steps found legal and accepte the test of its step onto the square two columns away: toward
+// column - trait with the rook three columns away, toward + trait with it four away. Shared by
+// the generator and the count, which test that step each their own way.
+template <typename Accepte>
+[[gnu::always_inline]] inline std::uint64_t roques(const Position& position, Entier pos, std::uint64_t pas,
+                                                   Accepte accepte) {
+  const auto& plateau = position.plateau;
+  const Entier trait = position.trait;
+  std::uint64_t arrivees = 0;
+  const auto roque = [&](Entier d, int distance_coin) {
+    const auto case_a = [&](int colonnes) { return static_cast<Entier>(pos + colonnes * d); };
+    if (plateau[case_a(distance_coin)] != piece_du_camp(trait, TOUR)) return;
+    // The king's step onto s1 has been tried already.
+    const Entier s1 = case_a(1), s2 = case_a(2);
+    if (plateau[s1] != 0 || (pas & masque(s1)) == 0 || plateau[s2] != 0) return;
+    if (distance_coin == 4 && plateau[case_a(3)] != 0) return;
+    if (accepte(s2)) arrivees |= masque(s2);
+  };
+  if (position.petit_roque_perdu[trait] == 0) roque(static_cast<Entier>(-trait), 3);
+  if (position.grand_roque_perdu[trait] == 0) roque(trait, 4);
+  return arrivees;
+}
+
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
 // With a single king of trait and the expected piece on pos, the tests are answered from the
 // king outward: a piece that is not the king can uncover its king only along the line from the
@@ -121,9 +154,7 @@ class Generateur {
       const Entier roi_attaque = test_roi(position_, {pos_, s});
       return echec == FAUX && roi_attaque == FAUX;
     }
-    // What test_echec and test_roi see together: every opponent piece, its king next to s. The
-    // board needs no trial move: looking from s, only pos leaves the occupied squares.
-    return !attaquee(contexte_, occupees_ & ~masque(pos_), contexte_.adverses & ~masque(s), s, true);
+    return pas_sur(contexte_, pos_, s);
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
@@ -155,20 +186,7 @@ class Generateur {
       }
     }
     if (!peut_roquer(position_, occupees_, pos_)) return;
-    if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
-    if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
-  }
-
-  // Castling toward column direction d with the rook distance_coin columns away.
-  void roque(Entier d, int distance_coin) {
-    const auto case_a = [&](int colonnes) { return position(static_cast<Entier>(x_ + colonnes * d), y_); };
-    if (plateau_[case_a(distance_coin)] != piece_du_camp(trait_, TOUR)) return;
-    // The king's step onto s1 has been tried already.
-    const Entier s1 = case_a(1), s2 = case_a(2);
-    if (plateau_[s1] != 0 || (marquees_ & masque(s1)) == 0) return;
-    if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
-    if (distance_coin == 4 && plateau_[case_a(3)] != 0) return;
-    marquees_ |= masque(s2);
+    marquees_ |= roques(position_, pos_, marquees_, [this](Entier s) { return accepte_roi(s); });
   }
 
   void pion() {
@@ -389,13 +407,19 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & ligne_du_roi(s)));
     }
   }
-  // A king that cannot castle only steps.
-  if (contexte.roi_unique && !peut_roquer(position, contexte.pieces | contexte.adverses, contexte.roi)) {
-    une_a_une &= ~masque(contexte.roi);
-    total += static_cast<std::uint64_t>(nombre_de_cases(pas_surs(contexte, contexte.roi)));
+  // The one king: its safe steps, and its castling after them.
+  if (contexte.roi_unique) {
+    const Entier roi = contexte.roi;
+    une_a_une &= ~masque(roi);
+    const std::uint64_t pas = pas_surs(contexte, roi), occupees = contexte.pieces | contexte.adverses;
+    total += static_cast<std::uint64_t>(nombre_de_cases(pas));
+    if (peut_roquer(position, occupees, roi)) {
+      total += static_cast<std::uint64_t>(
+          nombre_de_cases(roques(position, roi, pas, [&](Entier s) { return pas_sur(contexte, roi, s); })));
+    }
   }
-  // What is left never takes etoile_dans's quick case: a king that may castle, the pinned
-  // pawns, those beside a pawn taken en passant, every piece without a single king.
+  // What is left never takes etoile_dans's quick case: the pinned pawns, those beside a pawn
+  // taken en passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
     const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
