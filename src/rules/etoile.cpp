@@ -29,12 +29,26 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
   return (TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0;
 }
 
+// Whether the step of trait's one king, on roi, onto the square s that holds no piece of trait is
+// safe: what test_echec and test_roi see together, every opponent piece, its king next to s. The
+// board needs no trial move: looking from s, only roi leaves the occupied squares. Out of line:
+// the count asks it only for a king with one step or castling, and inlined it weighs on the
+// count's common path.
+[[gnu::noinline]] bool pas_sur(const ContexteTrait& contexte, Entier roi, Entier s) {
+  return !attaquee(contexte, (contexte.pieces | contexte.adverses) & ~masque(roi), contexte.adverses & ~masque(s), s,
+                   true);
+}
+
 // The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
 // test_echec and test_roi see together, every opponent piece, its king next to the square. The
 // board needs no trial move: looking from the square, only roi leaves the occupied squares.
 std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
   if (candidates == 0) return 0;
+  // One square alone, as for a king tucked in, is looked at from there.
+  if ((candidates & (candidates - 1)) == 0) {
+    return pas_sur(contexte, roi, static_cast<Entier>(std::countr_zero(candidates))) ? candidates : 0;
+  }
   // What the opponent's pawns, knights and king attack, for all the squares at once (a piece
   // taken on its square attacks none of them from there, nor that square).
   const std::uint64_t pions = contexte.pions & contexte.adverses;
@@ -45,23 +59,16 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   const std::uint64_t occupees = (contexte.pieces | contexte.adverses) & ~masque(roi);
   const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
   const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
-  const std::uint64_t tireurs = en_diagonale | en_ligne;
-  if ((tireurs & (tireurs - 1)) == 0) {
-    // One queen, rook or bishop at most: its reach at once rather than a look from each square.
-    if (tireurs == 0) return candidates;
-    const Entier s = static_cast<Entier>(std::countr_zero(tireurs));
-    const std::uint64_t portee_tireur =
-        (en_diagonale != 0 ? diagonales(s, occupees) : 0) | (en_ligne != 0 ? droites(s, occupees) : 0);
-    return candidates & ~portee_tireur;
+  // Each of the opponent's queens, rooks and bishops on a line through a candidate takes its
+  // reach off them, walked only along its rays that meet them, rather than a look from each
+  // square along every line.
+  for (const Entier s : CasesDuMasque{en_diagonale}) {
+    if ((TABLES.lignes_diagonales[s] & candidates) != 0) candidates &= ~diagonales(s, occupees, candidates);
   }
-  std::uint64_t surs = 0;
-  for (const Entier s : CasesDuMasque{candidates}) {
-    const bool vue =
-        ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) ||
-        ((TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0);
-    if (!vue) surs |= masque(s);
+  for (const Entier s : CasesDuMasque{en_ligne}) {
+    if ((TABLES.lignes_droites[s] & candidates) != 0) candidates &= ~droites(s, occupees, candidates);
   }
-  return surs;
+  return candidates;
 }
 
 // Whether the king of trait on pos may castle one way or the other, should the squares allow
@@ -76,15 +83,6 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   const std::uint64_t petit_cote = masque(pos - trait) | masque(pos - 2 * trait);
   const std::uint64_t grand_cote = masque(pos + trait) | masque(pos + 2 * trait) | masque(pos + 3 * trait);
   return (petit && (occupees & petit_cote) == 0) || (grand && (occupees & grand_cote) == 0);
-}
-
-// Whether the step of trait's one king, on roi, onto the square s that holds no piece of trait is
-// safe: what test_echec and test_roi see together, every opponent piece, its king next to s. The
-// board needs no trial move: looking from s, only roi leaves the occupied squares. Out of line:
-// the count asks it only to castle, and inlined it weighs on the count's common path.
-[[gnu::noinline]] bool pas_sur(const ContexteTrait& contexte, Entier roi, Entier s) {
-  return !attaquee(contexte, (contexte.pieces | contexte.adverses) & ~masque(roi), contexte.adverses & ~masque(s), s,
-                   true);
 }
 
 // The squares the king of trait on pos, which peut_roquer allows, castles onto, pas being its
