@@ -362,10 +362,11 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
     // count as one set. The steps onto row 0 count four times; a step and a double step never
     // share a square, two captures may.
-    std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
+    std::uint64_t sans_en_passant = contexte.pions & contexte.pieces;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
-      if (s >= 0 && s < 64) pions &= ~masque(s);
+      if (s >= 0 && s < 64) sans_en_passant &= ~masque(s);
     }
+    const std::uint64_t pions = sans_en_passant & ~contexte.clouees;
     const std::uint64_t occupees = contexte.pieces | contexte.adverses;
     const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
     const std::uint64_t p = contexte.parades;
@@ -380,7 +381,7 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     const std::uint64_t cavaliers = contexte.cavaliers & contexte.pieces;
     const std::uint64_t fous_et_dames = contexte.diagonales & contexte.pieces;
     const std::uint64_t tours_et_dames = contexte.droites & contexte.pieces;
-    une_a_une &= ~pions & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
+    une_a_une &= ~sans_en_passant & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
     for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
     }
@@ -404,6 +405,12 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     for (const Entier s : CasesDuMasque{tours_et_dames & contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & ligne_du_roi(s)));
     }
+    // So does a pinned pawn; from row 1 each of its moves promotes.
+    for (const Entier s : CasesDuMasque{sans_en_passant & contexte.clouees}) {
+      const auto [pas, double_pas, prise_a, prise_b] = pas_des_pions(masque(s), occupees, contexte.adverses);
+      const std::uint64_t arrivees = (pas | double_pas | prise_a | prise_b) & p & ligne_du_roi(s);
+      total += static_cast<std::uint64_t>(nombre_de_cases(arrivees) << ((arrivees & RANGEE_0) != 0 ? 2 : 0));
+    }
   }
   // The one king: its safe steps, and its castling after them.
   if (contexte.roi_unique) {
@@ -416,8 +423,8 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
           nombre_de_cases(roques(position, roi, pas, [&](Entier s) { return pas_sur(contexte, roi, s); })));
     }
   }
-  // What is left never takes etoile_dans's quick case: the pinned pawns, those beside a pawn
-  // taken en passant, every piece without a single king.
+  // What is left never takes etoile_dans's quick case: the pawns beside a pawn taken en
+  // passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
     const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
