@@ -26,8 +26,8 @@ inline std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint
 // The squares of the four rays of directions premiere.. from pos, each up to and with its first
 // piece. A ray toward higher squares keeps the bits up to its lowest piece, which the bits that
 // b - 1 changes give (all of them without one); toward lower squares a sentinel on square 0 (a
-// corner no such ray leaves) stands for the edge. No ray needs a test, but those that miss vers
-// are not walked.
+// corner no such ray leaves) stands for the edge. No ray needs a test; given vers, those that
+// miss it are left out.
 template <int premiere>
 std::uint64_t rayons(Entier pos, std::uint64_t occupees, std::uint64_t vers = TOUTES_LES_CASES) {
   std::uint64_t atteintes = 0;
