@@ -30,12 +30,26 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
   return (TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0;
 }
 
+// Whether the step of trait's one king, on roi, onto the square s that holds no piece of trait is
+// safe: what test_echec and test_roi see together, every opponent piece, its king next to s. The
+// board needs no trial move: looking from s, only roi leaves the occupied squares. Out of line:
+// the count asks it only for a king with one step or castling, and inlined it weighs on the
+// count's common path.
+[[gnu::noinline]] bool pas_sur(const ContexteTrait& contexte, Entier roi, Entier s) {
+  return !attaquee(contexte, (contexte.pieces | contexte.adverses) & ~masque(roi), contexte.adverses & ~masque(s), s,
+                   true);
+}
+
 // The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
 // test_echec and test_roi see together, every opponent piece, its king next to the square. The
 // board needs no trial move: looking from the square, only roi leaves the occupied squares.
 std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
   if (candidates == 0) return 0;
+  // One square alone, as for a king tucked in, is looked at from there.
+  if ((candidates & (candidates - 1)) == 0) {
+    return pas_sur(contexte, roi, static_cast<Entier>(std::countr_zero(candidates))) ? candidates : 0;
+  }
   // What the opponent's pawns, knights and king attack, for all the squares at once (a piece
   // taken on its square attacks none of them from there, nor that square).
   const std::uint64_t pions = contexte.pions & contexte.adverses;
@@ -46,23 +60,16 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   const std::uint64_t occupees = (contexte.pieces | contexte.adverses) & ~masque(roi);
   const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
   const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
-  const std::uint64_t tireurs = en_diagonale | en_ligne;
-  if ((tireurs & (tireurs - 1)) == 0) {
-    // One queen, rook or bishop at most: its reach at once rather than a look from each square.
-    if (tireurs == 0) return candidates;
-    const Entier s = static_cast<Entier>(std::countr_zero(tireurs));
-    const std::uint64_t portee_tireur =
-        (en_diagonale != 0 ? diagonales(s, occupees) : 0) | (en_ligne != 0 ? droites(s, occupees) : 0);
-    return candidates & ~portee_tireur;
+  // Each of the opponent's queens, rooks and bishops on a line through a candidate takes its
+  // reach off them, walked only along its rays that meet them, rather than a look from each
+  // square along every line.
+  for (const Entier s : CasesDuMasque{en_diagonale}) {
+    if ((TABLES.lignes_diagonales[s] & candidates) != 0) candidates &= ~diagonales(s, occupees, candidates);
   }
-  std::uint64_t surs = 0;
-  for (const Entier s : CasesDuMasque{candidates}) {
-    const bool vue =
-        ((TABLES.lignes_diagonales[s] & en_diagonale) != 0 && (diagonales(s, occupees) & en_diagonale) != 0) ||
-        ((TABLES.lignes_droites[s] & en_ligne) != 0 && (droites(s, occupees) & en_ligne) != 0);
-    if (!vue) surs |= masque(s);
+  for (const Entier s : CasesDuMasque{en_ligne}) {
+    if ((TABLES.lignes_droites[s] & candidates) != 0) candidates &= ~droites(s, occupees, candidates);
   }
-  return surs;
+  return candidates;
 }
 
 // Whether the king of trait on pos may castle one way or the other, should the squares allow
@@ -77,6 +84,30 @@ std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   const std::uint64_t petit_cote = masque(pos - trait) | masque(pos - 2 * trait);
   const std::uint64_t grand_cote = masque(pos + trait) | masque(pos + 2 * trait) | masque(pos + 3 * trait);
   return (petit && (occupees & petit_cote) == 0) || (grand && (occupees & grand_cote) == 0);
+}
+
+// The squares the king of trait on pos, which peut_roquer allows, castles onto, pas being its
+// steps found legal and accepte the test of its step onto the square two columns away: toward
+// column - trait with the rook three columns away, toward + trait with it four away. Shared by
+// the generator and the count, which test that step each their own way.
+template <typename Accepte>
+[[gnu::always_inline]] inline std::uint64_t roques(const Position& position, Entier pos, std::uint64_t pas,
+                                                   Accepte accepte) {
+  const auto& plateau = position.plateau;
+  const Entier trait = position.trait;
+  std::uint64_t arrivees = 0;
+  const auto roque = [&](Entier d, int distance_coin) {
+    const auto case_a = [&](int colonnes) { return static_cast<Entier>(pos + colonnes * d); };
+    if (plateau[case_a(distance_coin)] != piece_du_camp(trait, TOUR)) return;
+    // The king's step onto s1 has been tried already.
+    const Entier s1 = case_a(1), s2 = case_a(2);
+    if (plateau[s1] != 0 || (pas & masque(s1)) == 0 || plateau[s2] != 0) return;
+    if (distance_coin == 4 && plateau[case_a(3)] != 0) return;
+    if (accepte(s2)) arrivees |= masque(s2);
+  };
+  if (position.petit_roque_perdu[trait] == 0) roque(static_cast<Entier>(-trait), 3);
+  if (position.grand_roque_perdu[trait] == 0) roque(trait, 4);
+  return arrivees;
 }
 
 // One call of etoile: the candidates of one piece, each kept when the attack tests accept it.
@@ -122,9 +153,7 @@ class Generateur {
       const Entier roi_attaque = test_roi(position_, {pos_, s});
       return echec == FAUX && roi_attaque == FAUX;
     }
-    // What test_echec and test_roi see together: every opponent piece, its king next to s. The
-    // board needs no trial move: looking from s, only pos leaves the occupied squares.
-    return !attaquee(contexte_, occupees_ & ~masque(pos_), contexte_.adverses & ~masque(s), s, true);
+    return pas_sur(contexte_, pos_, s);
   }
 
   // The taken pawn is off the board too, so a line opened by both pawns leaving the row counts.
@@ -156,20 +185,7 @@ class Generateur {
       }
     }
     if (!peut_roquer(position_, occupees_, pos_)) return;
-    if (position_.petit_roque_perdu[trait_] == 0) roque(static_cast<Entier>(-trait_), 3);
-    if (position_.grand_roque_perdu[trait_] == 0) roque(trait_, 4);
-  }
-
-  // Castling toward column direction d with the rook distance_coin columns away.
-  void roque(Entier d, int distance_coin) {
-    const auto case_a = [&](int colonnes) { return position(static_cast<Entier>(x_ + colonnes * d), y_); };
-    if (plateau_[case_a(distance_coin)] != piece_du_camp(trait_, TOUR)) return;
-    // The king's step onto s1 has been tried already.
-    const Entier s1 = case_a(1), s2 = case_a(2);
-    if (plateau_[s1] != 0 || (marquees_ & masque(s1)) == 0) return;
-    if (plateau_[s2] != 0 || !accepte_roi(s2)) return;
-    if (distance_coin == 4 && plateau_[case_a(3)] != 0) return;
-    marquees_ |= masque(s2);
+    marquees_ |= roques(position_, pos_, marquees_, [this](Entier s) { return accepte_roi(s); });
   }
 
   void pion() {
@@ -347,10 +363,11 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
     // count as one set. The steps onto row 0 count four times; a step and a double step never
     // share a square, two captures may.
-    std::uint64_t pions = contexte.pions & contexte.pieces & ~contexte.clouees;
+    std::uint64_t sans_en_passant = contexte.pions & contexte.pieces;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
-      if (s >= 0 && s < 64) pions &= ~masque(s);
+      if (s >= 0 && s < 64) sans_en_passant &= ~masque(s);
     }
+    const std::uint64_t pions = sans_en_passant & ~contexte.clouees;
     const std::uint64_t occupees = contexte.pieces | contexte.adverses;
     const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
     const std::uint64_t p = contexte.parades;
@@ -365,7 +382,7 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     const std::uint64_t cavaliers = contexte.cavaliers & contexte.pieces;
     const std::uint64_t fous_et_dames = contexte.diagonales & contexte.pieces;
     const std::uint64_t tours_et_dames = contexte.droites & contexte.pieces;
-    une_a_une &= ~pions & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
+    une_a_une &= ~sans_en_passant & ~cavaliers & ~fous_et_dames & ~tours_et_dames;
     for (const Entier s : CasesDuMasque{cavaliers & ~contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(TABLES.sauts[s] & cibles));
     }
@@ -389,14 +406,26 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     for (const Entier s : CasesDuMasque{tours_et_dames & contexte.clouees}) {
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles & ligne_du_roi(s)));
     }
+    // So does a pinned pawn; from row 1 each of its moves promotes.
+    for (const Entier s : CasesDuMasque{sans_en_passant & contexte.clouees}) {
+      const auto [pas, double_pas, prise_a, prise_b] = pas_des_pions(masque(s), occupees, contexte.adverses);
+      const std::uint64_t arrivees = (pas | double_pas | prise_a | prise_b) & p & ligne_du_roi(s);
+      total += static_cast<std::uint64_t>(nombre_de_cases(arrivees) << ((arrivees & RANGEE_0) != 0 ? 2 : 0));
+    }
   }
-  // A king that cannot castle only steps.
-  if (contexte.roi_unique && !peut_roquer(position, contexte.pieces | contexte.adverses, contexte.roi)) {
-    une_a_une &= ~masque(contexte.roi);
-    total += static_cast<std::uint64_t>(nombre_de_cases(pas_surs(contexte, contexte.roi)));
+  // The one king: its safe steps, and its castling after them.
+  if (contexte.roi_unique) {
+    const Entier roi = contexte.roi;
+    une_a_une &= ~masque(roi);
+    const std::uint64_t pas = pas_surs(contexte, roi), occupees = contexte.pieces | contexte.adverses;
+    total += static_cast<std::uint64_t>(nombre_de_cases(pas));
+    if (peut_roquer(position, occupees, roi)) {
+      total += static_cast<std::uint64_t>(
+          nombre_de_cases(roques(position, roi, pas, [&](Entier s) { return pas_sur(contexte, roi, s); })));
+    }
   }
-  // What is left never takes etoile_dans's quick case: a king that may castle, the pinned
-  // pawns, those beside a pawn taken en passant, every piece without a single king.
+  // What is left never takes etoile_dans's quick case: the pawns beside a pawn taken en
+  // passant, every piece without a single king.
   for (const Entier depart : CasesDuMasque{une_a_une}) {
     const int cibles = nombre_de_cases(generer(position, position.plateau[depart], depart, contexte));
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);

@@ -27,20 +27,26 @@ inline std::array<std::uint64_t, 4> pas_des_pions(std::uint64_t pions, std::uint
 // The squares of the four rays of directions premiere.. from pos, each up to and with its first
 // piece. A ray toward higher squares keeps the bits up to its lowest piece, which the bits that
 // b - 1 changes give (all of them without one); toward lower squares a sentinel on square 0 (a
-// corner no such ray leaves) stands for the edge. No ray needs a test.
+// corner no such ray leaves) stands for the edge. No ray needs a test; given vers, those that
+// miss it are left out.
 template <int premiere>
-std::uint64_t rayons(Entier pos, std::uint64_t occupees) {
+std::uint64_t rayons(Entier pos, std::uint64_t occupees, std::uint64_t vers = TOUTES_LES_CASES) {
   std::uint64_t atteintes = 0;
   for (int d = premiere; d < premiere + 4; ++d) {
     const std::uint64_t rayon = TABLES.rayon[pos][d];
+    if (vers != TOUTES_LES_CASES && (rayon & vers) == 0) continue;
     const std::uint64_t bloqueurs = rayon & occupees;
     atteintes |= pas(d) > 0 ? rayon & (bloqueurs ^ (bloqueurs - 1))
                             : rayon & ~TABLES.rayon[plus_proche(bloqueurs | masque(0), d)][d];
   }
   return atteintes;
 }
-inline std::uint64_t diagonales(Entier pos, std::uint64_t occupees) { return rayons<0>(pos, occupees); }
-inline std::uint64_t droites(Entier pos, std::uint64_t occupees) { return rayons<4>(pos, occupees); }
+inline std::uint64_t diagonales(Entier pos, std::uint64_t occupees, std::uint64_t vers = TOUTES_LES_CASES) {
+  return rayons<0>(pos, occupees, vers);
+}
+inline std::uint64_t droites(Entier pos, std::uint64_t occupees, std::uint64_t vers = TOUTES_LES_CASES) {
+  return rayons<4>(pos, occupees, vers);
+}
 
 // The squares a queen, rook, bishop or knight (est_piece_promue) on pos reaches, each ray up to
 // and with its first piece, whoever it belongs to.
