@@ -55,14 +55,14 @@ std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::p
   }
   std::optional<EntreeCarnet> gardee;
   if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
-  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), historique};
+  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), &historique};
 }
 
 std::optional<std::string> garder_l_importation(CarnetImporte& importe) {
   if (!importe.entree) return std::nullopt;
-  suivre_la_partie(*importe.entree, importe.historique);
+  suivre_la_partie(*importe.entree, *importe.historique);
   std::vector<EntreeCarnet>& entrees = importe.carnet.entrees;
-  if (const auto ancienne = entree_de_la_partie(entrees, importe.historique))
+  if (const auto ancienne = entree_de_la_partie(entrees, *importe.historique))
     entrees[*ancienne] = std::move(*importe.entree);
   else
     entrees.push_back(std::move(*importe.entree));

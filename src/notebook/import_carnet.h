@@ -32,7 +32,9 @@ struct CarnetImporte {
   // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
   // hold them, the game file alone being imported then, as it always could be.
   std::optional<EntreeCarnet> entree;
-  const Historique& historique;  // the import's, which outlives this
+  // The import's, which outlives this; never null (a pointer, not a reference, so that the
+  // type stays assignable inside a std::variant for every compiler).
+  const Historique* historique;
 };
 
 // For the game importation, made from the game numero of the PGN file at pgn: its notebook in
