@@ -81,25 +81,15 @@ bool LexiquePgn::sauter_blancs_et_commentaires(LexemePgn& faute) {
       lire();
     } else if (c == ';' || (c == '%' && debut_de_ligne_)) {
       while (voir() != FIN && voir() != '\n') lire();
-    } else if (c == '{' && !garder_commentaires_ && copie_) {
-      // Copied as the reader keeping them gives it; left open, it is the fault given below.
+    } else if (c == '{' && !garder_commentaires_) {
+      // Skipped, but copied as the reader keeping them gives it; left open, it is the fault.
       bool ferme = false;
       LexemePgn commentaire = lire_commentaire(ferme);
       if (!ferme) {
         faute = std::move(commentaire);
         return false;
       }
-      garder_copie(commentaire);
-    } else if (c == '{' && !garder_commentaires_) {
-      const int debut = ligne_;
-      while ((c = lire()) != FIN && c != '}') {
-      }
-      if (c == FIN) {
-        faute.sorte = SortePgn::inconnu;
-        faute.ligne = debut;
-        faute.texte = "le commentaire ouvert par « { » n'est jamais fermé";
-        return false;
-      }
+      if (copie_) garder_copie(commentaire);
     } else {
       break;
     }
@@ -174,10 +164,7 @@ LexemePgn LexiquePgn::lire_lexeme() {
   if (c == '!' || c == '?') return lire_suite(lexeme, est_annotation, SortePgn::annotation, "une annotation");
   if (est_alnum(c) || c == '-') {
     if (lire_suite(lexeme, continue_symbole, SortePgn::symbole, "un mot").sorte == SortePgn::inconnu) return lexeme;
-    // Every marker begins with 0 or 1: a move is not compared with them.
-    const char premier = lexeme.texte[0];
-    const bool fin_de_partie = (premier == '0' || premier == '1') &&
-                               (lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2");
+    const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
     lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
     return lexeme;
   }
