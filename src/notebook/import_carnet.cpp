@@ -44,6 +44,9 @@ std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::p
   const CoupsConnus connus{historique, importation.textes};
   auto carnet = charger_carnet(chemin_carnet(dossier_jeu, historique.noms[BLANC], historique.noms[NOIR]), &connus);
   if (auto* abime = std::get_if<CarnetAbime>(&carnet)) return abime->message;
+  std::vector<EntreeCarnet>& entrees = std::get<Carnet>(carnet).entrees;
+  const std::optional<std::size_t> remplacee = entree_de_la_partie(entrees, historique);
+  if (remplacee) entrees[*remplacee] = EntreeCarnet();
   std::variant<EntreeCarnet, ErreurPgn> entree;
   if (importation.lexemes) {
     LexiquePgn lexique(*std::move(importation.lexemes));
@@ -55,15 +58,15 @@ std::variant<CarnetImporte, std::string> carnet_importe(const std::filesystem::p
   }
   std::optional<EntreeCarnet> gardee;
   if (auto* lue = std::get_if<EntreeCarnet>(&entree)) gardee = std::move(*lue);
-  return CarnetImporte{std::move(std::get<Carnet>(carnet)), std::move(gardee), &historique};
+  return CarnetImporte{std::move(std::get<Carnet>(carnet)), remplacee, std::move(gardee), &historique};
 }
 
 std::optional<std::string> garder_l_importation(CarnetImporte& importe) {
   if (!importe.entree) return std::nullopt;
   suivre_la_partie(*importe.entree, *importe.historique);
   std::vector<EntreeCarnet>& entrees = importe.carnet.entrees;
-  if (const auto ancienne = entree_de_la_partie(entrees, *importe.historique))
-    entrees[*ancienne] = std::move(*importe.entree);
+  if (importe.remplacee)
+    entrees[*importe.remplacee] = std::move(*importe.entree);
   else
     entrees.push_back(std::move(*importe.entree));
   return enregistrer_carnet(importe.carnet);

@@ -3,6 +3,7 @@
 // What an imported PGN game holds that its game file cannot: comments, glyphs, variations and
 // tags, kept as the game's notebook entry.
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -28,7 +29,10 @@ std::vector<EtiquettePgn> etiquettes_importees(const EntreeCarnet& entree);
 
 // What an import keeps, read before the game file is written.
 struct CarnetImporte {
-  Carnet carnet;  // the game's notebook as it is on disk
+  // The game's notebook as it is on disk, but for the entry the import replaces, emptied once
+  // found so that the import's entry reuses its memory.
+  Carnet carnet;
+  std::optional<std::size_t> remplacee;  // that entry's rank, entree_de_la_partie's
   // What the PGN game holds; nothing when its moves are in French letters or a notebook cannot
   // hold them, the game file alone being imported then, as it always could be.
   std::optional<EntreeCarnet> entree;
