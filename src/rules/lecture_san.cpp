@@ -41,9 +41,10 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san, const regles::Con
       if (!sur_plateau(colonne, zj(depart))) continue;
       arrivee = position(static_cast<Entier>(colonne), zj(depart));
     } else {
-      const std::string nom = transf(depart, trait);
-      const char colonne_voulue = san.colonne != 0 ? san.colonne : san.piece == PION ? san.arrivee[0] : nom[0];
-      if (nom[0] != colonne_voulue || (san.rangee != 0 && nom[1] != san.rangee)) continue;
+      // The square's name as letters, not as a string made for each piece.
+      const char colonne = lettre_colonne(zi(depart), trait);
+      const char colonne_voulue = san.colonne != 0 ? san.colonne : san.piece == PION ? san.arrivee[0] : colonne;
+      if (colonne != colonne_voulue || (san.rangee != 0 && chiffre_rangee(zj(depart), trait) != san.rangee)) continue;
       arrivee = case_nommee(san.arrivee, trait);
     }
     const auto cibles = [&] {
@@ -71,7 +72,11 @@ LectureSan lire_san(Partie& partie, std::string_view texte, const std::vector<La
     if (!san) continue;
     lisible = true;
     CoupsDesignes designes = coups_designes(partie, *san, contexte);
-    for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
+    // One letter set's moves are distinct: the first set's are taken whole, without a copy.
+    if (coups.empty())
+      coups = std::move(designes.coups);
+    else
+      for (const Coup& coup : designes.coups) ajouter_sans_double(coups, coup);
     sans_piece = sans_piece || designes.promotion_sans_piece;
   }
   if (coups.size() == 1) {
