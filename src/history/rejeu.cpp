@@ -90,24 +90,27 @@ Historique historique_sans_coups(const ParCote<std::string>& noms) {
 
 ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historique& historique,
                                      regles::ContexteTrait& contexte) {
-  DemiCoupJoue demi;
-  demi.camp = travail.trait;
-  demi.coup = coup;
-  demi.pion = valeur_absolue(travail.plateau[coup.depart]) == PION;
+  const Entier camp = travail.trait;
+  const bool pion = valeur_absolue(travail.plateau[coup.depart]) == PION;
   // One look at the rival pieces serves both letter sets.
   const CoupSan san = coup_san(travail, coup, &contexte);
-  demi.san = ecrire_san(san, Langue::anglais);
-  demi.san_francais = ecrire_san(san, Langue::francais);
   ResultatCoup resultat = valider_coup(travail, coup, contexte);
   if (resultat.refus) return resultat;
-  demi.prise = resultat.ecrit.prise;
+  const bool prise = resultat.ecrit.prise;
+  const int horloge = prise || pion ? 0 : historique.finale().horloge + 1;
+  // Filled in place at the end of the history: a half-move is a whole position, not copied twice.
+  DemiCoupJoue& demi = historique.demi_coups.emplace_back();
+  demi.camp = camp;
+  demi.coup = coup;
+  demi.prise = prise;
+  demi.pion = pion;
   demi.texte = travail.coups[static_cast<std::size_t>(travail.nbcoups) + 1];
-  demi.san += suffixe_san(resultat.verdict);
-  demi.san_francais += suffixe_san(resultat.verdict);
+  demi.san = ecrire_san(san, Langue::anglais) + suffixe_san(resultat.verdict);
+  demi.san_francais = ecrire_san(san, Langue::francais) + suffixe_san(resultat.verdict);
   passer_trait(travail);
-  const int horloge = demi.prise || demi.pion ? 0 : historique.finale().horloge + 1;
-  demi.apres = instantane(travail, horloge);
-  historique.demi_coups.push_back(std::move(demi));
+  demi.apres.position = travail;
+  demi.apres.horloge = horloge;
+  demi.apres.prise_en_passant = prise_en_passant_possible(travail);
   return resultat;
 }
 
