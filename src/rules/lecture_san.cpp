@@ -2,7 +2,6 @@
 #include "rules/lecture_san.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "notation/texte_coup.h"
 #include "record/citation.h"
@@ -34,8 +33,7 @@ CoupsDesignes coups_designes(Partie& partie, const SanLu& san, const regles::Con
   const Entier piece = piece_du_camp(trait, san.piece);
   // The side's own squares when the context gives them, a few of the 64, in the same order.
   const MasqueCases cases = contexte != nullptr ? contexte->pieces : ~MasqueCases{0};
-  for (MasqueCases reste = cases; reste != 0; reste &= reste - 1) {
-    const auto depart = static_cast<Entier>(std::countr_zero(reste));
+  for (const Entier depart : regles::CasesDuMasque{cases}) {
     if (partie.plateau[depart] != piece) continue;
     Entier arrivee;
     if (san.roque != Roque::aucun) {
