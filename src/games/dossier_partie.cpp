@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamefile/dossier.h"
@@ -26,7 +27,10 @@ std::optional<Lien> lien(const fs::path& chemin, const Partie& partie) {
   const auto n = static_cast<std::size_t>(partie.nbcoups);
   const auto m = static_cast<std::size_t>(lue.nbcoups);
   std::size_t k = 1;  // the first half-move that differs
-  const auto coup = [](const Partie& p, std::size_t i) { return i < p.coups.size() ? p.coups[i] : std::string(); };
+  // Looked at where they are, not copied for each comparison.
+  const auto coup = [](const Partie& p, std::size_t i) {
+    return i < p.coups.size() ? std::string_view(p.coups[i]) : std::string_view();
+  };
   while (k <= std::min(n, m) && coup(lue, k) == coup(partie, k)) ++k;
   if (k > std::min(n, m)) return Lien::meme_partie;  // one begins the other
   return k < n || m > n ? Lien::autre_partie : Lien::meme_partie;
