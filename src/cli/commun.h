@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
@@ -54,6 +55,16 @@ int repondre_sur_historique(const Mots& mots, const Syntaxe& syntaxe,
 // valid UTF-8 as \xNN (a path's bytes from another system): names, move texts and file names
 // come from other people's files and must not drive the terminal.
 std::string affichable(const std::string& texte);
+
+// objet kept, never destroyed, until the process ends, for what a command built and is done with
+// just before it returns: the system takes its memory back at the exit at once, where its
+// destructor would free a tree of a node per half-move node by node. Still reachable then, so the
+// leak checkers do not count it.
+template <typename T>
+void laisser_a_la_sortie(T&& objet) {
+  static auto* gardes = new std::vector<const void*>();
+  gardes->push_back(new std::decay_t<T>(std::forward<T>(objet)));
+}
 
 // --dossier when given, otherwise the default folder.
 std::filesystem::path dossier_de_sortie(const Arguments& arguments);

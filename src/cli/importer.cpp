@@ -115,6 +115,8 @@ int commande_importer(const Mots& mots) {
     std::cerr << "pionvert-cli : " << nom << " : " << *importation.noms_rendus_valides
               << " (--blancs et --noirs en donnent d'autres)\n";
   if (importation.partie_coupee) std::cerr << "pionvert-cli : " << nom << " : " << *importation.partie_coupee << '\n';
+  laisser_a_la_sortie(std::move(carnet));
+  laisser_a_la_sortie(std::move(importee));
   return SORTIE_OK;
 }
 
