@@ -74,6 +74,7 @@ std::string ligne_prises(const Position& partie, Entier cote) {
 
 std::vector<std::string> lignes_fichier(const Partie& partie) {
   std::vector<std::string> lignes(static_cast<std::size_t>(LIGNES_ENTETE + 1));
+  lignes.reserve(lignes.size() + static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));  // grown once
   lignes[1] = partie.noms[BLANC];
   lignes[2] = partie.noms[NOIR];
   lignes[3] = champ2(partie.trait) + champ2(partie.etat) + champ2(partie.petit_roque_perdu[BLANC]) +
@@ -92,6 +93,9 @@ std::vector<std::string> lignes_fichier(const Partie& partie) {
 
 std::string octets_fichier(const std::vector<std::string>& lignes) {
   std::string octets;
+  std::size_t taille = 0;  // the size in ASCII, so that a long game's text is not moved as it grows
+  for (const std::string& ligne : lignes) taille += ligne.size() + 2;
+  octets.reserve(taille);
   for (std::size_t i = 1; i < lignes.size(); ++i) octets.append(encoder_texte(lignes[i])) += "\r\n";
   // A white name "ÿþ…" in Windows-1252 would make the file look like UTF-16, and "ï»¿…" would lose
   // its first three letters as a byte order mark: either stays in UTF-8.

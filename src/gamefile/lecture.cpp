@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefile/lecture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <tuple>
 #include <utility>
@@ -76,6 +77,7 @@ std::string nom_cote(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 // Lines end in LF or CR LF; the last one may lack its end.
 Lignes decouper_lignes(std::string_view octets) {
   Lignes lignes;
+  lignes.reserve(static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1);  // grown once
   while (!octets.empty()) {
     const std::size_t fin = octets.find('\n');
     std::string_view ligne = octets.substr(0, fin);
@@ -194,14 +196,14 @@ std::optional<ErreurLecture> verifier_pions(const Partie& partie) {
 // Each line is decoded on its own, UTF-8 when it is valid UTF-8, otherwise Windows-1252: the two
 // players' programs may write their names in different encodings.
 void lire_textes(const Lignes& lignes, int nombre, Partie& partie) {
-  partie.lignes.assign(static_cast<std::size_t>(nombre + 1), std::string());
-  for (int numero = 1; numero <= nombre; ++numero)
-    partie.lignes[static_cast<std::size_t>(numero)] = decoder_texte(ligne(lignes, numero));
+  // Each text made in its place, not made empty and then replaced.
+  partie.lignes.assign(1, std::string());
+  partie.lignes.reserve(static_cast<std::size_t>(nombre + 1));
+  for (int numero = 1; numero <= nombre; ++numero) partie.lignes.push_back(decoder_texte(ligne(lignes, numero)));
   partie.noms[BLANC] = partie.lignes[1];
   partie.noms[NOIR] = partie.lignes[2];
-  partie.coups.assign(static_cast<std::size_t>(nombre - LIGNES_ENTETE + 1), std::string());
-  for (int k = 1; k <= nombre - LIGNES_ENTETE; ++k)
-    partie.coups[static_cast<std::size_t>(k)] = partie.lignes[static_cast<std::size_t>(LIGNES_ENTETE + k)];
+  partie.coups.assign(1, std::string());
+  partie.coups.insert(partie.coups.end(), partie.lignes.begin() + LIGNES_ENTETE + 1, partie.lignes.end());
 }
 
 std::optional<ErreurLecture> lire(std::string_view octets, Partie& partie) {
