@@ -181,12 +181,10 @@ LexemePgn LexiquePgn::produire() {
 }
 
 LexemePgn LexiquePgn::suivant() {
-  if (en_attente_) {
-    LexemePgn lexeme = std::move(*en_attente_);
-    en_attente_.reset();
-    return lexeme;
-  }
-  return produire();
+  // One object returned, so that the token is moved once out of en_attente_ and not again.
+  LexemePgn lexeme = en_attente_ ? std::move(*en_attente_) : produire();
+  en_attente_.reset();
+  return lexeme;
 }
 
 const LexemePgn& LexiquePgn::regarder() {
