@@ -118,6 +118,7 @@ std::variant<Historique, RefusRejeu> rejouer(const Partie& partie) {
   Partie travail = position_initiale();
   Historique historique = historique_sans_coups(partie.noms);
   historique.demi_coups.reserve(static_cast<std::size_t>(std::max<int>(partie.nbcoups, 0)));
+  travail.coups.reserve(historique.demi_coups.capacity() + 2);  // [0] unused, and the move pending
   regles::ContexteTrait contexte = regles::contexte_trait(travail);
   for (int k = 1; k <= partie.nbcoups; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -138,6 +138,7 @@ std::variant<PartieImportee, ErreurImport> jouer_les_coups(const PartiePgn& pgn,
   Partie& partie = jouee.partie;
   partie.noms = noms;
   jouee.historique.demi_coups.reserve(pgn.coups.size());
+  partie.coups.reserve(pgn.coups.size() + 2);  // [0] unused, and the move pending after the last
   if (langue == Langue::anglais) jouee.textes.reserve(pgn.coups.size());
   regles::ContexteTrait contexte = regles::contexte_trait(partie);
   const std::vector<Langue> langues{langue};  // made once, not once a move
