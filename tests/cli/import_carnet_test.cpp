@@ -67,6 +67,22 @@ TEST_F(ImportAvecCarnet, UnCarnetAbimeRefuseLImport) {
   EXPECT_EQ(contenu(carnet()), abime);
 }
 
+// Imported again, the game's entry is replaced where it stands; another game's entry before it
+// stays as it was.
+TEST_F(ImportAvecCarnet, UnNouvelImportRemplaceLEntreeDeLaPartieSeule) {
+  const std::string autre = "[Event \"Autre\"]\n[White \"Alice\"]\n[Black \"Bob\"]\n[Result \"*\"]\n\n";
+  fs::create_directories(carnet().parent_path());
+  std::ofstream(carnet()) << autre << "1. d4 {une autre partie} d5 *\n\n"
+                          << "[Event \"Ancien\"]\n[White \"Alice\"]\n[Black \"Bob\"]\n[Result \"*\"]\n\n"
+                          << "1. e4 {vieux} e5 *\n";
+  importer("[Event \"Open\"]\n[White \"Alice\"]\n[Black \"Bob\"]\n[Result \"*\"]\n\n1. e4 {neuf} e5 2. Nf3 Nc6 *\n");
+  EXPECT_EQ(contenu(carnet()), autre +
+                                   "1. d4 {une autre partie} 1... d5 *\n\n"
+                                   "[Event \"Open\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n"
+                                   "[White \"Alice\"]\n[Black \"Bob\"]\n[Result \"*\"]\n[PlyCount \"4\"]\n\n"
+                                   "1. e4 {neuf} 1... e5 2. Nf3 Nc6 *\n\n");
+}
+
 // A PGN in French letters is imported as before, its game file alone.
 TEST_F(ImportAvecCarnet, LettresFrancaisesSansCarnet) {
   const fs::path fichier = importer("[White \"Alice\"]\n[Black \"Bob\"]\n\n1. e4 e5 2. Cf3 *\n");
