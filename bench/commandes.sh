@@ -52,6 +52,7 @@ for n in "${tailles[@]}"; do
   p="$travail/partie/$n.pgn"
   "$cli" pgn "$f" > "$p"
   coup=$("$cli" coups "$f" --uci | head -1)
+  premieres=()
   commandes=(-n true /bin/true -n pgn-extract "$extract -s $p"
              -n "pgn-extract -o" "$extract -s -o $travail/sortie/extrait.pgn $p")
   for k in "${!programmes[@]}"; do
@@ -62,10 +63,15 @@ for n in "${tailles[@]}"; do
                 -n "pgn$rang" "$c pgn $f" -n "historique$rang" "$c historique $f"
                 -n "verifier$rang" "$c verifier $f" -n "nulle$rang" "$c nulle $f"
                 -n "jouer$rang" "$c jouer $f $coup --dossier $travail/sortie --remplacer")
+    premieres+=(-n "importer neuf$rang" "$c importer $p --dossier $travail/neuf")
   done
   for ((t = 1; t <= tours; t++)); do
     nice hyperfine -N --warmup 3 --runs "$essais" --style none --export-json "$travail/$n-$t.json" \
       "${commandes[@]}" > /dev/null
+    # The first import of a game, into a folder emptied before each run: no file of the game and
+    # no notebook to read first, as when a player imports a game once.
+    nice hyperfine -N --warmup 3 --runs "$essais" --style none --prepare "rm -rf $travail/neuf" \
+      --export-json "$travail/$n-$t-neuf.json" "${premieres[@]}" > /dev/null
   done
 done
 
@@ -78,8 +84,9 @@ print(f"{'demi-coups':>10} {'commande':<16} {'ms':>7} {'- true':>7} {'rapport':>
 for n in tailles:
     medianes = {}
     for t in range(1, tours + 1):
-        for r in json.load(open(f"{travail}/{n}-{t}.json"))["results"]:
-            medianes.setdefault(r["command"], []).append(r["median"] * 1000)
+        for partie in ("", "-neuf"):
+            for r in json.load(open(f"{travail}/{n}-{t}{partie}.json"))["results"]:
+                medianes.setdefault(r["command"], []).append(r["median"] * 1000)
     ms = {nom: statistics.median(valeurs) for nom, valeurs in medianes.items()}
     for nom, valeur in ms.items():
         rapport = valeur / ms[reference(nom)]
