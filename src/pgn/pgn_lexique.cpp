@@ -2,6 +2,7 @@
 #include "pgn/pgn_lexique.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace pionvert {
 
@@ -164,7 +165,9 @@ LexemePgn LexiquePgn::lire_lexeme() {
   if (c == '!' || c == '?') return lire_suite(lexeme, est_annotation, SortePgn::annotation, "une annotation");
   if (est_alnum(c) || c == '-') {
     if (lire_suite(lexeme, continue_symbole, SortePgn::symbole, "un mot").sorte == SortePgn::inconnu) return lexeme;
-    const bool fin_de_partie = lexeme.texte == "1-0" || lexeme.texte == "0-1" || lexeme.texte == "1/2-1/2";
+    // As views, which compare sizes first: a string's == with a literal compares its bytes.
+    const std::string_view mot = lexeme.texte;
+    const bool fin_de_partie = mot == "1-0" || mot == "0-1" || mot == "1/2-1/2";
     lexeme.sorte = fin_de_partie ? SortePgn::resultat : SortePgn::symbole;
     return lexeme;
   }
