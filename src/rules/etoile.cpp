@@ -240,38 +240,29 @@ constexpr auto APPARTENANCES = [] {
   return table;
 }();
 
-// The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
-// board.
-void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
+// The masks of square s, holding piece, for a side camp, and of the squares videes emptied in
+// the same pass. Only codes -PION..PION ever stand on a board.
+void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s, std::uint64_t videes) {
   const Champs& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  const std::uint64_t changees = masque(s) | videes;
   auto champs = std::bit_cast<Champs>(masques);
   for (std::size_t i = 0; i < champs.size(); ++i) {
-    champs[i] = (champs[i] & ~masque(s)) | (appartenances[i] & masque(s));
+    champs[i] = (champs[i] & ~changees) | (appartenances[i] & masque(s));
   }
   masques = std::bit_cast<MasquesPieces>(champs);
 }
 
-void vider_masques(MasquesPieces& masques, int s) {
-  auto champs = std::bit_cast<Champs>(masques);
-  for (auto& champ : champs) champ &= ~masque(s);
-  masques = std::bit_cast<MasquesPieces>(champs);
-}
-
-// Square s of trait's view read again from the board into both views' masks.
-void lire_case(ContexteTrait& contexte, const Position& position, int s) {
+// Square s of trait's view read again from the board into both views' masks, and the square
+// videe (s itself for none) emptied beside it.
+void lire_case(ContexteTrait& contexte, const Position& position, int s, int videe) {
   const Entier piece = position.plateau[s];
-  lire_masques(contexte, piece, position.trait, s);
-  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)));
-}
-
-// The same for a square the move left empty.
-void vider_case(ContexteTrait& contexte, int s) {
-  vider_masques(contexte, s);
-  vider_masques(contexte.vues_de_l_adversaire, case_tournee(static_cast<Entier>(s)));
+  lire_masques(contexte, piece, position.trait, s, masque(videe));
+  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)),
+               masque(case_tournee(static_cast<Entier>(videe))));
 }
 
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
-  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
+  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x, 8 * y + x);
 }
 
 // What the masks say of trait's king. With one king, the lines from it give at once the
@@ -345,10 +336,10 @@ ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& positio
   const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
   if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
     lire_rangee(contexte, position, 7 - zj(depart));
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(arrivee));
   } else {
-    vider_case(contexte, case_tournee(depart));
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(depart));
   }
-  lire_case(contexte, position, case_tournee(arrivee));
   completer(contexte);
   return contexte;
 }
