@@ -352,8 +352,9 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
   std::uint64_t une_a_une = contexte.pieces, total = 0;
   if (contexte.roi_unique) {
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
-    // count as one set. The steps onto row 0 count four times; a step and a double step never
-    // share a square, two captures may.
+    // count as one set. The steps onto row 0 count four times; a step, a double step and a
+    // capture toward one side never share a square (a capture lands on a piece), two captures
+    // may.
     std::uint64_t sans_en_passant = contexte.pions & contexte.pieces;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
       if (s >= 0 && s < 64) sans_en_passant &= ~masque(s);
@@ -362,10 +363,11 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     const std::uint64_t occupees = contexte.pieces | contexte.adverses;
     const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
     const std::uint64_t p = contexte.parades;
-    const std::uint64_t promotions =
-        (un_pas & p & RANGEE_0) | (prises_a & p & RANGEE_0) << 8 | (prises_b & p & RANGEE_0) << 16;
-    total += static_cast<std::uint64_t>(nombre_de_cases((un_pas | deux_pas) & p) + nombre_de_cases(prises_a & p) +
-                                        nombre_de_cases(prises_b & p) + 3 * nombre_de_cases(promotions));
+    const std::uint64_t avances = (un_pas | deux_pas | prises_a) & p, prises = prises_b & p;
+    total += static_cast<std::uint64_t>(nombre_de_cases(avances) + nombre_de_cases(prises));
+    if (((avances | prises) & RANGEE_0) != 0) {
+      total += static_cast<std::uint64_t>(3 * nombre_de_cases((avances & RANGEE_0) | (prises & RANGEE_0) << 8));
+    }
     // A queen, rook, bishop or knight goes where etoile_dans's quick case sends it: its reach
     // on the squares that answer a check, along its line from the king when pinned (a pinned
     // knight never moves). A queen is counted as a bishop and as a rook.
