@@ -383,14 +383,13 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     // not walked: only those with a step off their side's squares are. A pinned one keeps to
     // its line from the king.
     const std::uint64_t libres = ~contexte.pieces;
-    const std::uint64_t en_diagonale =
-        ((libres >> 9 | libres << 7) & ~COLONNE_7) | ((libres >> 7 | libres << 9) & ~COLONNE_0);
-    const std::uint64_t en_ligne = (libres >> 1 & ~COLONNE_7) | (libres << 1 & ~COLONNE_0) | libres >> 8 | libres << 8;
     const auto ligne_du_roi = [&](Entier s) { return TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]]; };
-    for (const Entier s : CasesDuMasque{fous_et_dames & en_diagonale & ~contexte.clouees}) {
+    for (const Entier s : CasesDuMasque{fous_et_dames & ~contexte.clouees}) {
+      if ((TABLES.pas_diagonaux[s] & libres) == 0) continue;
       total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles));
     }
-    for (const Entier s : CasesDuMasque{tours_et_dames & en_ligne & ~contexte.clouees}) {
+    for (const Entier s : CasesDuMasque{tours_et_dames & ~contexte.clouees}) {
+      if ((TABLES.pas_droits[s] & libres) == 0) continue;
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles));
     }
     for (const Entier s : CasesDuMasque{fous_et_dames & contexte.clouees}) {

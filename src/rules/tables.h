@@ -73,6 +73,8 @@ struct Tables {
   std::array<std::uint64_t, 64> pas_du_roi{};               // the king's steps
   std::array<std::uint64_t, 64> lignes_diagonales{};        // the four diagonal rays at once
   std::array<std::uint64_t, 64> lignes_droites{};           // and the four straight ones
+  std::array<std::uint64_t, 64> pas_diagonaux{};            // the king's steps along the diagonals
+  std::array<std::uint64_t, 64> pas_droits{};               // and along the straight lines
   std::array<std::uint64_t, 64> pions_preneurs{};           // whence an opponent's pawn takes on a
   std::array<std::array<std::int8_t, 64>, 64> direction{};  // direction from a to b on one line, or none
 };
@@ -92,6 +94,9 @@ constexpr Tables construire_tables() {
     for (int d = 0; d < 8; ++d) {
       if (t.rayon[a][d] != 0) t.pas_du_roi[a] |= masque(a + pas(d));
       (est_diagonale(d) ? t.lignes_diagonales : t.lignes_droites)[a] |= t.rayon[a][d];
+    }
+    for (int d = 0; d < 8; ++d) {
+      (est_diagonale(d) ? t.pas_diagonaux : t.pas_droits)[a] |= t.pas_du_roi[a] & t.rayon[a][d];
     }
     // The opponent's pawns play toward row 7: they take on a from the row above it.
     if (y >= 1 && x >= 1) t.pions_preneurs[a] |= masque(a - 9);
