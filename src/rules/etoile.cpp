@@ -288,20 +288,18 @@ void completer(ContexteTrait& contexte) {
   contexte.roi = roi;
   std::uint64_t echecs =
       ((TABLES.sauts[roi] & contexte.cavaliers) | (TABLES.pions_preneurs[roi] & contexte.pions)) & contexte.adverses;
-  // Only the diagonals, the straight lines or both may hold an opponent's queen, rook or bishop.
-  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
-  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
-  const int fin = (TABLES.lignes_droites[roi] & en_ligne) != 0 ? 8 : 4;
-  for (int d = (TABLES.lignes_diagonales[roi] & en_diagonale) != 0 ? 0 : 4; d < fin; ++d) {
-    const std::uint64_t tireurs = est_diagonale(d) ? en_diagonale : en_ligne;
-    if ((TABLES.rayon[roi][d] & tireurs) == 0) continue;
-    const std::uint64_t ligne = TABLES.rayon[roi][d] & occupees;
-    const int premiere = plus_proche(ligne, d);
-    if ((tireurs & masque(premiere)) != 0) {
-      echecs |= masque(premiere);
-    } else if ((contexte.pieces & masque(premiere)) != 0) {
-      const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
-      if (au_dela != 0 && (tireurs & masque(plus_proche(au_dela, d))) != 0) contexte.clouees |= masque(premiere);
+  // Each of the opponent's queens, rooks and bishops on a line from the king checks it with no
+  // piece between them, and pins the one piece of trait between them.
+  const std::uint64_t tireurs =
+      ((TABLES.lignes_diagonales[roi] & contexte.diagonales) | (TABLES.lignes_droites[roi] & contexte.droites)) &
+      contexte.adverses;
+  for (const Entier s : CasesDuMasque{tireurs}) {
+    const int d = TABLES.direction[roi][s];
+    const std::uint64_t entre = TABLES.rayon[roi][d] & ~TABLES.rayon[s][d] & ~masque(s) & occupees;
+    if (entre == 0) {
+      echecs |= masque(s);
+    } else if ((entre & (entre - 1)) == 0) {
+      contexte.clouees |= entre & contexte.pieces;
     }
   }
   if (echecs == 0) return;
