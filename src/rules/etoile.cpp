@@ -362,7 +362,10 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
     const std::uint64_t p = contexte.parades;
     const std::uint64_t avances = (un_pas | deux_pas | prises_a) & p, prises = prises_b & p;
-    total += static_cast<std::uint64_t>(nombre_de_cases(avances) + nombre_de_cases(prises));
+    // Both sets at once, then the squares they share, which few positions have.
+    const std::uint64_t deux_fois = avances & prises;
+    total += static_cast<std::uint64_t>(nombre_de_cases(avances | prises));
+    if (deux_fois != 0) total += static_cast<std::uint64_t>(nombre_de_cases(deux_fois));
     if (((avances | prises) & RANGEE_0) != 0) {
       total += static_cast<std::uint64_t>(3 * nombre_de_cases((avances & RANGEE_0) | (prises & RANGEE_0) << 8));
     }
