@@ -313,6 +313,32 @@ void completer(ContexteTrait& contexte) {
   contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
+// contexte_apres, its opponent's view left empty unless avec_l_adversaire.
+ContexteTrait apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee,
+                    bool avec_l_adversaire) {
+  ContexteTrait contexte;
+  // The side to move is the one that saw the board from the other side.
+  static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
+  // Castling moves its rook and en passant takes a pawn on the departure's row, read again in
+  // both views; any other move changes its two squares alone.
+  const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
+  const int colonnes = zi(arrivee) - zi(depart);
+  const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
+  if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
+    contexte.vues_de_l_adversaire = avant;
+    lire_rangee(contexte, position, 7 - zj(depart));
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(arrivee));
+  } else if (avec_l_adversaire) {
+    contexte.vues_de_l_adversaire = avant;
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(depart));
+  } else {
+    lire_masques(contexte, position.plateau[case_tournee(arrivee)], position.trait, case_tournee(arrivee),
+                 masque(case_tournee(depart)));
+  }
+  completer(contexte);
+  return contexte;
+}
+
 }  // namespace
 
 ContexteTrait contexte_trait(const Position& position) {
@@ -323,23 +349,11 @@ ContexteTrait contexte_trait(const Position& position) {
 }
 
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
-  ContexteTrait contexte;
-  // The side to move is the one that saw the board from the other side.
-  static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
-  contexte.vues_de_l_adversaire = avant;
-  // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
-  // changes its two squares alone.
-  const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
-  const int colonnes = zi(arrivee) - zi(depart);
-  const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
-  if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
-    lire_rangee(contexte, position, 7 - zj(depart));
-    lire_case(contexte, position, case_tournee(arrivee), case_tournee(arrivee));
-  } else {
-    lire_case(contexte, position, case_tournee(arrivee), case_tournee(depart));
-  }
-  completer(contexte);
-  return contexte;
+  return apres(avant, position, depart, arrivee, true);
+}
+
+ContexteTrait contexte_a_compter(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
+  return apres(avant, position, depart, arrivee, false);
 }
 
 MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {

@@ -42,6 +42,10 @@ ContexteTrait contexte_trait(const Position& position);
 // departure when it castles or takes en passant, so only those are read again.
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
+// The same context, but for vues_de_l_adversaire, which may be left empty: enough for a
+// position whose moves are counted, never played.
+ContexteTrait contexte_a_compter(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
+
 // The squares etoile(z, pos) gives, for a position whose context is given, from the attack
 // tests. The board is tried on in place and left as it was.
 MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
