@@ -33,9 +33,11 @@ constexpr int pas(int direction) { return PAS[static_cast<std::size_t>(direction
 
 constexpr std::uint64_t masque(int s) { return std::uint64_t{1} << s; }
 
-// Of the squares (not none) on one ray in direction d, the nearest to the ray's start.
+// Of the squares (not none) on one ray in direction d, the nearest to the ray's start. The
+// highest square as 63 ^ countl_zero, which the compiler folds into the one bsr instruction
+// (63 - countl_zero costs two more).
 constexpr int plus_proche(std::uint64_t cases, int direction) {
-  return pas(direction) > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
+  return pas(direction) > 0 ? std::countr_zero(cases) : 63 ^ std::countl_zero(cases);
 }
 
 // std::popcount is a library call on the x86-64 baseline, and perft counts every piece's moves;
