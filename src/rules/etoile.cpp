@@ -241,8 +241,10 @@ constexpr auto APPARTENANCES = [] {
 }();
 
 // The masks of square s, holding piece, for a side camp, and of the squares videes emptied in
-// the same pass. Only codes -PION..PION ever stand on a board.
-void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s, std::uint64_t videes) {
+// the same pass. Only codes -PION..PION ever stand on a board. Inline, as completer: each
+// move's context pays their call otherwise.
+[[gnu::always_inline]] inline void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s,
+                                                std::uint64_t videes) {
   const Champs& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
   const std::uint64_t changees = masque(s) | videes;
   auto champs = std::bit_cast<Champs>(masques);
@@ -269,7 +271,7 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
 // opponent's queens, rooks and bishops that check it and the pieces of trait pinned to it (the
 // first piece from the king, with such a piece next beyond it), and the check's answers: the
 // checker's square and those between it and the king, none against two checkers.
-void completer(ContexteTrait& contexte) {
+[[gnu::always_inline]] inline void completer(ContexteTrait& contexte) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   const std::uint64_t rois = contexte.rois & contexte.pieces;
   contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
