@@ -315,9 +315,10 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
-// contexte_apres, its opponent's view left empty unless avec_l_adversaire.
-ContexteTrait apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee,
-                    bool avec_l_adversaire) {
+// contexte_apres, its opponent's view left empty unless avec_l_adversaire. Inline in both, each
+// with its own case alone.
+[[gnu::always_inline]] inline ContexteTrait apres(const ContexteTrait& avant, const Position& position, Entier depart,
+                                                  Entier arrivee, bool avec_l_adversaire) {
   ContexteTrait contexte;
   // The side to move is the one that saw the board from the other side.
   static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
