@@ -315,8 +315,8 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
-// contexte_apres, its opponent's view left empty unless avec_l_adversaire. Inline in both, each
-// with its own case alone.
+// contexte_apres, its opponent's view left empty unless avec_l_adversaire, which only a move
+// played from it would read. Inline in both callers, each with its own case alone.
 [[gnu::always_inline]] inline ContexteTrait apres(const ContexteTrait& avant, const Position& position, Entier depart,
                                                   Entier arrivee, bool avec_l_adversaire) {
   ContexteTrait contexte;
@@ -342,28 +342,8 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   return contexte;
 }
 
-}  // namespace
-
-ContexteTrait contexte_trait(const Position& position) {
-  ContexteTrait contexte;
-  for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
-  completer(contexte);
-  return contexte;
-}
-
-ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
-  return apres(avant, position, depart, arrivee, true);
-}
-
-ContexteTrait contexte_a_compter(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
-  return apres(avant, position, depart, arrivee, false);
-}
-
-MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
-}
-
-std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+// nombre_de_coups, inline in both its callers: one passes it the context it has just made.
+[[gnu::always_inline]] inline std::uint64_t compter_coups(Position& position, const ContexteTrait& contexte) {
   std::uint64_t une_a_une = contexte.pieces, total = 0;
   if (contexte.roi_unique) {
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
@@ -441,6 +421,33 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
   return total;
+}
+
+}  // namespace
+
+ContexteTrait contexte_trait(const Position& position) {
+  ContexteTrait contexte;
+  for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
+  completer(contexte);
+  return contexte;
+}
+
+ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
+  return apres(avant, position, depart, arrivee, true);
+}
+
+MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+}
+
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+  return compter_coups(position, contexte);
+}
+
+std::uint64_t nombre_de_coups_apres(const ContexteTrait& avant, Position& position, Entier depart, Entier arrivee) {
+  const ContexteTrait contexte = apres(avant, position, depart, arrivee, false);
+  position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+  return compter_coups(position, contexte);
 }
 
 bool a_un_coup_legal(Position& position) { return a_un_coup_legal(position, contexte_trait(position)); }

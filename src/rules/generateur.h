@@ -42,10 +42,6 @@ ContexteTrait contexte_trait(const Position& position);
 // departure when it castles or takes en passant, so only those are read again.
 ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
 
-// The same context, but for vues_de_l_adversaire, which may be left empty: enough for a
-// position whose moves are counted, never played.
-ContexteTrait contexte_a_compter(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee);
-
 // The squares etoile(z, pos) gives, for a position whose context is given, from the attack
 // tests. The board is tried on in place and left as it was.
 MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte);
@@ -71,6 +67,12 @@ inline MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const C
 // The number of legal moves of trait (a promotion once per piece), what etoile_dans gives for
 // each of its pieces, counted without listing them: perft's last half-move.
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte);
+
+// The same number for the position after the move depart -> arrivee of the side whose context
+// was avant, just played and the turn passed, position.etat set from the check its context
+// finds, as the commit would: perft's next to last half-move. That context is made without the
+// opponent's view, which only a move played from it would read.
+std::uint64_t nombre_de_coups_apres(const ContexteTrait& avant, Position& position, Entier depart, Entier arrivee);
 
 // Whether the side to move has a legal move, trying its pieces in square order.
 bool a_un_coup_legal(Position& position);
