@@ -43,7 +43,8 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
 // The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
 // test_echec and test_roi see together, every opponent piece, its king next to the square. The
 // board needs no trial move: looking from the square, only roi leaves the occupied squares.
-std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
+// Inline: the count asks it for every position.
+[[gnu::always_inline]] inline std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
   if (candidates == 0) return 0;
   // One square alone, as for a king tucked in, is looked at from there.
