@@ -268,10 +268,10 @@ void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
   for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x, 8 * y + x);
 }
 
-// What the masks say of trait's king. With one king, the lines from it give at once the
-// opponent's queens, rooks and bishops that check it and the pieces of trait pinned to it (the
-// first piece from the king, with such a piece next beyond it), and the check's answers: the
-// checker's square and those between it and the king, none against two checkers.
+// What the masks say of trait's king. With one king, the opponent's queens, rooks and bishops
+// on its lines give at once those that check it and the pieces of trait pinned to it (each the
+// one piece between such a piece and the king), and the check's answers: the checker's square
+// and those between it and the king, none against two checkers.
 [[gnu::always_inline]] inline void completer(ContexteTrait& contexte) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   const std::uint64_t rois = contexte.rois & contexte.pieces;
