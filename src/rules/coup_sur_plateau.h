@@ -49,7 +49,7 @@ inline void droits_des_coins(Position& position, Entier depart, Entier arrivee) 
 // the opponent's view (the board turned 180 degrees).
 inline void en_passant_pour_l_adversaire(Position& position, Entier depart, Entier arrivee) {
   position.en_passant[1] = position.en_passant[2] = AUCUNE;
-  if (position.plateau[depart] != piece_du_camp(position.trait, PION) || zj(depart) - zj(arrivee) != 2) return;
+  if (zj(depart) - zj(arrivee) != 2 || position.plateau[depart] != piece_du_camp(position.trait, PION)) return;
   const Entier x = zi(depart), y = zj(arrivee);
   if (x != 7) position.en_passant[1] = case_tournee(pionvert::position(static_cast<Entier>(x + 1), y));
   if (x != 0) position.en_passant[2] = case_tournee(pionvert::position(static_cast<Entier>(x - 1), y));

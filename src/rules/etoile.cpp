@@ -43,7 +43,8 @@ bool attaquee(const ContexteTrait& contexte, std::uint64_t occupees, std::uint64
 // The steps of trait's one king, on roi, onto squares no opponent piece attacks: what
 // test_echec and test_roi see together, every opponent piece, its king next to the square. The
 // board needs no trial move: looking from the square, only roi leaves the occupied squares.
-std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
+// Inline: the count asks it for every position.
+[[gnu::always_inline]] inline std::uint64_t pas_surs(const ContexteTrait& contexte, Entier roi) {
   std::uint64_t candidates = TABLES.pas_du_roi[roi] & ~contexte.pieces;
   if (candidates == 0) return 0;
   // One square alone, as for a king tucked in, is looked at from there.
@@ -240,45 +241,38 @@ constexpr auto APPARTENANCES = [] {
   return table;
 }();
 
-// The masks of square s, holding piece, for a side camp. Only codes -PION..PION ever stand on a
-// board.
-void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s) {
+// The masks of square s, holding piece, for a side camp, and of the squares videes emptied in
+// the same pass. Only codes -PION..PION ever stand on a board. Inline, as completer: each
+// move's context pays their call otherwise.
+[[gnu::always_inline]] inline void lire_masques(MasquesPieces& masques, Entier piece, Entier camp, int s,
+                                                std::uint64_t videes) {
   const Champs& appartenances = APPARTENANCES[static_cast<std::size_t>(piece * camp + PION)];
+  const std::uint64_t changees = masque(s) | videes;
   auto champs = std::bit_cast<Champs>(masques);
   for (std::size_t i = 0; i < champs.size(); ++i) {
-    champs[i] = (champs[i] & ~masque(s)) | (appartenances[i] & masque(s));
+    champs[i] = (champs[i] & ~changees) | (appartenances[i] & masque(s));
   }
   masques = std::bit_cast<MasquesPieces>(champs);
 }
 
-void vider_masques(MasquesPieces& masques, int s) {
-  auto champs = std::bit_cast<Champs>(masques);
-  for (auto& champ : champs) champ &= ~masque(s);
-  masques = std::bit_cast<MasquesPieces>(champs);
-}
-
-// Square s of trait's view read again from the board into both views' masks.
-void lire_case(ContexteTrait& contexte, const Position& position, int s) {
+// Square s of trait's view read again from the board into both views' masks, and the square
+// videe (s itself for none) emptied beside it.
+void lire_case(ContexteTrait& contexte, const Position& position, int s, int videe) {
   const Entier piece = position.plateau[s];
-  lire_masques(contexte, piece, position.trait, s);
-  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)));
-}
-
-// The same for a square the move left empty.
-void vider_case(ContexteTrait& contexte, int s) {
-  vider_masques(contexte, s);
-  vider_masques(contexte.vues_de_l_adversaire, case_tournee(static_cast<Entier>(s)));
+  lire_masques(contexte, piece, position.trait, s, masque(videe));
+  lire_masques(contexte.vues_de_l_adversaire, piece, adverse(position.trait), case_tournee(static_cast<Entier>(s)),
+               masque(case_tournee(static_cast<Entier>(videe))));
 }
 
 void lire_rangee(ContexteTrait& contexte, const Position& position, int y) {
-  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x);
+  for (int x = 0; x < 8; ++x) lire_case(contexte, position, 8 * y + x, 8 * y + x);
 }
 
-// What the masks say of trait's king. With one king, the lines from it give at once the
-// opponent's queens, rooks and bishops that check it and the pieces of trait pinned to it (the
-// first piece from the king, with such a piece next beyond it), and the check's answers: the
-// checker's square and those between it and the king, none against two checkers.
-void completer(ContexteTrait& contexte) {
+// What the masks say of trait's king. With one king, the opponent's queens, rooks and bishops
+// on its lines give at once those that check it and the pieces of trait pinned to it (each the
+// one piece between such a piece and the king), and the check's answers: the checker's square
+// and those between it and the king, none against two checkers.
+[[gnu::always_inline]] inline void completer(ContexteTrait& contexte) {
   const std::uint64_t occupees = contexte.pieces | contexte.adverses;
   const std::uint64_t rois = contexte.rois & contexte.pieces;
   contexte.roi_unique = rois != 0 && (rois & (rois - 1)) == 0;  // std::has_single_bit: a library call on x86-64
@@ -297,20 +291,18 @@ void completer(ContexteTrait& contexte) {
   contexte.roi = roi;
   std::uint64_t echecs =
       ((TABLES.sauts[roi] & contexte.cavaliers) | (TABLES.pions_preneurs[roi] & contexte.pions)) & contexte.adverses;
-  // Only the diagonals, the straight lines or both may hold an opponent's queen, rook or bishop.
-  const std::uint64_t en_diagonale = contexte.diagonales & contexte.adverses;
-  const std::uint64_t en_ligne = contexte.droites & contexte.adverses;
-  const int fin = (TABLES.lignes_droites[roi] & en_ligne) != 0 ? 8 : 4;
-  for (int d = (TABLES.lignes_diagonales[roi] & en_diagonale) != 0 ? 0 : 4; d < fin; ++d) {
-    const std::uint64_t tireurs = est_diagonale(d) ? en_diagonale : en_ligne;
-    if ((TABLES.rayon[roi][d] & tireurs) == 0) continue;
-    const std::uint64_t ligne = TABLES.rayon[roi][d] & occupees;
-    const int premiere = plus_proche(ligne, d);
-    if ((tireurs & masque(premiere)) != 0) {
-      echecs |= masque(premiere);
-    } else if ((contexte.pieces & masque(premiere)) != 0) {
-      const std::uint64_t au_dela = ligne & TABLES.rayon[premiere][d];
-      if (au_dela != 0 && (tireurs & masque(plus_proche(au_dela, d))) != 0) contexte.clouees |= masque(premiere);
+  // Each of the opponent's queens, rooks and bishops on a line from the king checks it with no
+  // piece between them, and pins the one piece of trait between them.
+  const std::uint64_t tireurs =
+      ((TABLES.lignes_diagonales[roi] & contexte.diagonales) | (TABLES.lignes_droites[roi] & contexte.droites)) &
+      contexte.adverses;
+  for (const Entier s : CasesDuMasque{tireurs}) {
+    const int d = TABLES.direction[roi][s];
+    const std::uint64_t entre = TABLES.rayon[roi][d] & ~TABLES.rayon[s][d] & ~masque(s) & occupees;
+    if (entre == 0) {
+      echecs |= masque(s);
+    } else if ((entre & (entre - 1)) == 0) {
+      contexte.clouees |= entre & contexte.pieces;
     }
   }
   if (echecs == 0) return;
@@ -324,45 +316,41 @@ void completer(ContexteTrait& contexte) {
   contexte.parades = d == AUCUNE_DIRECTION ? echecs : TABLES.rayon[roi][d] & ~TABLES.rayon[s][d];
 }
 
-}  // namespace
-
-ContexteTrait contexte_trait(const Position& position) {
-  ContexteTrait contexte;
-  for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
-  completer(contexte);
-  return contexte;
-}
-
-ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
+// contexte_apres, its opponent's view left empty unless avec_l_adversaire, which only a move
+// played from it would read. Inline in both callers, each with its own case alone.
+[[gnu::always_inline]] inline ContexteTrait apres(const ContexteTrait& avant, const Position& position, Entier depart,
+                                                  Entier arrivee, bool avec_l_adversaire) {
   ContexteTrait contexte;
   // The side to move is the one that saw the board from the other side.
   static_cast<MasquesPieces&>(contexte) = avant.vues_de_l_adversaire;
-  contexte.vues_de_l_adversaire = avant;
-  // Castling moves its rook and en passant takes a pawn on the departure's row; any other move
-  // changes its two squares alone.
+  // Castling moves its rook and en passant takes a pawn on the departure's row, read again in
+  // both views; any other move changes its two squares alone.
   const Entier piece = valeur_absolue(position.plateau[case_tournee(arrivee)]);
   const int colonnes = zi(arrivee) - zi(depart);
   const bool prise_en_passant = piece == PION && colonnes != 0 && (avant.adverses & masque(arrivee)) == 0;
   if ((piece == ROI && (colonnes == 2 || colonnes == -2)) || prise_en_passant) {
+    contexte.vues_de_l_adversaire = avant;
     lire_rangee(contexte, position, 7 - zj(depart));
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(arrivee));
+  } else if (avec_l_adversaire) {
+    contexte.vues_de_l_adversaire = avant;
+    lire_case(contexte, position, case_tournee(arrivee), case_tournee(depart));
   } else {
-    vider_case(contexte, case_tournee(depart));
+    lire_masques(contexte, position.plateau[case_tournee(arrivee)], position.trait, case_tournee(arrivee),
+                 masque(case_tournee(depart)));
   }
-  lire_case(contexte, position, case_tournee(arrivee));
   completer(contexte);
   return contexte;
 }
 
-MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
-  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
-}
-
-std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+// nombre_de_coups, inline in both its callers: one passes it the context it has just made.
+[[gnu::always_inline]] inline std::uint64_t compter_coups(Position& position, const ContexteTrait& contexte) {
   std::uint64_t une_a_une = contexte.pieces, total = 0;
   if (contexte.roi_unique) {
     // The pawns neither pinned nor beside a pawn taken en passant need no attack test: they
-    // count as one set. The steps onto row 0 count four times; a step and a double step never
-    // share a square, two captures may.
+    // count as one set. The steps onto row 0 count four times; a step, a double step and a
+    // capture toward one side never share a square (a capture lands on a piece), two captures
+    // may.
     std::uint64_t sans_en_passant = contexte.pions & contexte.pieces;
     for (const Entier s : {position.en_passant[1], position.en_passant[2]}) {
       if (s >= 0 && s < 64) sans_en_passant &= ~masque(s);
@@ -371,10 +359,14 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     const std::uint64_t occupees = contexte.pieces | contexte.adverses;
     const auto [un_pas, deux_pas, prises_a, prises_b] = pas_des_pions(pions, occupees, contexte.adverses);
     const std::uint64_t p = contexte.parades;
-    const std::uint64_t promotions =
-        (un_pas & p & RANGEE_0) | (prises_a & p & RANGEE_0) << 8 | (prises_b & p & RANGEE_0) << 16;
-    total += static_cast<std::uint64_t>(nombre_de_cases((un_pas | deux_pas) & p) + nombre_de_cases(prises_a & p) +
-                                        nombre_de_cases(prises_b & p) + 3 * nombre_de_cases(promotions));
+    const std::uint64_t avances = (un_pas | deux_pas | prises_a) & p, prises = prises_b & p;
+    // Both sets at once, then the squares they share, which few positions have.
+    const std::uint64_t deux_fois = avances & prises;
+    total += static_cast<std::uint64_t>(nombre_de_cases(avances | prises));
+    if (deux_fois != 0) total += static_cast<std::uint64_t>(nombre_de_cases(deux_fois));
+    if (((avances | prises) & RANGEE_0) != 0) {
+      total += static_cast<std::uint64_t>(3 * nombre_de_cases((avances & RANGEE_0) | (prises & RANGEE_0) << 8));
+    }
     // A queen, rook, bishop or knight goes where etoile_dans's quick case sends it: its reach
     // on the squares that answer a check, along its line from the king when pinned (a pinned
     // knight never moves). A queen is counted as a bishop and as a rook.
@@ -390,14 +382,13 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     // not walked: only those with a step off their side's squares are. A pinned one keeps to
     // its line from the king.
     const std::uint64_t libres = ~contexte.pieces;
-    const std::uint64_t en_diagonale =
-        ((libres >> 9 | libres << 7) & ~COLONNE_7) | ((libres >> 7 | libres << 9) & ~COLONNE_0);
-    const std::uint64_t en_ligne = (libres >> 1 & ~COLONNE_7) | (libres << 1 & ~COLONNE_0) | libres >> 8 | libres << 8;
     const auto ligne_du_roi = [&](Entier s) { return TABLES.rayon[contexte.roi][TABLES.direction[contexte.roi][s]]; };
-    for (const Entier s : CasesDuMasque{fous_et_dames & en_diagonale & ~contexte.clouees}) {
+    for (const Entier s : CasesDuMasque{fous_et_dames & ~contexte.clouees}) {
+      if ((TABLES.pas_diagonaux[s] & libres) == 0) continue;
       total += static_cast<std::uint64_t>(nombre_de_cases(diagonales(s, occupees) & cibles));
     }
-    for (const Entier s : CasesDuMasque{tours_et_dames & en_ligne & ~contexte.clouees}) {
+    for (const Entier s : CasesDuMasque{tours_et_dames & ~contexte.clouees}) {
+      if ((TABLES.pas_droits[s] & libres) == 0) continue;
       total += static_cast<std::uint64_t>(nombre_de_cases(droites(s, occupees) & cibles));
     }
     for (const Entier s : CasesDuMasque{fous_et_dames & contexte.clouees}) {
@@ -431,6 +422,33 @@ std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte)
     total += static_cast<std::uint64_t>(est_promotion(position, depart) ? 4 * cibles : cibles);
   }
   return total;
+}
+
+}  // namespace
+
+ContexteTrait contexte_trait(const Position& position) {
+  ContexteTrait contexte;
+  for (int y = 0; y < 8; ++y) lire_rangee(contexte, position, y);
+  completer(contexte);
+  return contexte;
+}
+
+ContexteTrait contexte_apres(const ContexteTrait& avant, const Position& position, Entier depart, Entier arrivee) {
+  return apres(avant, position, depart, arrivee, true);
+}
+
+MasqueCases generer(Position& position, Entier z, Entier pos, const ContexteTrait& contexte) {
+  return Generateur(position, z, pos, contexte).generer(valeur_absolue(z));
+}
+
+std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte) {
+  return compter_coups(position, contexte);
+}
+
+std::uint64_t nombre_de_coups_apres(const ContexteTrait& avant, Position& position, Entier depart, Entier arrivee) {
+  const ContexteTrait contexte = apres(avant, position, depart, arrivee, false);
+  position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
+  return compter_coups(position, contexte);
 }
 
 bool a_un_coup_legal(Position& position) { return a_un_coup_legal(position, contexte_trait(position)); }

@@ -68,6 +68,12 @@ inline MasqueCases etoile_dans(Position& position, Entier z, Entier pos, const C
 // each of its pieces, counted without listing them: perft's last half-move.
 std::uint64_t nombre_de_coups(Position& position, const ContexteTrait& contexte);
 
+// The same number for the position after the move depart -> arrivee of the side whose context
+// was avant, just played and the turn passed, position.etat set from the check its context
+// finds, as the commit would: perft's next to last half-move. That context is made without the
+// opponent's view, which only a move played from it would read.
+std::uint64_t nombre_de_coups_apres(const ContexteTrait& avant, Position& position, Entier depart, Entier arrivee);
+
 // Whether the side to move has a legal move, trying its pieces in square order.
 bool a_un_coup_legal(Position& position);
 // The same for a position whose context is given.

@@ -76,7 +76,10 @@ std::uint64_t compter(Position& position, int profondeur, Feuilles feuilles, con
 std::uint64_t suite(Position& position, int profondeur, Feuilles feuilles, const regles::ContexteTrait& avant,
                     Entier depart, Entier arrivee) {
   // The next side's context looks at its king anyway: that is the check state the commit would
-  // have found.
+  // have found (nombre_de_coups_apres sets it the same way).
+  if (profondeur == 1 && feuilles == Feuilles::comptees) {
+    return regles::nombre_de_coups_apres(avant, position, depart, arrivee);
+  }
   const regles::ContexteTrait contexte = regles::contexte_apres(avant, position, depart, arrivee);
   position.etat = contexte.en_echec ? ETAT_ECHEC : ETAT_NORMAL;
   return compter(position, profondeur, feuilles, contexte);

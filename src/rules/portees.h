@@ -62,10 +62,10 @@ inline std::uint64_t portee(Entier magnitude, Entier pos, std::uint64_t occupees
 // The same squares among libres alone. A queen, rook or bishop none of whose steps lands on
 // libres, as most are early in a game, is not walked.
 inline std::uint64_t portee_dans(Entier magnitude, Entier pos, std::uint64_t occupees, std::uint64_t libres) {
-  const std::uint64_t lignes = magnitude == FOU    ? TABLES.lignes_diagonales[pos]
-                               : magnitude == TOUR ? TABLES.lignes_droites[pos]
-                                                   : TOUTES_LES_CASES;
-  if (magnitude != CAVALIER && (TABLES.pas_du_roi[pos] & lignes & libres) == 0) return 0;
+  const std::uint64_t premiers = magnitude == FOU    ? TABLES.pas_diagonaux[pos]
+                                 : magnitude == TOUR ? TABLES.pas_droits[pos]
+                                                     : TABLES.pas_du_roi[pos];
+  if (magnitude != CAVALIER && (premiers & libres) == 0) return 0;
   return portee(magnitude, pos, occupees) & libres;
 }
 

@@ -33,9 +33,11 @@ constexpr int pas(int direction) { return PAS[static_cast<std::size_t>(direction
 
 constexpr std::uint64_t masque(int s) { return std::uint64_t{1} << s; }
 
-// Of the squares (not none) on one ray in direction d, the nearest to the ray's start.
+// Of the squares (not none) on one ray in direction d, the nearest to the ray's start. The
+// highest square as 63 ^ countl_zero, which the compiler folds into the one bsr instruction
+// (63 - countl_zero costs two more).
 constexpr int plus_proche(std::uint64_t cases, int direction) {
-  return pas(direction) > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
+  return pas(direction) > 0 ? std::countr_zero(cases) : 63 ^ std::countl_zero(cases);
 }
 
 // std::popcount is a library call on the x86-64 baseline, and perft counts every piece's moves;
@@ -73,6 +75,8 @@ struct Tables {
   std::array<std::uint64_t, 64> pas_du_roi{};               // the king's steps
   std::array<std::uint64_t, 64> lignes_diagonales{};        // the four diagonal rays at once
   std::array<std::uint64_t, 64> lignes_droites{};           // and the four straight ones
+  std::array<std::uint64_t, 64> pas_diagonaux{};            // the king's steps along the diagonals
+  std::array<std::uint64_t, 64> pas_droits{};               // and along the straight lines
   std::array<std::uint64_t, 64> pions_preneurs{};           // whence an opponent's pawn takes on a
   std::array<std::array<std::int8_t, 64>, 64> direction{};  // direction from a to b on one line, or none
 };
@@ -92,6 +96,9 @@ constexpr Tables construire_tables() {
     for (int d = 0; d < 8; ++d) {
       if (t.rayon[a][d] != 0) t.pas_du_roi[a] |= masque(a + pas(d));
       (est_diagonale(d) ? t.lignes_diagonales : t.lignes_droites)[a] |= t.rayon[a][d];
+    }
+    for (int d = 0; d < 8; ++d) {
+      (est_diagonale(d) ? t.pas_diagonaux : t.pas_droits)[a] |= t.pas_du_roi[a] & t.rayon[a][d];
     }
     // The opponent's pawns play toward row 7: they take on a from the row above it.
     if (y >= 1 && x >= 1) t.pions_preneurs[a] |= masque(a - 9);
