@@ -4,7 +4,8 @@
 # built here with its own driver (bench/pairs/), never part of the program's build. The drivers
 # run in turn, several rounds, on the six published positions, in bulk (the last ply counted)
 # and with every leaf made, one position at a time in turn; the script prints each one's median
-# time and the program's speed as a ratio of each peer's (above 1: the program is faster).
+# and minimum time over the rounds and the program's speed as a ratio of each peer's (above 1:
+# the program is faster).
 # Usage: bench/pairs.sh [rounds] (default 7). AVANT=<revision> also times the program as it was
 # at that revision (built from git archive), for a before/after table measured in the same run.
 # DRAPEAUX="-mpopcnt" adds compiler flags, for all of them alike.
@@ -70,12 +71,16 @@ for ligne in open(sys.argv[1]):
     temps[(nom, cas, mode)].append(float(ns))
     if (cas, mode) not in ordre:
         ordre.append((cas, mode))
-med = {k: statistics.median(v) for k, v in temps.items()}
-noms = sorted({k[0] for k in med}, key=["pionvert", "avant", "bitboard", "mailbox"].index)
-print("%-10s %-7s" % ("position", "mode") + "".join("%12s" % (n + " ms") for n in noms)
-      + "".join("%14s" % ("/" + n) for n in noms if n != "pionvert"))
-for cas, mode in ordre:
-    p = med[("pionvert", cas, mode)]
-    print("%-10s %-7s" % (cas, mode) + "".join("%12.2f" % (med[(n, cas, mode)] / 1e6) for n in noms)
-          + "".join("%14.2f" % (med[(n, cas, mode)] / p) for n in noms if n != "pionvert"))
+noms = sorted({k[0] for k in temps}, key=["pionvert", "avant", "bitboard", "mailbox"].index)
+# The medians, and the minimums: on a shared machine a run is only ever slowed, so the fastest
+# of the rounds is the closest to each one's own speed.
+for titre, estimer in (("médianes", statistics.median), ("minimums", min)):
+    med = {k: estimer(v) for k, v in temps.items()}
+    print(titre)
+    print("%-10s %-7s" % ("position", "mode") + "".join("%12s" % (n + " ms") for n in noms)
+          + "".join("%14s" % ("/" + n) for n in noms if n != "pionvert"))
+    for cas, mode in ordre:
+        p = med[("pionvert", cas, mode)]
+        print("%-10s %-7s" % (cas, mode) + "".join("%12.2f" % (med[(n, cas, mode)] / 1e6) for n in noms)
+              + "".join("%14.2f" % (med[(n, cas, mode)] / p) for n in noms if n != "pionvert"))
 PY
