@@ -132,8 +132,14 @@ std::string texte_du_coup(const CoupJoue& coup, Entier trait) { return std::stri
 
 void ecrire_coup(Partie& partie, const CoupJoue& coup) {
   const auto indice = static_cast<std::size_t>(partie.nbcoups + 1);
-  if (partie.coups.size() <= indice) partie.coups.resize(indice + 1);
-  partie.coups[indice] = tampon_du_coup(coup, partie.trait);
+  const Tampon texte = tampon_du_coup(coup, partie.trait);
+  // Made in its place when the record grows by it, as it does a move at a time.
+  if (partie.coups.size() > indice) {
+    partie.coups[indice] = texte;
+    return;
+  }
+  partie.coups.resize(indice);
+  partie.coups.emplace_back(texte);
 }
 
 }  // namespace pionvert
