@@ -21,7 +21,7 @@ constexpr std::array<Entier, 256> MAGNITUDE_DE_LETTRE = [] {
 std::string_view lettre_de_coup(Entier piece) {
   const Entier magnitude = valeur_absolue(piece);
   if (magnitude < ROI || magnitude > PION) return {};
-  return LETTRES_DE_COUP.substr(static_cast<std::size_t>(magnitude - 1), 1);
+  return {LETTRES_DE_COUP.data() + magnitude - 1, 1};
 }
 
 // A square's name as transf gives it, held without a string of its own.
@@ -100,8 +100,8 @@ std::optional<CoupEcrit> lire_texte_coup(std::string_view texte) {
   }
   if (texte.size() < 6) return lu;
   const Entier piece = MAGNITUDE_DE_LETTRE[static_cast<unsigned char>(texte[0])];
-  if (piece == 0 || !est_nom_de_case(texte.substr(1, 2)) || (texte[3] != '-' && texte[3] != 'x') ||
-      !est_nom_de_case(texte.substr(4, 2)))
+  if (piece == 0 || !est_lettre_de_colonne(texte[1]) || !est_chiffre_de_rangee(texte[2]) ||
+      (texte[3] != '-' && texte[3] != 'x') || !est_lettre_de_colonne(texte[4]) || !est_chiffre_de_rangee(texte[5]))
     return lu;
   CoupEcrit& ecrit = lu.emplace();
   ecrit.piece = piece;
