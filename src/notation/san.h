@@ -19,7 +19,10 @@ namespace pionvert {
 enum class Langue { anglais, francais };
 
 // The letter of a piece magnitude (ROI..CAVALIER) in langue; '\0' for a pawn or anything else.
-char lettre_san(Entier magnitude, Langue langue);
+constexpr char lettre_san(Entier magnitude, Langue langue) {
+  if (magnitude < ROI || magnitude > CAVALIER) return '\0';
+  return lettre_piece_dans(langue == Langue::anglais ? LETTRES_ANGLAISES : LETTRES_FRANCAISES, magnitude);
+}
 
 // A move as SAN writes it. Squares are named as on a real board ("e4").
 struct CoupSan {
