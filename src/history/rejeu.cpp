@@ -98,7 +98,7 @@ ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historiq
   if (resultat.refus) return resultat;
   const bool prise = resultat.ecrit.prise;
   const int horloge = prise || pion ? 0 : historique.finale().horloge + 1;
-  // Filled in place at the end of the history: a half-move is a whole position, not copied twice.
+  // Filled in place at the end of the history rather than built aside and moved in.
   DemiCoupJoue& demi = historique.demi_coups.emplace_back();
   demi.camp = camp;
   demi.coup = coup;
@@ -108,9 +108,7 @@ ResultatCoup jouer_dans_l_historique(Partie& travail, const Coup& coup, Historiq
   demi.san = ecrire_san(san, Langue::anglais) + suffixe_san(resultat.verdict);
   demi.san_francais = ecrire_san(san, Langue::francais) + suffixe_san(resultat.verdict);
   passer_trait(travail);
-  demi.apres.position = travail;
-  demi.apres.horloge = horloge;
-  demi.apres.prise_en_passant = prise_en_passant_possible(travail);
+  demi.apres = instantane(travail, horloge);
   return resultat;
 }
 

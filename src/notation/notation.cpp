@@ -10,6 +10,18 @@ constexpr std::string_view GRAND_ROQUE = "0-0-0";
 // The letters a move text may begin with, by magnitude ROI..PION; the pawn's is a blank.
 constexpr std::string_view LETTRES_DE_COUP = "RDTFC ";
 
+}  // namespace
+
+std::string_view lettre_piece(Entier piece) {
+  const Entier magnitude = valeur_absolue(piece);
+  if (magnitude < ROI || magnitude > PION) return {};
+  return {LETTRES_DE_COUP.data() + magnitude - 1, 1};
+}
+
+std::string_view sep(Entier bol) { return bol == VRAI ? "x" : "-"; }
+
+namespace {
+
 // The magnitude each first byte of a move text names, 0 when it begins none: one look per text.
 constexpr std::array<Entier, 256> MAGNITUDE_DE_LETTRE = [] {
   std::array<Entier, 256> table{};
@@ -17,12 +29,6 @@ constexpr std::array<Entier, 256> MAGNITUDE_DE_LETTRE = [] {
     table[static_cast<unsigned char>(LETTRES_DE_COUP[rang])] = static_cast<Entier>(rang + 1);
   return table;
 }();
-
-std::string_view lettre_de_coup(Entier piece) {
-  const Entier magnitude = valeur_absolue(piece);
-  if (magnitude < ROI || magnitude > PION) return {};
-  return {LETTRES_DE_COUP.data() + magnitude - 1, 1};
-}
 
 // A square's name as transf gives it, held without a string of its own.
 struct NomCase {
@@ -62,9 +68,9 @@ void poser_coup(Sortie& sortie, Roque roque, Entier piece, std::string_view depa
     sortie += roque == Roque::petit ? PETIT_ROQUE : GRAND_ROQUE;
     return;
   }
-  sortie += lettre_de_coup(piece);
+  sortie += lettre_piece(piece);
   sortie += depart;
-  sortie += prise ? 'x' : '-';
+  sortie += sep(prise ? VRAI : FAUX);
   sortie += arrivee;
 }
 
@@ -75,10 +81,6 @@ Tampon tampon_du_coup(const CoupJoue& coup, Entier trait) {
 }
 
 }  // namespace
-
-std::string lettre_piece(Entier piece) { return std::string(lettre_de_coup(piece)); }
-
-std::string sep(Entier bol) { return bol == VRAI ? "x" : "-"; }
 
 std::string ecrire_texte_coup(const CoupEcrit& ecrit) {
   std::string texte;

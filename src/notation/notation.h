@@ -27,9 +27,9 @@ struct CoupEcrit {
 };
 
 // Letter of a piece magnitude: R D T F C, a blank for the pawn, "" otherwise.
-std::string lettre_piece(Entier piece);
+std::string_view lettre_piece(Entier piece);
 // "x" when bol is -1, "-" otherwise.
-std::string sep(Entier bol);
+std::string_view sep(Entier bol);
 
 // The text of ecrit, its suffix last.
 std::string ecrire_texte_coup(const CoupEcrit& ecrit);

@@ -97,9 +97,8 @@ constexpr Tables construire_tables() {
       if (t.rayon[a][d] != 0) t.pas_du_roi[a] |= masque(a + pas(d));
       (est_diagonale(d) ? t.lignes_diagonales : t.lignes_droites)[a] |= t.rayon[a][d];
     }
-    for (int d = 0; d < 8; ++d) {
-      (est_diagonale(d) ? t.pas_diagonaux : t.pas_droits)[a] |= t.pas_du_roi[a] & t.rayon[a][d];
-    }
+    t.pas_diagonaux[a] = t.pas_du_roi[a] & t.lignes_diagonales[a];
+    t.pas_droits[a] = t.pas_du_roi[a] & t.lignes_droites[a];
     // The opponent's pawns play toward row 7: they take on a from the row above it.
     if (y >= 1 && x >= 1) t.pions_preneurs[a] |= masque(a - 9);
     if (y >= 1 && x <= 6) t.pions_preneurs[a] |= masque(a - 7);

@@ -54,6 +54,19 @@ TEST(TexteTape, SansLeBlancDuPion) {
   EXPECT_EQ(lire_texte_tape(" Cg1-f3"), std::nullopt);
 }
 
+// The pieces of a move text: either side's piece gives its letter, the pawn a blank, anything
+// else nothing; only -1 is a capture.
+TEST(MorceauxDuTexte, LettreEtSeparateur) {
+  EXPECT_EQ(lettre_piece(ROI), "R");
+  EXPECT_EQ(lettre_piece(-CAVALIER), "C");
+  EXPECT_EQ(lettre_piece(PION), " ");
+  EXPECT_EQ(lettre_piece(0), "");
+  EXPECT_EQ(lettre_piece(PION + 1), "");
+  EXPECT_EQ(sep(VRAI), "x");
+  EXPECT_EQ(sep(FAUX), "-");
+  EXPECT_EQ(sep(1), "-");
+}
+
 struct CasIllisible {
   const char* nom;
   const char* texte;
