@@ -12,19 +12,23 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli afficher FICHIER\n"
-    "\n"
-    "Montre la partie de FICHIER comme la voit le camp au trait, placé en bas :\n"
-    "l'échiquier avec les lettres des colonnes et les chiffres des rangées de ce\n"
-    "point de vue, le nom du joueur d'en haut au-dessus, celui du joueur au trait\n"
-    "au-dessous, l'état d'échec, le dernier coup, la nulle que permettent ou\n"
-    "imposent les règles (répétition, 50 ou 75 coups, matériel insuffisant) et la\n"
-    "liste des coups joués. Un fichier qui n'est pas ce que donnent ses coups est\n"
-    "montré avec ce qui diffère.\n"
-    "\n"
-    "Pièces (initiales françaises) : R roi, D dame, T tour, F fou, C cavalier,\n"
-    "P pion ; majuscules pour les Blancs, minuscules pour les Noirs ; « . » case vide.\n"};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli afficher FICHIER\n"
+      "\n"
+      "Montre la partie de FICHIER comme la voit le camp au trait, placé en bas :\n"
+      "l'échiquier avec les lettres des colonnes et les chiffres des rangées de ce\n"
+      "point de vue, le nom du joueur d'en haut au-dessus, celui du joueur au trait\n"
+      "au-dessous, l'état d'échec, le dernier coup, la nulle que permettent ou\n"
+      "imposent les règles (répétition, 50 ou 75 coups, matériel insuffisant) et la\n"
+      "liste des coups joués. Un fichier qui n'est pas ce que donnent ses coups est\n"
+      "montré avec ce qui diffère.\n"
+      "\n"
+      "Pièces (initiales françaises) : R roi, D dame, T tour, F fou, C cavalier,\n"
+      "P pion ; majuscules pour les Blancs, minuscules pour les Noirs ; « . » case vide.\n"};
+  return lue;
+}
 
 char lettre_case(Entier piece) { return piece == 0 ? '.' : lettre_du_camp(LETTRES_FRANCAISES, piece); }
 
@@ -34,7 +38,7 @@ std::string couleur(Entier cote) { return cote == BLANC ? "Blancs" : "Noirs"; }
 
 int commande_afficher(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;

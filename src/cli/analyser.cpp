@@ -13,28 +13,32 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli analyser FICHIER [--profondeur N | --temps SECONDES] [--lignes K] [--moteur CHEMIN]\n"
-    "\n"
-    "Demande à un moteur d'analyse UCI ses meilleures lignes sur la position de\n"
-    "FICHIER et écrit une ligne par variante, quatre champs séparés par des\n"
-    "tabulations : son rang, l'évaluation du point de vue des Blancs (+0.45,\n"
-    "-1.20 ; #3 quand les Blancs matent en 3 coups, #-2 quand ils sont matés en 2),\n"
-    "la profondeur atteinte et la variante en notation SAN (lettres anglaises),\n"
-    "gardée tant que ses coups sont légaux. Aucun moteur ne tourne sans cette\n"
-    "commande et rien n'est envoyé ailleurs.\n"
-    "\n"
-    "  --profondeur N    cherche jusqu'à la profondeur N, 1 à 99 (18 sans option) ;\n"
-    "                    arrêtée au bout de 30 secondes, elle donne ce qu'elle a\n"
-    "  --temps SECONDES  cherche pendant SECONDES secondes, 0.1 à 3600\n"
-    "  --lignes K        le nombre de variantes, 1 à 16 (3 sans option)\n"
-    "  --moteur CHEMIN   l'exécutable du moteur ; sans option, stockfish dans le\n"
-    "                    PATH, sinon /usr/games/stockfish\n"
-    "\n"
-    "Statut 1 quand aucun moteur n'est trouvé, qu'il s'arrête ou qu'il ne répond\n"
-    "pas à temps.\n",
-    1,
-    {"profondeur", "temps", "lignes", "moteur"}};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli analyser FICHIER [--profondeur N | --temps SECONDES] [--lignes K] [--moteur CHEMIN]\n"
+      "\n"
+      "Demande à un moteur d'analyse UCI ses meilleures lignes sur la position de\n"
+      "FICHIER et écrit une ligne par variante, quatre champs séparés par des\n"
+      "tabulations : son rang, l'évaluation du point de vue des Blancs (+0.45,\n"
+      "-1.20 ; #3 quand les Blancs matent en 3 coups, #-2 quand ils sont matés en 2),\n"
+      "la profondeur atteinte et la variante en notation SAN (lettres anglaises),\n"
+      "gardée tant que ses coups sont légaux. Aucun moteur ne tourne sans cette\n"
+      "commande et rien n'est envoyé ailleurs.\n"
+      "\n"
+      "  --profondeur N    cherche jusqu'à la profondeur N, 1 à 99 (18 sans option) ;\n"
+      "                    arrêtée au bout de 30 secondes, elle donne ce qu'elle a\n"
+      "  --temps SECONDES  cherche pendant SECONDES secondes, 0.1 à 3600\n"
+      "  --lignes K        le nombre de variantes, 1 à 16 (3 sans option)\n"
+      "  --moteur CHEMIN   l'exécutable du moteur ; sans option, stockfish dans le\n"
+      "                    PATH, sinon /usr/games/stockfish\n"
+      "\n"
+      "Statut 1 quand aucun moteur n'est trouvé, qu'il s'arrête ou qu'il ne répond\n"
+      "pas à temps.\n",
+      1,
+      {"profondeur", "temps", "lignes", "moteur"}};
+  return lue;
+}
 
 template <typename Nombre>
 std::optional<Nombre> lire_nombre(const std::string& texte, Nombre minimum, Nombre maximum) {
@@ -57,9 +61,10 @@ std::optional<DemandeAnalyse> demande_des_options(const Arguments& arguments, st
     demande.limite = Profondeur{profondeur.value_or(1)};
   }
   if (auto it = options.find("temps"); it != options.end()) {
-    const auto secondes = lire_nombre<double>(it->second, 0.1, 3600.0);
-    if (!secondes) erreur = "temps illisible : « " + citer(it->second) + " » (des secondes, de 0.1 à 3600)";
-    demande.limite = Duree{static_cast<int>(secondes.value_or(1) * 1000)};
+    auto duree = millisecondes_ecrites(it->second);
+    if (duree && (*duree < 100 || *duree > 3'600'000)) duree.reset();
+    if (!duree) erreur = "temps illisible : « " + citer(it->second) + " » (des secondes, de 0.1 à 3600)";
+    demande.limite = Duree{duree.value_or(1000)};
   }
   if (auto it = options.find("lignes"); it != options.end()) {
     const auto lignes = lire_nombre<int>(it->second, 1, LIGNES_MAX);
@@ -74,11 +79,11 @@ std::optional<DemandeAnalyse> demande_des_options(const Arguments& arguments, st
 
 int commande_analyser(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   std::string erreur;
   const auto demande = demande_des_options(*arguments, erreur);
-  if (!demande) return mauvais_usage(erreur, syntaxe);
+  if (!demande) return mauvais_usage(erreur, syntaxe());
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;
   if (coups_legaux(partie).empty()) return refuser("la partie est finie : il n'y a rien à analyser");

@@ -19,31 +19,35 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli jouer FICHIER COUP [--dossier DIR] [--remplacer]\n"
-    "\n"
-    "Joue COUP dans la partie de FICHIER et écrit le fichier suivant, à envoyer à\n"
-    "l'adversaire, sous le nom « Blancs-Noirs_N.sch ». Écrit le chemin du fichier\n"
-    "sur la première ligne, puis le verdict (Echec au Roi, Echec et Mat!, Pat!)\n"
-    "sur une deuxième ligne quand il y en a un.\n"
-    "\n"
-    "COUP dans la notation du programme (e2-e4, Cg1-f3, Fc4xf7, 0-0, 0-0-0 ; une\n"
-    "promotion par la lettre de la pièce choisie : De7-e8, Te7-e8, Fe7-e8, Ce7-e8)\n"
-    "ou en UCI (e2e4, e1g1, e7e8q) ou en notation algébrique standard, lettres\n"
-    "anglaises ou françaises (e4, Nf3 ou Cf3, Bxf7+ ou Fxf7+, O-O, e8=Q ou e8=D).\n"
-    "Un coup illégal ou illisible, une notation qui peut désigner plusieurs coups\n"
-    "(ils sont nommés), ou une partie déjà finie (par les règles, ou par le\n"
-    "résultat que son carnet note, voir pionvert-cli resultat), est refusé et rien\n"
-    "n'est écrit.\n"
-    "Un fichier qui ne correspond pas à ses coups est signalé sur la sortie\n"
-    "d'erreur, et le coup est joué dans la position que donne le fichier.\n"
-    "\n"
-    "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
-        AIDE_REMPLACER,
-    2,
-    {"dossier"},
-    {"remplacer"}};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli jouer FICHIER COUP [--dossier DIR] [--remplacer]\n"
+      "\n"
+      "Joue COUP dans la partie de FICHIER et écrit le fichier suivant, à envoyer à\n"
+      "l'adversaire, sous le nom « Blancs-Noirs_N.sch ». Écrit le chemin du fichier\n"
+      "sur la première ligne, puis le verdict (Echec au Roi, Echec et Mat!, Pat!)\n"
+      "sur une deuxième ligne quand il y en a un.\n"
+      "\n"
+      "COUP dans la notation du programme (e2-e4, Cg1-f3, Fc4xf7, 0-0, 0-0-0 ; une\n"
+      "promotion par la lettre de la pièce choisie : De7-e8, Te7-e8, Fe7-e8, Ce7-e8)\n"
+      "ou en UCI (e2e4, e1g1, e7e8q) ou en notation algébrique standard, lettres\n"
+      "anglaises ou françaises (e4, Nf3 ou Cf3, Bxf7+ ou Fxf7+, O-O, e8=Q ou e8=D).\n"
+      "Un coup illégal ou illisible, une notation qui peut désigner plusieurs coups\n"
+      "(ils sont nommés), ou une partie déjà finie (par les règles, ou par le\n"
+      "résultat que son carnet note, voir pionvert-cli resultat), est refusé et rien\n"
+      "n'est écrit.\n"
+      "Un fichier qui ne correspond pas à ses coups est signalé sur la sortie\n"
+      "d'erreur, et le coup est joué dans la position que donne le fichier.\n"
+      "\n"
+      "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
+      "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
+          AIDE_REMPLACER,
+      2,
+      {"dossier"},
+      {"remplacer"}};
+  return lue;
+}
 
 std::string texte_refus(RefusCoup refus, const Partie& partie, const std::string& coup) {
   switch (refus) {
@@ -71,7 +75,7 @@ std::optional<std::string> fin_notee(const Partie& partie, const Historique* his
 
 int commande_jouer(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   Partie partie;
   if (!charger(arguments->mots[0], partie)) return SORTIE_REFUS;

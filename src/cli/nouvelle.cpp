@@ -11,37 +11,41 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli nouvelle MODELE --blancs NOM --noirs NOM [--dossier DIR]\n"
-    "                             [--remplacer]\n"
-    "\n"
-    "Écrit le premier fichier d'une nouvelle partie : le modèle MODELE (position\n"
-    "de départ, les Blancs au trait, aucun coup joué) avec les deux noms, compte 0,\n"
-    "sous le nom « Blancs-Noirs_0.sch ». C'est le fichier qu'envoie tout de suite\n"
-    "le joueur qui prend les Noirs. Écrit le chemin du fichier.\n"
-    "\n"
-    "Les noms sont vérifiés comme dans la fenêtre : deux noms différents, en UTF-8,\n"
-    "qui ne commencent pas par « start », de 100 caractères au plus, sans blanc au\n"
-    "début ni à la fin, et sans / \\ : * ? \" < > |, caractère de contrôle, U+FEFF\n"
-    "ni caractère de direction du texte (U+202A à U+202E, U+2066 à U+2069).\n"
-    "\n"
-    "  --blancs NOM    nom du joueur des Blancs\n"
-    "  --noirs NOM     nom du joueur des Noirs\n"
-    "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
-    "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
-        AIDE_REMPLACER,
-    1,
-    {"blancs", "noirs", "dossier"},
-    {"remplacer"}};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli nouvelle MODELE --blancs NOM --noirs NOM [--dossier DIR]\n"
+      "                             [--remplacer]\n"
+      "\n"
+      "Écrit le premier fichier d'une nouvelle partie : le modèle MODELE (position\n"
+      "de départ, les Blancs au trait, aucun coup joué) avec les deux noms, compte 0,\n"
+      "sous le nom « Blancs-Noirs_0.sch ». C'est le fichier qu'envoie tout de suite\n"
+      "le joueur qui prend les Noirs. Écrit le chemin du fichier.\n"
+      "\n"
+      "Les noms sont vérifiés comme dans la fenêtre : deux noms différents, en UTF-8,\n"
+      "qui ne commencent pas par « start », de 100 caractères au plus, sans blanc au\n"
+      "début ni à la fin, et sans / \\ : * ? \" < > |, caractère de contrôle, U+FEFF\n"
+      "ni caractère de direction du texte (U+202A à U+202E, U+2066 à U+2069).\n"
+      "\n"
+      "  --blancs NOM    nom du joueur des Blancs\n"
+      "  --noirs NOM     nom du joueur des Noirs\n"
+      "  --dossier DIR   dossier du fichier écrit ; sinon PIONVERT_DOSSIER, sinon\n"
+      "                  ~/Pionvert (C:\\Pionvert\\ sous Windows)\n" +
+          AIDE_REMPLACER,
+      1,
+      {"blancs", "noirs", "dossier"},
+      {"remplacer"}};
+  return lue;
+}
 
 }  // namespace
 
 int commande_nouvelle(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   for (const char* option : {"blancs", "noirs"}) {
-    if (arguments->options.count(option) == 0) return mauvais_usage(std::string("--") + option + " manque", syntaxe);
+    if (arguments->options.count(option) == 0) return mauvais_usage(std::string("--") + option + " manque", syntaxe());
   }
   const std::string& blancs = arguments->options.at("blancs");
   const std::string& noirs = arguments->options.at("noirs");

@@ -14,35 +14,39 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli pgn FICHIER [--carnet] [--dossier DIR]\n"
-    "\n"
-    "Écrit la partie de FICHIER en PGN, le format des bases de parties (Scid,\n"
-    "ChessX, les sites d'échecs) : les sept étiquettes du standard (Event\n"
-    "« Partie par correspondance », White et Black les noms des joueurs, Result),\n"
-    "puis les coups en notation algébrique standard, lettres anglaises, et le\n"
-    "résultat : 1-0 ou 0-1 après un mat, 1/2-1/2 après un pat ou une nulle que les\n"
-    "règles imposent, * sinon. En UTF-8. Un fichier qui n'est pas ce que donnent\n"
-    "ses coups est refusé avec ce qui diffère.\n"
-    "\n"
-    "Une partie importée d'un PGN garde dans son carnet les étiquettes de ce PGN :\n"
-    "Event, Site, Date, Round, Result (quand les règles n'ont pas fini la partie),\n"
-    "Termination, WhiteElo et BlackElo y remplacent les valeurs fixes. De même, le\n"
-    "résultat noté par pionvert-cli resultat y donne Result et Termination.\n"
-    "\n"
-    "  --carnet        la partie avec son carnet d'analyse : variantes,\n"
-    "                  commentaires et annotations (voir pionvert-cli carnet) ;\n"
-    "                  un carnet abîmé est alors refusé\n" +
-        AIDE_DOSSIER_CARNET,
-    1,
-    {"dossier"},
-    {"carnet"}};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli pgn FICHIER [--carnet] [--dossier DIR]\n"
+      "\n"
+      "Écrit la partie de FICHIER en PGN, le format des bases de parties (Scid,\n"
+      "ChessX, les sites d'échecs) : les sept étiquettes du standard (Event\n"
+      "« Partie par correspondance », White et Black les noms des joueurs, Result),\n"
+      "puis les coups en notation algébrique standard, lettres anglaises, et le\n"
+      "résultat : 1-0 ou 0-1 après un mat, 1/2-1/2 après un pat ou une nulle que les\n"
+      "règles imposent, * sinon. En UTF-8. Un fichier qui n'est pas ce que donnent\n"
+      "ses coups est refusé avec ce qui diffère.\n"
+      "\n"
+      "Une partie importée d'un PGN garde dans son carnet les étiquettes de ce PGN :\n"
+      "Event, Site, Date, Round, Result (quand les règles n'ont pas fini la partie),\n"
+      "Termination, WhiteElo et BlackElo y remplacent les valeurs fixes. De même, le\n"
+      "résultat noté par pionvert-cli resultat y donne Result et Termination.\n"
+      "\n"
+      "  --carnet        la partie avec son carnet d'analyse : variantes,\n"
+      "                  commentaires et annotations (voir pionvert-cli carnet) ;\n"
+      "                  un carnet abîmé est alors refusé\n" +
+          AIDE_DOSSIER_CARNET,
+      1,
+      {"dossier"},
+      {"carnet"}};
+  return lue;
+}
 
 }  // namespace
 
 int commande_pgn(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   const std::optional<Historique> historique = historique_de(arguments->mots[0]);
   if (!historique) return SORTIE_REFUS;

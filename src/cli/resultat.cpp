@@ -17,46 +17,50 @@ namespace pionvert::cli {
 
 namespace {
 
-const Syntaxe syntaxe{
-    "Usage : pionvert-cli resultat FICHIER [--dossier DIR]\n"
-    "        pionvert-cli resultat FICHIER (nulle|gain|perte|abandon) [--raison RAISON]\n"
-    "                              [--date AAAA-MM-JJ] [--dossier DIR]\n"
-    "        pionvert-cli resultat FICHIER --proposer-nulle [--dossier DIR]\n"
-    "\n"
-    "Le résultat d'une partie que son fichier ne peut pas dire (nulle par accord,\n"
-    "abandon, temps dépassé, décision de l'arbitre, nulle réclamée), gardé dans le\n"
-    "carnet d'analyse de la partie (voir pionvert-cli carnet) : étiquettes PGN Result\n"
-    "et Termination, que pionvert-cli pgn exporte, Raison et EndDate (le jour de la\n"
-    "fin). Le fichier de partie n'est jamais modifié. Une partie finie ne se joue plus, et pionvert-cli parties la "
-    "dit\n"
-    "« finie », avec son résultat (« gain (abandon) »).\n"
-    "\n"
-    "Sans autre mot, écrit le résultat noté (« Partie nulle par accord\n"
-    "(12/03/2027) ») ; statut 1 quand il n'y en a pas.\n"
-    "\n"
-    "  nulle     la partie est nulle (par accord sans --raison : vous acceptez la\n"
-    "            nulle que l'adversaire a proposée)\n"
-    "  gain      vous avez gagné (par abandon de l'adversaire sans --raison)\n"
-    "  perte     vous avez perdu (par abandon sans --raison)\n"
-    "  abandon   vous abandonnez\n"
-    "\n"
-    "  --raison RAISON   accord, abandon, temps, arbitre, repetition ou 50coups ; une\n"
-    "                    nulle réclamée (repetition, 50coups) est refusée quand la\n"
-    "                    règle n'est pas réunie après le dernier demi-coup\n"
-    "  --date AAAA-MM-JJ le jour de la fin ; sans elle, aujourd'hui\n"
-    "  --proposer-nulle  propose la nulle avec votre coup : le dernier que vous avez\n"
-    "                    envoyé quand c'est à l'adversaire, sinon le prochain ; elle\n"
-    "                    tient jusqu'au coup suivant de l'adversaire et ne se\n"
-    "                    reprend pas\n" +
-        AIDE_DOSSIER_CARNET +
-        "\n"
-        "Votre camp est celui du fichier reçu (hors du dossier des parties), ou de celui\n"
-        "que vous avez écrit. Une partie déjà finie, par les règles ou par un résultat\n"
-        "noté, est refusée, comme un carnet abîmé ; rien n'est alors écrit.\n",
-    1,
-    {"raison", "date", "dossier"},
-    {"proposer-nulle"},
-    true};
+// Built when its command runs, not at every start of the tool.
+const Syntaxe& syntaxe() {
+  static const Syntaxe lue{
+      "Usage : pionvert-cli resultat FICHIER [--dossier DIR]\n"
+      "        pionvert-cli resultat FICHIER (nulle|gain|perte|abandon) [--raison RAISON]\n"
+      "                              [--date AAAA-MM-JJ] [--dossier DIR]\n"
+      "        pionvert-cli resultat FICHIER --proposer-nulle [--dossier DIR]\n"
+      "\n"
+      "Le résultat d'une partie que son fichier ne peut pas dire (nulle par accord,\n"
+      "abandon, temps dépassé, décision de l'arbitre, nulle réclamée), gardé dans le\n"
+      "carnet d'analyse de la partie (voir pionvert-cli carnet) : étiquettes PGN Result\n"
+      "et Termination, que pionvert-cli pgn exporte, Raison et EndDate (le jour de la\n"
+      "fin). Le fichier de partie n'est jamais modifié. Une partie finie ne se joue plus, et pionvert-cli parties la "
+      "dit\n"
+      "« finie », avec son résultat (« gain (abandon) »).\n"
+      "\n"
+      "Sans autre mot, écrit le résultat noté (« Partie nulle par accord\n"
+      "(12/03/2027) ») ; statut 1 quand il n'y en a pas.\n"
+      "\n"
+      "  nulle     la partie est nulle (par accord sans --raison : vous acceptez la\n"
+      "            nulle que l'adversaire a proposée)\n"
+      "  gain      vous avez gagné (par abandon de l'adversaire sans --raison)\n"
+      "  perte     vous avez perdu (par abandon sans --raison)\n"
+      "  abandon   vous abandonnez\n"
+      "\n"
+      "  --raison RAISON   accord, abandon, temps, arbitre, repetition ou 50coups ; une\n"
+      "                    nulle réclamée (repetition, 50coups) est refusée quand la\n"
+      "                    règle n'est pas réunie après le dernier demi-coup\n"
+      "  --date AAAA-MM-JJ le jour de la fin ; sans elle, aujourd'hui\n"
+      "  --proposer-nulle  propose la nulle avec votre coup : le dernier que vous avez\n"
+      "                    envoyé quand c'est à l'adversaire, sinon le prochain ; elle\n"
+      "                    tient jusqu'au coup suivant de l'adversaire et ne se\n"
+      "                    reprend pas\n" +
+          AIDE_DOSSIER_CARNET +
+          "\n"
+          "Votre camp est celui du fichier reçu (hors du dossier des parties), ou de celui\n"
+          "que vous avez écrit. Une partie déjà finie, par les règles ou par un résultat\n"
+          "noté, est refusée, comme un carnet abîmé ; rien n'est alors écrit.\n",
+      1,
+      {"raison", "date", "dossier"},
+      {"proposer-nulle"},
+      true};
+  return lue;
+}
 
 // The player's side in the game of chemin: the inventory's, over the game folder and the file's
 // own folder; else the side to move, as for a file received.
@@ -85,26 +89,26 @@ std::optional<ResultatPartie> resultat_demande(const Arguments& arguments, Entie
   if (mot == "gain" || mot == "perte" || mot == "abandon") {
     resultat = {mot == "gain" ? gain : perte, RaisonFin::abandon, std::nullopt};
   } else if (mot != "nulle") {
-    sortie = mauvais_usage("« " + affichable(mot) + " » n'est ni nulle, ni gain, ni perte, ni abandon", syntaxe);
+    sortie = mauvais_usage("« " + affichable(mot) + " » n'est ni nulle, ni gain, ni perte, ni abandon", syntaxe());
     return std::nullopt;
   }
   if (const auto option = arguments.options.find("raison"); option != arguments.options.end()) {
     const auto raison = raison_du_mot(option->second);
     if (!raison || *raison == RaisonFin::mat || *raison == RaisonFin::pat ||
         (mot == "abandon" && *raison != RaisonFin::abandon)) {
-      sortie = mauvais_usage("raison « " + affichable(option->second) + " » inconnue ici", syntaxe);
+      sortie = mauvais_usage("raison « " + affichable(option->second) + " » inconnue ici", syntaxe());
       return std::nullopt;
     }
     resultat.raison = *raison;
   }
   if (const auto refus = refus_resultat(resultat.issue, resultat.raison)) {
-    sortie = mauvais_usage(*refus, syntaxe);
+    sortie = mauvais_usage(*refus, syntaxe());
     return std::nullopt;
   }
   if (const auto option = arguments.options.find("date"); option != arguments.options.end()) {
     resultat.date = lire_date(option->second, '-');
     if (!resultat.date) {
-      sortie = mauvais_usage("date « " + affichable(option->second) + " » : AAAA-MM-JJ attendu", syntaxe);
+      sortie = mauvais_usage("date « " + affichable(option->second) + " » : AAAA-MM-JJ attendu", syntaxe());
       return std::nullopt;
     }
   } else {
@@ -117,14 +121,14 @@ std::optional<ResultatPartie> resultat_demande(const Arguments& arguments, Entie
 
 int commande_resultat(const Mots& mots) {
   int sortie = SORTIE_OK;
-  const auto arguments = lire_arguments(mots, syntaxe, sortie);
+  const auto arguments = lire_arguments(mots, syntaxe(), sortie);
   if (!arguments) return sortie;
   const bool proposer = arguments->drapeaux.count("proposer-nulle") != 0;
   const bool noter = arguments->mots.size() == 2;
   if (arguments->mots.size() > 2 || (proposer && noter))
-    return mauvais_usage("un seul de nulle, gain, perte, abandon ou --proposer-nulle", syntaxe);
+    return mauvais_usage("un seul de nulle, gain, perte, abandon ou --proposer-nulle", syntaxe());
   if (!noter && (arguments->options.count("raison") != 0 || arguments->options.count("date") != 0))
-    return mauvais_usage("--raison et --date vont avec nulle, gain, perte ou abandon", syntaxe);
+    return mauvais_usage("--raison et --date vont avec nulle, gain, perte ou abandon", syntaxe());
   const std::optional<Historique> historique = historique_de(arguments->mots[0]);
   if (!historique) return SORTIE_REFUS;
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);

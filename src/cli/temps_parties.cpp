@@ -2,7 +2,6 @@
 #include "cli/temps_parties.h"
 
 #include <chrono>
-#include <cmath>
 #include <iostream>
 
 #include "cli/commun.h"

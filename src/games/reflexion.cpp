@@ -2,7 +2,6 @@
 #include "games/reflexion.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pionvert {
 
@@ -114,7 +113,9 @@ std::string texte_temps_de_reflexion(const TempsReflexion& temps, std::string_vi
 
 std::string texte_moyenne(std::optional<double> moyenne) {
   if (!moyenne) return "-";
-  const long dixiemes = std::lround(*moyenne * 10);
+  // Rounded half up, an average of days never being negative: no call into the maths library,
+  // which the tool then does not load.
+  const long dixiemes = static_cast<long>(*moyenne * 10 + 0.5);
   const std::string texte = std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10);
   return texte + (dixiemes < 20 ? " jour" : " jours");
 }

@@ -20,4 +20,24 @@ std::optional<Nombre> nombre_ecrit(std::string_view texte) {
   return valeur;
 }
 
+// Seconds written with decimals or without ("90", "0.5", "2.25") as whole milliseconds, the
+// digits past the third decimal dropped; nullopt when texte is not that, or more than a million
+// seconds. Read by hand: the library's floating-point reading would load the maths library at
+// every start of the tool.
+inline std::optional<int> millisecondes_ecrites(std::string_view texte) {
+  const std::size_t point = texte.find('.');
+  const std::string_view entiere = texte.substr(0, point);
+  const std::string_view decimales = point == std::string_view::npos ? std::string_view() : texte.substr(point + 1);
+  const auto chiffres = [](std::string_view partie) {
+    return partie.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (entiere.size() + decimales.size() == 0 || entiere.size() > 6 || !chiffres(entiere) || !chiffres(decimales))
+    return std::nullopt;
+  int millisecondes = 0;
+  for (char chiffre : entiere) millisecondes = millisecondes * 10 + (chiffre - '0');
+  for (std::size_t i = 0; i < 3; ++i)
+    millisecondes = millisecondes * 10 + (i < decimales.size() ? decimales[i] - '0' : 0);
+  return millisecondes;
+}
+
 }  // namespace pionvert
