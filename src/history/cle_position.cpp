@@ -7,7 +7,7 @@ namespace pionvert {
 
 ClePosition cle_position(const Position& position) {
   ClePosition cle;
-  const std::array<Entier, 64> plateau = plateau_vu_par(position, BLANC);
+  const Plateau plateau = plateau_vu_par(position, BLANC);
   for (std::size_t s = 0; s < 64; ++s) {
     // -6..6 fits in four bits once shifted.
     const auto code = static_cast<std::uint8_t>(plateau[s] + 7);

@@ -139,8 +139,8 @@ bool prise_en_passant_possible(const Position& position) {
   return possible;
 }
 
-std::array<Entier, 64> plateau_vu_par(const Position& position, Entier camp) {
-  std::array<Entier, 64> plateau = position.plateau;
+Plateau plateau_vu_par(const Position& position, Entier camp) {
+  Plateau plateau = position.plateau;
   if (position.trait != camp) demi_tour(plateau);
   return plateau;
 }

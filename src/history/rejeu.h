@@ -77,7 +77,7 @@ constexpr Entier case_vue_par(Entier case_, Entier vue, Entier camp) {
 }
 
 // The board of a position as side camp sees it, camp at the bottom.
-std::array<Entier, 64> plateau_vu_par(const Position& position, Entier camp);
+Plateau plateau_vu_par(const Position& position, Entier camp);
 
 // "12.Cf3" for white's half-move 23, "12…Cf6" for black's half-move 24: the move number and
 // texte, trimmed of its blanks.

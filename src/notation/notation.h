@@ -51,7 +51,7 @@ constexpr bool est_roque(Entier piece, Entier depart, Entier arrivee) {
 
 // Whether the move depart -> arrivee on plateau, before it is played, takes: onto a piece, or by
 // a pawn changing column (en passant onto an empty square).
-constexpr bool est_prise(const std::array<Entier, 64>& plateau, Entier depart, Entier arrivee) {
+constexpr bool est_prise(const Plateau& plateau, Entier depart, Entier arrivee) {
   return plateau[arrivee] != 0 || (valeur_absolue(plateau[depart]) == PION && zi(arrivee) != zi(depart));
 }
 

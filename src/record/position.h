@@ -46,8 +46,8 @@ struct Coup {
 // at the bottom and plays toward row 0; castling rights and captured pieces are held by colour.
 // One-based arrays keep index 0 unused.
 struct Position {
-  std::array<Entier, 64> plateau{};
-  ParCote<std::array<Entier, MAX_PRISES + 1>> prises{};  // prises[s][1..nbprises[s]]
+  Plateau plateau{};
+  ParCote<std::array<std::int8_t, MAX_PRISES + 1>> prises{};  // prises[s][1..nbprises[s]]
   ParCote<Entier> nbprises{};
   Entier trait = BLANC;
   Entier etat = ETAT_NORMAL;

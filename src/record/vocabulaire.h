@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace pionvert {
 
 // Every number of the game record is a 16-bit signed integer.
 using Entier = std::int16_t;
+
+// The 64 squares of a board, each a piece (its sign its side) or 0: a byte a square, as positions
+// are kept by the thousand (a game's history, a notebook's tree).
+using Plateau = std::array<std::int8_t, 64>;
 
 // Sides: a piece belongs to the side of its sign.
 inline constexpr Entier BLANC = -1;
@@ -76,8 +81,23 @@ constexpr Entier position(Entier x, Entier y) { return static_cast<Entier>(x + 8
 constexpr Entier case_tournee(Entier i) { return static_cast<Entier>(63 - i); }
 constexpr bool sur_plateau(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
 
+// plateau turned 180 degrees, into the other side's view, written into tourne: eight squares at
+// a time, each word's bytes swapped and the words taken from the end (square by square costs
+// several times more, the processor's baseline having no byte shuffle).
+inline void copie_tournee(const Plateau& plateau, Plateau& tourne) {
+  for (std::size_t i = 0; i < 64; i += 8) {
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, plateau.data() + i, sizeof mot);
+    mot = __builtin_bswap64(mot);
+    std::memcpy(tourne.data() + (56 - i), &mot, sizeof mot);
+  }
+}
+
 // The board turned 180 degrees, into the other side's view.
-inline void demi_tour(std::array<Entier, 64>& plateau) { std::reverse(plateau.begin(), plateau.end()); }
+inline void demi_tour(Plateau& plateau) {
+  const Plateau avant = plateau;
+  copie_tournee(avant, plateau);
+}
 
 // The letter of the file seen in column x, and the digit of the rank seen in row y, by side camp.
 constexpr char lettre_colonne(int x, Entier camp) { return static_cast<char>(camp == BLANC ? 'a' + x : 'h' - x); }

@@ -31,13 +31,13 @@ int distance(int a, int b) { return std::max(std::abs(a % 8 - b % 8), std::abs(a
 
 // The squares of plateau that hold a piece, and those that hold a piece of side camp (bit s for
 // square s).
-std::uint64_t cases_occupees(const std::array<Entier, 64>& plateau) {
+std::uint64_t cases_occupees(const Plateau& plateau) {
   std::uint64_t occupees = 0;
   for (int s = 0; s < 64; ++s) occupees |= std::uint64_t{plateau[s] != 0} << s;
   return occupees;
 }
 
-std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) {
+std::uint64_t cases_du_camp(const Plateau& plateau, Entier camp) {
   std::uint64_t cases = 0;
   for (int s = 0; s < 64; ++s) cases |= std::uint64_t{signe(plateau[s]) == camp} << s;
   return cases;
@@ -45,7 +45,7 @@ std::uint64_t cases_du_camp(const std::array<Entier, 64>& plateau, Entier camp) 
 
 // Whether a piece of attaquants.camp attacks cible, occupees and depuis being the squares of
 // plateau that hold a piece and a piece of that side. Jumps and rays never wrap around an edge.
-bool case_attaquee(const std::array<Entier, 64>& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
+bool case_attaquee(const Plateau& plateau, std::uint64_t occupees, std::uint64_t depuis, Entier cible,
                    const Attaquants& attaquants) {
   const Entier camp = attaquants.camp;
   const Entier dame = piece_du_camp(camp, DAME), roi = piece_du_camp(camp, ROI);

@@ -14,7 +14,7 @@ class CoupProvisoire {
  public:
   // Moves the piece depart -> arrivee (whatever stood there is taken) and empties retiree, the
   // pawn taken en passant, when one is given.
-  CoupProvisoire(std::array<Entier, 64>& plateau, Entier depart, Entier arrivee, Entier retiree = SANS_CASE)
+  CoupProvisoire(Plateau& plateau, Entier depart, Entier arrivee, Entier retiree = SANS_CASE)
       : plateau_(plateau),
         depart_(depart),
         arrivee_(arrivee),
@@ -35,7 +35,7 @@ class CoupProvisoire {
   CoupProvisoire& operator=(const CoupProvisoire&) = delete;
 
  private:
-  std::array<Entier, 64>& plateau_;
+  Plateau& plateau_;
   Entier depart_, arrivee_, retiree_;
   Entier piece_depart_, piece_arrivee_, piece_retiree_;
 };

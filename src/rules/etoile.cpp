@@ -208,7 +208,7 @@ class Generateur {
   }
 
   Position& position_;
-  std::array<Entier, 64>& plateau_;
+  Plateau& plateau_;
   const Entier trait_;
   const Entier pos_;
   const Entier x_, y_;

@@ -27,7 +27,7 @@ class Retour {
         nbcoups_(position.nbcoups),
         nbprises_(position.nbprises[trait_]),
         prise_(nbprises_ < MAX_PRISES ? position.prises[trait_][entree()] : Entier{0}) {
-    std::reverse_copy(plateau_.begin(), plateau_.end(), tourne_.begin());
+    copie_tournee(plateau_, tourne_);
   }
 
   void rendre(Position& position) const {
@@ -51,7 +51,7 @@ class Retour {
     const Entier depart = ecrit.depart, arrivee = ecrit.arrivee;
     const bool rangee = ecrit.roque != Roque::aucun || (ecrit.prise && plateau_[arrivee] == 0);
     const int debut = 8 * zj(depart);
-    std::array<Entier, 8> ligne;
+    std::array<std::int8_t, 8> ligne;
     if (rangee) std::copy_n(plateau.begin() + debut, 8, ligne.begin());
     plateau = tourne_;
     plateau[case_tournee(depart)] = 0;
@@ -64,7 +64,7 @@ class Retour {
  private:
   std::size_t entree() const { return static_cast<std::size_t>(nbprises_ + 1); }
 
-  std::array<Entier, 64> plateau_, tourne_;
+  Plateau plateau_, tourne_;
   ParCote<Entier> petit_roque_perdu_, grand_roque_perdu_;
   std::array<Entier, 3> en_passant_;
   Entier trait_, etat_, nbcoups_, nbprises_, prise_;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 #include "record/partie.h"
 #include "rules/trait.h"
@@ -16,7 +17,13 @@ namespace pionvert {
 template <typename Valeurs>
 void lister(std::ostream* os, const char* nom, const Valeurs& valeurs) {
   *os << "\n  " << nom << ":";
-  for (const auto& v : valeurs) *os << " [" << v << "]";
+  for (const auto& v : valeurs) {
+    // A square's piece is a byte, which a stream would print as a character.
+    if constexpr (std::is_integral_v<std::decay_t<decltype(v)>>)
+      *os << " [" << static_cast<int>(v) << "]";
+    else
+      *os << " [" << v << "]";
+  }
 }
 
 // Readable failures for comparisons of positions and of whole records.

@@ -186,8 +186,8 @@ inline void activer(Fenetre& fenetre) {
 }
 
 // The board as the window draws it, square by square.
-inline std::array<Entier, 64> plateau_dessine(const Fenetre& fenetre) {
-  std::array<Entier, 64> plateau{};
+inline Plateau plateau_dessine(const Fenetre& fenetre) {
+  Plateau plateau{};
   for (int i = 0; i < 64; ++i) plateau[static_cast<std::size_t>(i)] = fenetre.echiquier.scene().echiq(i).code();
   return plateau;
 }

@@ -178,7 +178,7 @@ ScenePlateau::ScenePlateau(const Pieces& pieces, QObject* parent) : QGraphicsSce
 void ScenePlateau::poser_pieces(const Position& partie) { poser_pieces(partie, partie.trait); }
 
 void ScenePlateau::poser_pieces(const Position& partie, Entier camp_du_bas) {
-  const std::array<Entier, 64> plateau = plateau_vu_par(partie, camp_du_bas);
+  const Plateau plateau = plateau_vu_par(partie, camp_du_bas);
   for (std::size_t s = 0; s < 64; ++s) echiq_[s]->poser(plateau[s]);
   affiche_bande(prbl_, partie, BLANC, camp_du_bas == BLANC);
   affiche_bande(prno_, partie, NOIR, camp_du_bas == NOIR);
