@@ -103,7 +103,7 @@ int commande_importer(const Mots& mots) {
   PartieImportee& importation = std::get<PartieImportee>(importee);
   const std::filesystem::path dossier = dossier_de_sortie(*arguments);
   PlanSauvegarde plan =
-      planifier_sauvegarde(importation.partie, Sauvegarde::telle_quelle, dossier_des_importees(dossier));
+      planifier_sauvegarde(std::move(importation.partie), Sauvegarde::telle_quelle, dossier_des_importees(dossier));
   if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
   // Read before anything is written: a damaged notebook refuses the import whole.
   auto carnet = carnet_importe(chemin, *numero, dossier, importation);

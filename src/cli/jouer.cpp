@@ -95,7 +95,7 @@ int commande_jouer(const Mots& mots) {
   const ResultatCoup resultat = valider_coup(partie, *coup);
   if (resultat.refus) return refuser(texte_refus(*resultat.refus, partie, arguments->mots[1]));
 
-  PlanSauvegarde plan = planifier_sauvegarde(partie, Sauvegarde::coup_joue, dossier_de_sortie(*arguments));
+  PlanSauvegarde plan = planifier_sauvegarde(std::move(partie), Sauvegarde::coup_joue, dossier_de_sortie(*arguments));
   if (!remplacement_permis(plan.constat, *arguments)) return SORTIE_REFUS;
   const ResultatEnvoi envoi = sauvegarder(plan);
   if (!envoi.ok) return refuser(envoi.message);

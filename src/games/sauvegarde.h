@@ -26,8 +26,9 @@ struct PlanSauvegarde {
 };
 
 // What saving partie (as genre says) from the game folder dossier_jeu would write and replace.
-// Only reads; partie.nomfic is the file loaded, which the folder is chosen from.
-PlanSauvegarde planifier_sauvegarde(const Partie& partie, Sauvegarde genre, const std::filesystem::path& dossier_jeu);
+// Only reads; partie.nomfic is the file loaded, which the folder is chosen from. Taken by value:
+// a caller done with its record moves it into the plan rather than copy a line per half-move.
+PlanSauvegarde planifier_sauvegarde(Partie partie, Sauvegarde genre, const std::filesystem::path& dossier_jeu);
 
 // Writes plan.partie into plan.dossier (enregistrer). On success plan.partie is the record as its
 // file holds it (lines and nomfic set); on failure it and every file are unchanged.
