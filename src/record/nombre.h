@@ -21,8 +21,8 @@ std::optional<Nombre> nombre_ecrit(std::string_view texte) {
 }
 
 // Seconds written with decimals or without ("90", "0.5", "2.25") as whole milliseconds, the
-// digits past the third decimal dropped; nullopt when texte is not that, or more than a million
-// seconds. Read by hand: the library's floating-point reading would load the maths library at
+// digits past the third decimal dropped; nullopt when texte is not that, or its whole seconds
+// take more than six digits. Read by hand: the library's floating-point reading would load the maths library at
 // every start of the tool.
 inline std::optional<int> millisecondes_ecrites(std::string_view texte) {
   const std::size_t point = texte.find('.');

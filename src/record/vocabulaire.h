@@ -3,7 +3,6 @@
 // The small vocabulary every part of the program shares: numbers, sides, pieces, squares and
 // their names, the board's half-turn, the characters a name or a file name may not hold.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
